@@ -1,0 +1,79 @@
+#include "Forms.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+TForm::TForm(QWidget* parent)
+    : TControl(parent)
+{
+    // The surface covers every pixel, so Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setColor(color_);
+}
+
+void TForm::setColor(TColor color)
+{
+    color_ = color;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(color, p));
+    setPalette(p);
+    update();
+}
+
+QImage& TForm::surface()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize size(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    if (surface_.size() != size || surface_.devicePixelRatioF() != ratio) {
+        surface_ = QImage(size, QImage::Format_RGB32);
+        surface_.setDevicePixelRatio(ratio);
+    }
+    return surface_;
+}
+
+void TForm::paintEvent(QPaintEvent*)
+{
+    surface().fill(toQColor(color_, palette()));
+    {
+        QPainter painter(&surface_);
+        canvas_.painting_ = &painter;
+        emit Paint(this);
+        canvas_.painting_ = nullptr;
+    }
+    QPainter screen(this);
+    screen.drawImage(0, 0, surface_);
+}
+
+namespace {
+TApplication application;
+}
+
+TApplication* Application = &application;
+
+void TApplication::Initialize()
+{
+    if (QApplication::instance()) {
+        return;
+    }
+    // The program takes no command-line arguments; Qt still wants a name.
+    static int argc = 1;
+    static char name[] = "Project1";
+    static char* argv[] = { name, nullptr };
+    app_ = std::make_unique<QApplication>(argc, argv);
+}
+
+int TApplication::Run()
+{
+    if (forms_.empty()) {
+        return 0;
+    }
+    forms_.front().form->show();
+    const int result = QApplication::exec();
+    for (Created& created : forms_) {
+        created.forget();
+    }
+    forms_.clear();
+    app_.reset();
+    return result;
+}

@@ -1,0 +1,66 @@
+#ifndef VCL_FORMS_H
+#define VCL_FORMS_H
+
+#include "Controls.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TForm : public TControl<QWidget> {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    TCanvas* const Canvas = &canvas_;
+
+    TColor Color() const { return color_; }
+    void setColor(TColor color);
+    void setLeft(int left) { move(left, y()); }
+    void setTop(int top) { move(x(), top); }
+
+signals:
+    // Runs inside the paint event, on a surface cleared to Color.
+    void Paint(TObject* Sender);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The client area in device pixels; made anew when size or pixel ratio change.
+    QImage& surface();
+
+    QImage surface_;
+    TCanvas canvas_ { *this, surface_ };
+    TColor color_ = clWhite;
+};
+
+class TApplication {
+public:
+    void Initialize();
+    // The first form created becomes the main window.
+    template <class Form> void CreateForm(Form** reference)
+    {
+        *reference = new Form;
+        forms_.push_back(
+            { std::unique_ptr<QWidget>(*reference), [reference] { *reference = nullptr; } });
+    }
+    // Shows the main window and runs the message loop until it closes.
+    int Run();
+
+private:
+    struct Created {
+        std::unique_ptr<QWidget> form;
+        std::function<void()> forget; // clears the program's variable once the form is gone
+    };
+    std::unique_ptr<QApplication> app_;
+    std::vector<Created> forms_;
+};
+
+extern TApplication* Application;
+
+#endif

@@ -1,0 +1,89 @@
+#include "Graphics.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
+
+#include <optional>
+
+QColor toQColor(TColor color, const QPalette& palette)
+{
+    if (color == clWindowText) {
+        return palette.color(QPalette::WindowText);
+    }
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+void setFontName(QFont& font, const QString& name)
+{
+    const bool mono = name.compare(u"Courier", Qt::CaseInsensitive) == 0
+        || name.compare(u"Fixedsys", Qt::CaseInsensitive) == 0;
+    font.setFamilies({ name, mono ? QStringLiteral("monospace") : QStringLiteral("sans-serif") });
+    font.setStyleHint(mono ? QFont::TypeWriter : QFont::SansSerif);
+    font.setFixedPitch(mono);
+}
+
+// The painter of the running paint event, or one of its own that asks for an update when done.
+class TCanvas::Painter {
+public:
+    explicit Painter(TCanvas& canvas)
+        : canvas_(canvas)
+    {
+        if (!canvas.painting_) {
+            own_.emplace(&canvas.surface_);
+        }
+    }
+    ~Painter()
+    {
+        if (own_) {
+            own_->end();
+            canvas_.owner_.update();
+        }
+    }
+    QPainter* operator->() { return own_ ? &*own_ : canvas_.painting_; }
+
+private:
+    TCanvas& canvas_;
+    std::optional<QPainter> own_;
+};
+
+TCanvas::TCanvas(QWidget& owner, QImage& surface)
+    : owner_(owner)
+    , surface_(surface)
+{
+}
+
+void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+
+void TCanvas::LineTo(int x, int y)
+{
+    Painter painter(*this);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(toQColor(pen_.Color, owner_.palette()), pen_.Width, Qt::SolidLine,
+        Qt::FlatCap, Qt::MiterJoin));
+    painter->drawLine(penPos_, QPoint(x, y));
+    penPos_ = QPoint(x, y);
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text)
+{
+    QFont font;
+    setFontName(font, QString::fromStdString(font_.Name));
+    font.setPixelSize(pixelsFromPoints(font_.Size));
+    font.setBold(font_.Style.Contains(fsBold));
+    font.setItalic(font_.Style.Contains(fsItalic));
+    font.setUnderline(font_.Style.Contains(fsUnderline));
+    font.setStrikeOut(font_.Style.Contains(fsStrikeOut));
+    font.setHintingPreference(QFont::PreferFullHinting);
+
+    const QString s = QString::fromStdString(text);
+    Painter painter(*this);
+    painter->setFont(font);
+    const QFontMetrics metrics = painter->fontMetrics();
+    painter->fillRect(
+        QRect(x, y, metrics.horizontalAdvance(s), metrics.ascent() + metrics.descent()),
+        toQColor(brush_.Color, owner_.palette()));
+    painter->setPen(toQColor(font_.Color, owner_.palette()));
+    painter->drawText(QPoint(x, y + metrics.ascent()), s);
+}

@@ -1,0 +1,111 @@
+#ifndef VCL_GRAPHICS_H
+#define VCL_GRAPHICS_H
+
+#include <QFont>
+#include <QPoint>
+
+#include <cstdint>
+#include <string>
+
+class QColor;
+class QImage;
+class QPainter;
+class QPalette;
+class QWidget;
+
+// Colours as 0x00BBGGRR, or a system colour when the top byte is 0xFF.
+enum TColor : std::uint32_t {
+    clBlack = 0x000000,
+    clWhite = 0xFFFFFF,
+    clWindowText = 0xFF000008,
+};
+
+// Qt draws every script with per-glyph fallback, so a charset only records the designer's intent.
+enum TFontCharset : std::uint8_t {
+    ANSI_CHARSET = 0,
+    DEFAULT_CHARSET = 1,
+    EASTEUROPE_CHARSET = 238,
+};
+
+enum TFontStyle : std::uint8_t {
+    fsBold = 1 << 0,
+    fsItalic = 1 << 1,
+    fsUnderline = 1 << 2,
+    fsStrikeOut = 1 << 3,
+};
+
+class TFontStyles {
+public:
+    TFontStyles() = default;
+    TFontStyles(TFontStyle style)
+        : bits_(style)
+    {
+    }
+    TFontStyles operator<<(TFontStyle style) const { return TFontStyles(bits_ | style); }
+    bool Contains(TFontStyle style) const { return bits_ & style; }
+
+private:
+    explicit TFontStyles(unsigned bits)
+        : bits_(bits)
+    {
+    }
+    unsigned bits_ = 0;
+};
+
+struct TPen {
+    int Width = 1;
+    TColor Color = clBlack;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+};
+
+struct TFont {
+    std::string Name = "MS Sans Serif";
+    int Size = 8; // points
+    TFontStyles Style;
+    TColor Color = clWindowText;
+};
+
+QColor toQColor(TColor color, const QPalette& palette);
+
+// Sizes are laid out at 96 pixels per inch, whatever the screen says.
+constexpr int pixelsFromPoints(int points) { return points * 96 / 72; }
+
+// A face the system lacks falls back to one of the same kind: monospaced for Courier and
+// Fixedsys, sans-serif for the rest.
+void setFontName(QFont& font, const QString& name);
+
+// Draws on a form's surface, an image of its client area, so that it works outside the paint
+// event too; the form copies the surface to the screen.
+class TCanvas {
+public:
+    TCanvas(QWidget& owner, QImage& surface);
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen* const Pen = &pen_;
+    TBrush* const Brush = &brush_;
+    TFont* const Font = &font_;
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    // Top-left corner of the text at (x, y), on an opaque background of the brush colour.
+    void TextOut(int x, int y, const std::string& text);
+
+private:
+    friend class TForm;
+    class Painter;
+
+    QWidget& owner_;
+    QImage& surface_;
+    // Open while the form paints, so that a whole paint shares one painter.
+    QPainter* painting_ = nullptr;
+    TPen pen_;
+    TBrush brush_;
+    TFont font_;
+    QPoint penPos_;
+};
+
+#endif
