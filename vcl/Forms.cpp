@@ -2,8 +2,6 @@
 
 #include <QPainter>
 
-#include <cmath>
-
 TForm::TForm(QWidget* parent)
     : TControl(parent)
 {
@@ -21,28 +19,18 @@ void TForm::setColor(TColor color)
     update();
 }
 
-QImage& TForm::surface()
-{
-    const qreal ratio = devicePixelRatioF();
-    const QSize size(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
-    if (surface_.size() != size || surface_.devicePixelRatioF() != ratio) {
-        surface_ = QImage(size, QImage::Format_RGB32);
-        surface_.setDevicePixelRatio(ratio);
-    }
-    return surface_;
-}
-
 void TForm::paintEvent(QPaintEvent*)
 {
-    surface().fill(toQColor(color_, palette()));
+    QImage& surface = canvas_.surface();
+    surface.fill(toQColor(color_, palette()));
     {
-        QPainter painter(&surface_);
+        QPainter painter(&surface);
         canvas_.painting_ = &painter;
         emit Paint(this);
         canvas_.painting_ = nullptr;
     }
     QPainter screen(this);
-    screen.drawImage(0, 0, surface_);
+    screen.drawImage(0, 0, surface);
 }
 
 namespace {

@@ -4,7 +4,6 @@
 #include "Controls.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -31,11 +30,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The client area in device pixels; made anew when size or pixel ratio change.
-    QImage& surface();
-
-    QImage surface_;
-    TCanvas canvas_ { *this, surface_ };
+    TCanvas canvas_ { *this };
     TColor color_ = clWhite;
 };
 

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <cmath>
 #include <optional>
 
 QColor toQColor(TColor color, const QPalette& palette)
@@ -31,7 +32,7 @@ public:
         : canvas_(canvas)
     {
         if (!canvas.painting_) {
-            own_.emplace(&canvas.surface_);
+            own_.emplace(&canvas.surface());
         }
     }
     ~Painter()
@@ -48,10 +49,21 @@ private:
     std::optional<QPainter> own_;
 };
 
-TCanvas::TCanvas(QWidget& owner, QImage& surface)
+TCanvas::TCanvas(QWidget& owner)
     : owner_(owner)
-    , surface_(surface)
 {
+}
+
+QImage& TCanvas::surface()
+{
+    const qreal ratio = owner_.devicePixelRatioF();
+    const QSize size(
+        int(std::ceil(owner_.width() * ratio)), int(std::ceil(owner_.height() * ratio)));
+    if (surface_.size() != size || surface_.devicePixelRatioF() != ratio) {
+        surface_ = QImage(size, QImage::Format_RGB32);
+        surface_.setDevicePixelRatio(ratio);
+    }
+    return surface_;
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }

@@ -2,13 +2,13 @@
 #define VCL_GRAPHICS_H
 
 #include <QFont>
+#include <QImage>
 #include <QPoint>
 
 #include <cstdint>
 #include <string>
 
 class QColor;
-class QImage;
 class QPainter;
 class QPalette;
 class QWidget;
@@ -77,11 +77,11 @@ constexpr int pixelsFromPoints(int points) { return points * 96 / 72; }
 // Fixedsys, sans-serif for the rest.
 void setFontName(QFont& font, const QString& name);
 
-// Draws on a form's surface, an image of its client area, so that it works outside the paint
-// event too; the form copies the surface to the screen.
+// Draws on a surface, an image of its owner's client area, so that it works outside the paint
+// event too; the owning form copies the surface to the screen.
 class TCanvas {
 public:
-    TCanvas(QWidget& owner, QImage& surface);
+    explicit TCanvas(QWidget& owner);
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
@@ -98,8 +98,11 @@ private:
     friend class TForm;
     class Painter;
 
+    // The owner's client area in device pixels; made anew when size or pixel ratio change.
+    QImage& surface();
+
     QWidget& owner_;
-    QImage& surface_;
+    QImage surface_;
     // Open while the form paints, so that a whole paint shares one painter.
     QPainter* painting_ = nullptr;
     TPen pen_;
