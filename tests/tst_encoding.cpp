@@ -1,7 +1,6 @@
-// Check digits and bar patterns against worked examples. Every expected pattern below was worked
-// out from the standard's number-set tables and confirmed by decoding it with zbar; none is
-// produced by the code under test.
+// Check digits and bar patterns against worked examples, none produced by the code under test.
 #include "encoding/ean13_utl.h"
+#include "testcodes.h"
 
 #include <QTest>
 
@@ -76,57 +75,26 @@ void TestEncoding::pattern_data()
     QTest::addColumn<std::string>("full");
     QTest::addColumn<std::string>("bars");
 
-    // Pieces of the window's default code: 101 | 5A 8B 3A 8B 0B 1A | 01010 | 0 1 0 2 1 5 C | 101.
-    QTest::newRow("858380101021") << std::string("858380101021") << std::string("8583801010215")
-                                  << std::string("101"
-                                                 "0110001"
-                                                 "0001001"
-                                                 "0111101"
-                                                 "0001001"
-                                                 "0100111"
-                                                 "0011001"
-                                                 "01010"
-                                                 "1110010"
-                                                 "1100110"
-                                                 "1110010"
-                                                 "1101100"
-                                                 "1100110"
-                                                 "1001110"
-                                                 "101");
-    QTest::newRow("leading 0 (all zeros)")
-        << std::string("000000000000") << std::string("0000000000000")
-        << std::string("10100011010001101000110100011010001101000110101010111001011100101110010111"
-                       "001011100101110010101");
-    QTest::newRow("leading 0") << std::string("012345678901") << std::string("0123456789012")
-                               << std::string("1010011001001001101111010100011011000101011110101"
-                                              "0100010010010001110100111001011001101101100101");
-    QTest::newRow("leading 1") << std::string("123456789012") << std::string("1234567890128")
-                               << std::string("1010010011011110100111010110001000010100100010101"
-                                              "0100100011101001110010110011011011001001000101");
-    QTest::newRow("leading 2") << std::string("234567890123") << std::string("2345678901234")
-                               << std::string("1010111101010001101110010000101011101100010010101"
-                                              "0111010011100101100110110110010000101011100101");
-    QTest::newRow("leading 3") << std::string("345678901234") << std::string("3456789012340")
-                               << std::string("1010100011011000100001010010001000100100010110101"
-                                              "0111001011001101101100100001010111001110010101");
-    QTest::newRow("leading 4") << std::string("400638133393") << std::string("4006381333931")
-                               << std::string("1010001101010011101011110111101000100101100110101"
-                                              "0100001010000101000010111010010000101100110101");
-    QTest::newRow("leading 5") << std::string("567890123456") << std::string("5678901234562")
-                               << std::string("1010101111001000100010010001011000110101100110101"
-                                              "0110110010000101011100100111010100001101100101");
-    QTest::newRow("leading 6") << std::string("678901234567") << std::string("6789012345678")
-                               << std::string("1010111011000100100101110100111001100100100110101"
-                                              "0100001010111001001110101000010001001001000101");
-    QTest::newRow("leading 7") << std::string("730001100001") << std::string("7300011000017")
-                               << std::string("1010111101010011100011010100111001100101100110101"
-                                              "0111001011100101110010111001011001101000100101");
-    QTest::newRow("leading 8") << std::string("890123456789") << std::string("8901234567890")
-                               << std::string("1010001011010011100110010011011010000101000110101"
-                                              "0100111010100001000100100100011101001110010101");
-    QTest::newRow("leading 9") << std::string("901234567890") << std::string("9012345678906")
-                               << std::string("1010001101011001100110110111101001110101100010101"
-                                              "0101000010001001001000111010011100101010000101");
+    // The default code piece by piece: 101 | 5A 8B 3A 8B 0B 1A | 01010 | 0 1 0 2 1 5 in C | 101.
+    QTest::newRow("by pieces") << std::string("858380101021") << std::string("8583801010215")
+                               << std::string("101"
+                                              "0110001"
+                                              "0001001"
+                                              "0111101"
+                                              "0001001"
+                                              "0100111"
+                                              "0011001"
+                                              "01010"
+                                              "1110010"
+                                              "1100110"
+                                              "1110010"
+                                              "1101100"
+                                              "1100110"
+                                              "1001110"
+                                              "101");
+    for (const TestCode& c : testCodes) {
+        QTest::newRow(c.code) << std::string(c.code) << std::string(c.full) << std::string(c.bars);
+    }
 }
 
 void TestEncoding::pattern()

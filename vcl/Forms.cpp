@@ -1,6 +1,8 @@
 #include "Forms.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 
 TForm::TForm(QWidget* parent)
     : TControl(parent)
@@ -31,6 +33,20 @@ void TForm::paintEvent(QPaintEvent*)
     }
     QPainter screen(this);
     screen.drawImage(0, 0, surface);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the default button, as in a dialog; an edit box passes Enter on to its form.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    TControl::keyPressEvent(event);
 }
 
 namespace {

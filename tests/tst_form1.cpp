@@ -1,0 +1,414 @@
+// The window on the offscreen platform: start-up state, the generate command, and the pixels of
+// the drawn bar code at whatever device pixel ratio QT_SCALE_FACTOR gives.
+#include "testcodes.h"
+#include "window/Unit1.h"
+
+#include <QFontInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const int guardModules[] = { 1, 3, 47, 49, 93, 95 };
+
+// Left edges of the three pieces of text, and where the drawing starts below the controls.
+const int textLeft[] = { 161, 213, 397 };
+const int belowControls = 60;
+
+bool isDark(QRgb pixel) { return qGray(pixel) < 128; }
+
+// Device columns of module i (1-based): 4 px a module at ratio 1, starting 2 px left of its line.
+struct Columns {
+    int first;
+    int count;
+};
+Columns moduleColumns(int module, qreal ratio)
+{
+    const int x = 4 * (module + 50);
+    return { int(std::floor((x - 2) * ratio + 0.5)), int(std::lround(4 * ratio)) };
+}
+
+int deviceRow(int y, qreal ratio) { return int(std::floor(y * ratio + 0.5)); }
+
+QImage grabbed(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The drawing area: everything below the controls, where no caret or focus frame can differ.
+QImage drawing(const QImage& image)
+{
+    const qreal r = image.devicePixelRatio();
+    const int top = deviceRow(belowControls, r);
+    return image.copy(0, top, image.width(), image.height() - top);
+}
+
+bool allWhite(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUp();
+    void fonts_data();
+    void fonts();
+    void generate();
+    void secondGenerationReplaces();
+    void rejectedInput_data();
+    void rejectedInput();
+    void pastedTwentyDigits();
+    void typedThirteenDigits();
+    void enterGenerates();
+    void tabThenSpaceGenerates();
+    void modulePixels_data();
+    void modulePixels();
+    void guardsAndText();
+    void nothingOfTheOldCodeRemains();
+    void repaintAndResize();
+    void decodes_data();
+    void decodes();
+
+private:
+    void generate(const QString& text);
+    std::unique_ptr<TForm1> form;
+};
+
+void TestForm1::init()
+{
+    // Program-wide state: every test starts as the program does.
+    ean_bars.clear();
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void TestForm1::cleanup() { form.reset(); }
+
+void TestForm1::generate(const QString& text)
+{
+    form->ean12in->setText(text);
+    QTest::mouseClick(form->enacngb, Qt::LeftButton);
+}
+
+void TestForm1::startUp()
+{
+    QCOMPARE(form->windowTitle(), QString("Form1"));
+    QCOMPARE(form->pos(), QPoint(123, 108));
+    QCOMPARE(form->size(), QSize(630, 326));
+    QCOMPARE(form->Color(), clWhite);
+
+    QCOMPARE(form->ean12in->geometry(), QRect(20, 20, 151, 23));
+    QCOMPARE(form->enacngb->geometry(), QRect(175, 20, 96, 23));
+    QCOMPARE(form->ean13l->geometry(), QRect(23, 45, 104, 15));
+    QCOMPARE(form->enacngb->text(), QString("Generate check"));
+    QCOMPARE(form->ean12in->maxLength(), 12);
+    QCOMPARE(form->ean12in->nextInFocusChain(), form->enacngb);
+
+    QCOMPARE(form->ean12in->Text(), std::string("858380101021"));
+    QCOMPARE(form->ean13l->Caption(), std::string("0000000000000"));
+    QVERIFY(ean_bars.empty());
+    QVERIFY(allWhite(drawing(grabbed(*form))));
+}
+
+void TestForm1::fonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fixedPitch");
+
+    QTest::newRow("Courier") << "Courier" << true;
+    QTest::newRow("Fixedsys") << "Fixedsys" << true;
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << false;
+}
+
+// Faces the system may lack fall back to one of the same kind.
+void TestForm1::fonts()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fixedPitch);
+
+    QFont font;
+    setFontName(font, name);
+    QCOMPARE(QFontInfo(font).fixedPitch(), fixedPitch);
+}
+
+void TestForm1::generate()
+{
+    QTest::mouseClick(form->enacngb, Qt::LeftButton);
+    QCOMPARE(form->ean13l->Caption(), std::string("8583801010215"));
+    QCOMPARE(ean_bars, std::string(testCodes[11].bars));
+    QVERIFY(!allWhite(drawing(grabbed(*form))));
+}
+
+void TestForm1::secondGenerationReplaces()
+{
+    QTest::mouseClick(form->enacngb, Qt::LeftButton);
+    generate("400638133393");
+    QCOMPARE(form->ean13l->Caption(), std::string("4006381333931"));
+    QCOMPARE(ean_bars, std::string(testCodes[5].bars));
+}
+
+void TestForm1::rejectedInput_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty") << "";
+    QTest::newRow("11 digits") << "85838010102";
+    QTest::newRow("letter") << "85838010102A";
+    QTest::newRow("space") << "8583801 1021";
+    QTest::newRow("plus sign") << "+85838010102";
+    QTest::newRow("minus sign") << "-85838010102";
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("٨٥٨٣٨٠١٠١٠٢١");
+    QTest::newRow("full-width digits") << QString::fromUtf8("８５８３８０１０１０２１");
+    QTest::newRow("emoji") << QString::fromUtf8("8583801010😀");
+}
+
+// Nothing changes: not the label, not the stored pattern, not the drawing; before and after a
+// generation.
+void TestForm1::rejectedInput()
+{
+    QFETCH(QString, text);
+
+    for (bool generatedBefore : { false, true }) {
+        if (generatedBefore) {
+            generate("901234567890");
+        }
+        const std::string caption = form->ean13l->Caption();
+        const std::string bars = ean_bars;
+        const QImage before = drawing(grabbed(*form));
+
+        generate(text);
+        QCOMPARE(form->ean13l->Caption(), caption);
+        QCOMPARE(ean_bars, bars);
+        QCOMPARE(drawing(grabbed(*form)), before);
+    }
+}
+
+void TestForm1::pastedTwentyDigits()
+{
+    form->ean12in->selectAll();
+    form->ean12in->insert("12345678901234567890");
+    QCOMPARE(form->ean12in->Text(), std::string("123456789012"));
+    QTest::mouseClick(form->enacngb, Qt::LeftButton);
+    QCOMPARE(form->ean13l->Caption(), std::string("1234567890128"));
+    QCOMPARE(ean_bars, std::string(testCodes[2].bars));
+}
+
+void TestForm1::typedThirteenDigits()
+{
+    form->ean12in->clear();
+    QTest::keyClicks(form->ean12in, "0123456789012");
+    QCOMPARE(form->ean12in->Text(), std::string("012345678901"));
+}
+
+void TestForm1::enterGenerates()
+{
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->ean12in->setFocus();
+    QTest::keyClick(form->ean12in, Qt::Key_Return);
+    QCOMPARE(form->ean13l->Caption(), std::string("8583801010215"));
+
+    form->ean12in->setText("012345678901");
+    QTest::keyClick(form->ean12in, Qt::Key_Enter);
+    QCOMPARE(form->ean13l->Caption(), std::string("0123456789012"));
+}
+
+void TestForm1::tabThenSpaceGenerates()
+{
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->ean12in->setFocus();
+    QTest::keyClick(form->ean12in, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->enacngb);
+    QTest::keyClick(form->enacngb, Qt::Key_Space);
+    QCOMPARE(form->ean13l->Caption(), std::string("8583801010215"));
+}
+
+void TestForm1::modulePixels_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("bars");
+
+    for (const TestCode& c : testCodes) {
+        QTest::newRow(c.code) << c.code << c.bars;
+    }
+}
+
+// Every module, each exactly 4 px wide (4 x ratio device px), dark or light, at the top, middle
+// and bottom of the short bars.
+void TestForm1::modulePixels()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, bars);
+
+    generate(code);
+    const QImage image = grabbed(*form);
+    const qreal r = image.devicePixelRatio();
+    for (int module = 1; module <= 95; ++module) {
+        const bool dark = bars[module - 1] == '1';
+        const Columns columns = moduleColumns(module, r);
+        for (int y : { 100, 150, 199 }) {
+            const int row = y == 199 ? deviceRow(200, r) - 1 : deviceRow(y, r);
+            for (int c = columns.first; c < columns.first + columns.count; ++c) {
+                if (isDark(image.pixel(c, row)) != dark) {
+                    QFAIL(qPrintable(QString("module %1 at device column %2, row %3 should be %4")
+                                         .arg(module)
+                                         .arg(c)
+                                         .arg(row)
+                                         .arg(dark ? "dark" : "light")));
+                }
+            }
+        }
+    }
+    // Quiet zones on either side of the bars.
+    for (int row : { deviceRow(100, r), deviceRow(150, r) }) {
+        QVERIFY(!isDark(image.pixel(moduleColumns(1, r).first - 1, row)));
+        QVERIFY(!isDark(image.pixel(moduleColumns(95, r).first + moduleColumns(95, r).count, row)));
+    }
+    QCOMPARE(image.pixel(moduleColumns(1, r).first - 1, deviceRow(150, r)), qRgb(255, 255, 255));
+}
+
+// Below the short bars only the guards go on to row 219; the digits stand in their three places
+// and nothing is drawn left of the first.
+void TestForm1::guardsAndText()
+{
+    QTest::mouseClick(form->enacngb, Qt::LeftButton);
+    const QImage image = grabbed(*form);
+    const qreal r = image.devicePixelRatio();
+
+    auto inGuard = [r](int column) {
+        for (int g : guardModules) {
+            const Columns c = moduleColumns(g, r);
+            if (column >= c.first && column < c.first + c.count) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    // Rows above the digits' ink: dark exactly in the guard columns.
+    for (int y = 200; y < 216; ++y) {
+        const int row = deviceRow(y, r);
+        for (int c = deviceRow(150, r); c < deviceRow(600, r); ++c) {
+            QCOMPARE(isDark(image.pixel(c, row)), inGuard(c));
+        }
+    }
+    for (int g : guardModules) {
+        const Columns c = moduleColumns(g, r);
+        QVERIFY(isDark(image.pixel(c.first, deviceRow(220, r) - 1)));
+        QVERIFY(isDark(image.pixel(c.first + c.count - 1, deviceRow(220, r) - 1)));
+        QVERIFY(!isDark(image.pixel(c.first, deviceRow(100, r) - 1)));
+    }
+    // The guards stop at row 219 where no digit stands beside them.
+    for (int g : { 1, 95 }) {
+        const Columns c = moduleColumns(g, r);
+        for (int y = 220; y < 300; ++y) {
+            QVERIFY(!isDark(image.pixel(c.first + 1, deviceRow(y, r))));
+        }
+    }
+
+    // Ink in each piece of text: "8", "583801", "010215".
+    const int widths[] = { 1, 6, 6 };
+    for (int piece = 0; piece < 3; ++piece) {
+        int ink = 0;
+        for (int y = 200; y < 260; ++y) {
+            for (int x = textLeft[piece]; x < textLeft[piece] + 28 * widths[piece]; ++x) {
+                const int c = int(x * r);
+                ink += !inGuard(c) && isDark(image.pixel(c, deviceRow(y, r)));
+            }
+        }
+        QVERIFY2(ink > 50 * widths[piece], qPrintable(QString("piece %1: %2").arg(piece).arg(ink)));
+    }
+    for (int y = belowControls; y < 326; ++y) {
+        for (int c = 0; c < deviceRow(textLeft[0], r); ++c) {
+            QCOMPARE(image.pixel(c, deviceRow(y, r)), qRgb(255, 255, 255));
+        }
+    }
+}
+
+// Every module is drawn again, light ones in white, and every digit on its white background.
+void TestForm1::nothingOfTheOldCodeRemains()
+{
+    QTest::mouseClick(form->enacngb, Qt::LeftButton);
+    generate("000000000000");
+    const QImage afterTwo = drawing(grabbed(*form));
+
+    cleanup();
+    init();
+    generate("000000000000");
+    QCOMPARE(afterTwo, drawing(grabbed(*form)));
+}
+
+void TestForm1::repaintAndResize()
+{
+    QTest::mouseClick(form->enacngb, Qt::LeftButton);
+    const QImage drawn = drawing(grabbed(*form));
+
+    form->repaint();
+    QCOMPARE(drawing(grabbed(*form)), drawn);
+
+    // Larger: the bar code keeps its place and the new area stays white.
+    form->resize(900, 500);
+    QImage large = drawing(grabbed(*form));
+    QCOMPARE(large.copy(QRect(QPoint(0, 0), drawn.size())), drawn);
+    const qreal r = large.devicePixelRatio();
+    QVERIFY(allWhite(
+        large.copy(drawn.width() + 1, 0, large.width() - drawn.width() - 1, large.height())));
+
+    // Smaller: what is left is cut off, not moved.
+    form->resize(400, 230);
+    const QImage small = drawing(grabbed(*form));
+    QCOMPARE(small, drawn.copy(QRect(QPoint(0, 0), small.size())));
+    QVERIFY(small.width() < drawn.width() && small.width() >= int(400 * r) - 1);
+
+    form->resize(630, 326);
+    QCOMPARE(drawing(grabbed(*form)), drawn);
+}
+
+void TestForm1::decodes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("full");
+
+    for (const TestCode& c : testCodes) {
+        QTest::newRow(c.code) << c.code << c.full;
+    }
+}
+
+// A scanner's reading of the grabbed window: zbar must find the 13-digit code.
+void TestForm1::decodes()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, full);
+    generate(code);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath("window.png");
+    QVERIFY(grabbed(*form).save(file));
+
+    QProcess zbar;
+    zbar.start("zbarimg", { "--quiet", "--raw", file });
+    QVERIFY2(zbar.waitForFinished(20000), "zbarimg did not run");
+    QCOMPARE(zbar.exitCode(), 0);
+    QCOMPARE(QString::fromLatin1(zbar.readAllStandardOutput()).trimmed(), full);
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
