@@ -84,9 +84,6 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     setFontName(font, QString::fromStdString(font_.Name));
     font.setPixelSize(pixelsFromPoints(font_.Size));
     font.setBold(font_.Style.Contains(fsBold));
-    font.setItalic(font_.Style.Contains(fsItalic));
-    font.setUnderline(font_.Style.Contains(fsUnderline));
-    font.setStrikeOut(font_.Style.Contains(fsStrikeOut));
     font.setHintingPreference(QFont::PreferFullHinting);
 
     const QString s = QString::fromStdString(text);

@@ -22,16 +22,12 @@ enum TColor : std::uint32_t {
 
 // Qt draws every script with per-glyph fallback, so a charset only records the designer's intent.
 enum TFontCharset : std::uint8_t {
-    ANSI_CHARSET = 0,
     DEFAULT_CHARSET = 1,
     EASTEUROPE_CHARSET = 238,
 };
 
 enum TFontStyle : std::uint8_t {
     fsBold = 1 << 0,
-    fsItalic = 1 << 1,
-    fsUnderline = 1 << 2,
-    fsStrikeOut = 1 << 3,
 };
 
 class TFontStyles {
