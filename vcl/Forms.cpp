@@ -49,11 +49,9 @@ void TForm::keyPressEvent(QKeyEvent* event)
     TControl::keyPressEvent(event);
 }
 
-namespace {
-TApplication application;
-}
-
-TApplication* Application = &application;
+// Never destroyed: when the display goes away Qt calls exit() from inside Run(), and destroying
+// the forms after Qt's own globals are gone would crash.
+TApplication* Application = new TApplication;
 
 void TApplication::Initialize()
 {
