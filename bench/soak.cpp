@@ -23,11 +23,12 @@ void settle()
     }
 }
 
-void memoryLine(const char* when, int done)
+// "memory <when> <generations done> <VmRSS kB> <heap in use kB> <median µs of the last block>"
+void memoryLine(const char* when, int done, const std::vector<double>& block)
 {
     const struct mallinfo2 heap = mallinfo2();
-    std::printf(
-        "memory %s %d %ld %zu\n", when, done, bench::statusKb("VmRSS"), heap.uordblks / 1024);
+    std::printf("memory %s %d %ld %zu %.3f\n", when, done, bench::statusKb("VmRSS"),
+        heap.uordblks / 1024, bench::summarise(block).median);
 }
 
 } // namespace
@@ -47,9 +48,8 @@ int main(int argc, char** argv)
     form.show();
     settle();
 
-    // "memory <when> <generations done> <VmRSS kB> <heap in use kB>"
-    memoryLine("before", 0);
-    std::vector<double> first, last;
+    std::vector<double> first, last, block;
+    memoryLine("before", 0, block);
     first.reserve(window);
     last.reserve(window);
     for (int i = 0; i < generations; ++i) {
@@ -59,13 +59,15 @@ int main(int argc, char** argv)
         form.repaint();
         const auto t1 = bench::Clock::now();
         settle();
+        block.push_back(bench::microseconds(t0, t1));
         if (i < window) {
             first.push_back(bench::microseconds(t0, t1));
         } else if (i >= generations - window) {
             last.push_back(bench::microseconds(t0, t1));
         }
         if ((i + 1) % checkpoint == 0) {
-            memoryLine(i + 1 == generations ? "after" : "during", i + 1);
+            memoryLine(i + 1 == generations ? "after" : "during", i + 1, block);
+            block.clear();
         }
     }
     if (ean_bars.size() != 95 || form.ean13l->Caption().size() != 13) {
