@@ -3,9 +3,12 @@
 
 #include "Graphics.h"
 
+#include <QEvent>
 #include <QObject>
 #include <QPalette>
 #include <QString>
+
+#include <optional>
 
 using TObject = QObject;
 
@@ -15,20 +18,12 @@ template <class QtWidget> class TControl : public QtWidget {
 public:
     using QtWidget::QtWidget;
 
-    void setFontName(const QString& name)
-    {
-        QFont font = this->font();
-        ::setFontName(font, name);
-        this->setFont(font);
-    }
+    // Face and height arrive one by one from the form description and are set together when the
+    // widget is polished, so that no font is loaded for a face at the wrong height.
+    void setFontName(const QString& name) { ::setFontName(pendingFont(), name); }
     // A negative height is the glyph height in pixels, a positive one the cell height; Qt
     // sizes by the former, which is near enough for a cell.
-    void setFontHeight(int height)
-    {
-        QFont font = this->font();
-        font.setPixelSize(height < 0 ? -height : height);
-        this->setFont(font);
-    }
+    void setFontHeight(int height) { pendingFont().setPixelSize(height < 0 ? -height : height); }
     void setFontColor(TColor color)
     {
         QPalette palette = this->palette();
@@ -42,7 +37,26 @@ public:
     void setFontCharset(TFontCharset charset) { charset_ = charset; }
     TFontCharset FontCharset() const { return charset_; }
 
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish && pending_) {
+            this->setFont(*pending_);
+            pending_.reset();
+        }
+        return QtWidget::event(event);
+    }
+
 private:
+    QFont& pendingFont()
+    {
+        if (!pending_) {
+            pending_ = this->font();
+        }
+        return *pending_;
+    }
+
+    std::optional<QFont> pending_;
     TFontCharset charset_ = DEFAULT_CHARSET;
 };
 

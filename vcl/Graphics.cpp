@@ -5,7 +5,9 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 QColor toQColor(TColor color, const QPalette& palette)
@@ -70,11 +72,19 @@ void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
 
 void TCanvas::LineTo(int x, int y)
 {
+    const QColor color = toQColor(pen_.Color, owner_.palette());
     Painter painter(*this);
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(QPen(toQColor(pen_.Color, owner_.palette()), pen_.Width, Qt::SolidLine,
-        Qt::FlatCap, Qt::MiterJoin));
-    painter->drawLine(penPos_, QPoint(x, y));
+    if (x == penPos_.x() && y != penPos_.y()) {
+        // A vertical line with flat ends is the rectangle it covers, and filling that costs a
+        // fraction of stroking a wide pen.
+        const int top = std::min(y, penPos_.y());
+        painter->fillRect(
+            QRect(x - pen_.Width / 2, top, pen_.Width, std::abs(y - penPos_.y())), color);
+    } else {
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(color, pen_.Width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter->drawLine(penPos_, QPoint(x, y));
+    }
     penPos_ = QPoint(x, y);
 }
 
