@@ -49,10 +49,10 @@ inline void report(const char* name, const Summary& s)
     std::printf("result %s %.3f %.3f %.3f\n", name, s.median, s.min, s.max);
 }
 
-// A field of /proc/self/status in kB (VmRSS, VmHWM, ...), or -1.
-inline long statusKb(const char* field)
+// A field of a process's status in kB (VmRSS, VmHWM, ...), or -1.
+inline long statusKb(const char* field, const char* statusFile = "/proc/self/status")
 {
-    std::FILE* f = std::fopen("/proc/self/status", "r");
+    std::FILE* f = std::fopen(statusFile, "r");
     if (!f) {
         return -1;
     }

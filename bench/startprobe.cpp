@@ -7,6 +7,8 @@
 //   startprobe [--click] [--expect-bars] PROGRAM
 //
 // Prints "startup_us N", "mapped_us N", "hwm_kb N", "rss_kb N"; exits non-zero on a timeout.
+#include "measure.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -91,21 +93,7 @@ bool alive(pid_t pid)
 long statusKb(pid_t pid, const char* field)
 {
     const std::string path = "/proc/" + std::to_string(pid) + "/status";
-    std::FILE* f = std::fopen(path.c_str(), "r");
-    if (!f) {
-        return -1;
-    }
-    char line[256];
-    long value = -1;
-    const std::size_t len = std::strlen(field);
-    while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, field, len) == 0 && line[len] == ':') {
-            std::sscanf(line + len + 1, "%ld", &value);
-            break;
-        }
-    }
-    std::fclose(f);
-    return value;
+    return bench::statusKb(field, path.c_str());
 }
 
 bool isForm1(Display* dpy, Window w)
