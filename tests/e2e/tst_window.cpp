@@ -1,5 +1,7 @@
 // Drives the real Project1 on its own Xvfb display with xdotool, as a user would, and checks
 // what the screen shows: zbar must read the bar code and every module must sit on its pixels.
+#include "../testcodes.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -29,31 +31,11 @@ const QPoint onButton(222, 31);
 
 constexpr int waitMs = 8000;
 
-// Module patterns worked out by hand from the character set tables, checked with zbar.
-struct Symbol {
-    const char* code;
-    const char* modules;
-};
-const Symbol symbols[] = {
-    { "8583801010215",
-        "10101100010001001011110100010010100111001100101010111001011001101110010110110011001101001"
-        "110101" },
-    { "0123456789012",
-        "10100110010010011011110101000110110001010111101010100010010010001110100111001011001101101"
-        "100101" },
-    { "9012345678906",
-        "10100011010110011001101101111010011101011000101010101000010001001001000111010011100101010"
-        "000101" },
-    { "4006381333931",
-        "10100011010100111010111101111010001001011001101010100001010000101000010111010010000101100"
-        "110101" },
-};
-
 QString modulesOf(const QString& code)
 {
-    for (const Symbol& s : symbols) {
-        if (code == QLatin1String(s.code)) {
-            return QLatin1String(s.modules);
+    for (const TestCode& c : testCodes) {
+        if (code == QLatin1String(c.full)) {
+            return QLatin1String(c.bars);
         }
     }
     return {};
