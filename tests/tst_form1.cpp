@@ -68,6 +68,7 @@ private slots:
     void startUp();
     void fonts_data();
     void fonts();
+    void fontSetWhenShown();
     void generate();
     void secondGenerationReplaces();
     void rejectedInput_data();
@@ -120,6 +121,18 @@ void TestForm1::startUp()
     QCOMPARE(form->ean12in->maxLength(), 12);
     QCOMPARE(form->ean12in->nextInFocusChain(), form->enacngb);
 
+    // Fonts of the form description: 12 px monospaced for the box and the label, the form's
+    // 11 px sans-serif for the button.
+    for (QWidget* control :
+        { static_cast<QWidget*>(form->ean12in), static_cast<QWidget*>(form->ean13l) }) {
+        QCOMPARE(control->font().pixelSize(), 12);
+        QVERIFY(QFontInfo(control->font()).fixedPitch());
+    }
+    QCOMPARE(form->enacngb->font().pixelSize(), 11);
+    QVERIFY(!QFontInfo(form->enacngb->font()).fixedPitch());
+    QCOMPARE(form->ean12in->FontCharset(), EASTEUROPE_CHARSET);
+    QCOMPARE(form->FontCharset(), DEFAULT_CHARSET);
+
     QCOMPARE(form->ean12in->Text(), std::string("858380101021"));
     QCOMPARE(form->ean13l->Caption(), std::string("0000000000000"));
     QVERIFY(ean_bars.empty());
@@ -145,6 +158,16 @@ void TestForm1::fonts()
     QFont font;
     setFontName(font, name);
     QCOMPARE(QFontInfo(font).fixedPitch(), fixedPitch);
+}
+
+// Once shown, a font setting takes effect at once.
+void TestForm1::fontSetWhenShown()
+{
+    form->ean13l->setFontHeight(-20);
+    QCOMPARE(form->ean13l->font().pixelSize(), 20);
+    form->ean13l->setFontName("MS Sans Serif");
+    QVERIFY(!QFontInfo(form->ean13l->font()).fixedPitch());
+    QCOMPARE(form->ean13l->font().pixelSize(), 20);
 }
 
 void TestForm1::generate()

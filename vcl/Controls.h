@@ -20,10 +20,18 @@ public:
 
     // Face and height arrive one by one from the form description and are set together when the
     // widget is polished, so that no font is loaded for a face at the wrong height.
-    void setFontName(const QString& name) { ::setFontName(pendingFont(), name); }
+    void setFontName(const QString& name)
+    {
+        ::setFontName(pendingFont(), name);
+        applyFontOncePolished();
+    }
     // A negative height is the glyph height in pixels, a positive one the cell height; Qt
     // sizes by the former, which is near enough for a cell.
-    void setFontHeight(int height) { pendingFont().setPixelSize(height < 0 ? -height : height); }
+    void setFontHeight(int height)
+    {
+        pendingFont().setPixelSize(height < 0 ? -height : height);
+        applyFontOncePolished();
+    }
     void setFontColor(TColor color)
     {
         QPalette palette = this->palette();
@@ -48,6 +56,13 @@ protected:
     }
 
 private:
+    void applyFontOncePolished()
+    {
+        if (this->testAttribute(Qt::WA_WState_Polished)) {
+            this->setFont(*pending_);
+            pending_.reset();
+        }
+    }
     QFont& pendingFont()
     {
         if (!pending_) {
