@@ -34,6 +34,31 @@ Columns moduleColumns(int module, qreal ratio)
 
 int deviceRow(int y, qreal ratio) { return int(std::floor(y * ratio + 0.5)); }
 
+bool inGuardColumn(int column, qreal ratio)
+{
+    for (int g : guardModules) {
+        const Columns c = moduleColumns(g, ratio);
+        if (column >= c.first && column < c.first + c.count) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Dark pixels of piece (0, 1, 2) of the digits, over its first characters, guard bars left out.
+int textInk(const QImage& image, int piece, int characters)
+{
+    const qreal r = image.devicePixelRatio();
+    int ink = 0;
+    for (int y = 200; y < 260; ++y) {
+        for (int x = textLeft[piece]; x < textLeft[piece] + 28 * characters; ++x) {
+            const int c = int(x * r);
+            ink += !inGuardColumn(c, r) && isDark(image.pixel(c, deviceRow(y, r)));
+        }
+    }
+    return ink;
+}
+
 QImage grabbed(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The drawing area: everything below the controls, where no caret or focus frame can differ.
@@ -80,6 +105,7 @@ private slots:
     void modulePixels_data();
     void modulePixels();
     void guardsAndText();
+    void shortCaption();
     void nothingOfTheOldCodeRemains();
     void repaintAndResize();
     void decodes_data();
@@ -315,21 +341,11 @@ void TestForm1::guardsAndText()
     const QImage image = grabbed(*form);
     const qreal r = image.devicePixelRatio();
 
-    auto inGuard = [r](int column) {
-        for (int g : guardModules) {
-            const Columns c = moduleColumns(g, r);
-            if (column >= c.first && column < c.first + c.count) {
-                return true;
-            }
-        }
-        return false;
-    };
-
     // Rows above the digits' ink: dark exactly in the guard columns.
     for (int y = 200; y < 216; ++y) {
         const int row = deviceRow(y, r);
         for (int c = deviceRow(150, r); c < deviceRow(600, r); ++c) {
-            QCOMPARE(isDark(image.pixel(c, row)), inGuard(c));
+            QCOMPARE(isDark(image.pixel(c, row)), inGuardColumn(c, r));
         }
     }
     for (int g : guardModules) {
@@ -349,13 +365,7 @@ void TestForm1::guardsAndText()
     // Ink in each piece of text: "8", "583801", "010215".
     const int widths[] = { 1, 6, 6 };
     for (int piece = 0; piece < 3; ++piece) {
-        int ink = 0;
-        for (int y = 200; y < 260; ++y) {
-            for (int x = textLeft[piece]; x < textLeft[piece] + 28 * widths[piece]; ++x) {
-                const int c = int(x * r);
-                ink += !inGuard(c) && isDark(image.pixel(c, deviceRow(y, r)));
-            }
-        }
+        const int ink = textInk(image, piece, widths[piece]);
         QVERIFY2(ink > 50 * widths[piece], qPrintable(QString("piece %1: %2").arg(piece).arg(ink)));
     }
     for (int y = belowControls; y < 326; ++y) {
@@ -363,6 +373,18 @@ void TestForm1::guardsAndText()
             QCOMPARE(image.pixel(c, deviceRow(y, r)), qRgb(255, 255, 255));
         }
     }
+}
+
+// Painting prints what the caption has and reads nothing past its end.
+void TestForm1::shortCaption()
+{
+    ean_bars = testCodes[0].bars;
+    form->ean13l->setCaption("12");
+    const QImage image = grabbed(*form);
+    QVERIFY(textInk(image, 0, 1) > 50);
+    QVERIFY(textInk(image, 1, 1) > 50);
+    QCOMPARE(textInk(image, 1, 6), textInk(image, 1, 1));
+    QCOMPARE(textInk(image, 2, 6), 0);
 }
 
 // Every module is drawn again, light ones in white, and every digit on its white background.
