@@ -174,5 +174,5 @@ void TestEncoding::rejectedCodes()
     QCOMPARE(code, before);
 }
 
-QTEST_APPLESS_MAIN(TestEncoding)
+QTEST_GUILESS_MAIN(TestEncoding)
 #include "tst_encoding.moc"
