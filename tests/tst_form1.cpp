@@ -113,6 +113,7 @@ private slots:
 
 private:
     void generate(const QString& text);
+    static void codes_data();
     std::unique_ptr<TForm1> form;
 };
 
@@ -289,15 +290,19 @@ void TestForm1::tabThenSpaceGenerates()
     QCOMPARE(form->ean13l->Caption(), std::string("8583801010215"));
 }
 
-void TestForm1::modulePixels_data()
+// One row for each worked code: the twelve digits, the full code and its pattern.
+void TestForm1::codes_data()
 {
     QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("full");
     QTest::addColumn<QString>("bars");
 
     for (const TestCode& c : testCodes) {
-        QTest::newRow(c.code) << c.code << c.bars;
+        QTest::newRow(c.code) << c.code << c.full << c.bars;
     }
 }
+
+void TestForm1::modulePixels_data() { codes_data(); }
 
 // Every module, each exactly 4 px wide (4 x ratio device px), dark or light, at the top, middle
 // and bottom of the short bars.
@@ -426,15 +431,7 @@ void TestForm1::repaintAndResize()
     QCOMPARE(drawing(grabbed(*form)), drawn);
 }
 
-void TestForm1::decodes_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("full");
-
-    for (const TestCode& c : testCodes) {
-        QTest::newRow(c.code) << c.code << c.full;
-    }
-}
+void TestForm1::decodes_data() { codes_data(); }
 
 // A scanner's reading of the grabbed window: zbar must find the 13-digit code.
 void TestForm1::decodes()
