@@ -5,6 +5,7 @@
 
 #include <QFontInfo>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +60,29 @@ int textInk(const QImage& image, int piece, int characters)
     return ink;
 }
 
+const TestCode* findCode(const char* full)
+{
+    for (const TestCode& c : testCodes) {
+        if (qstrcmp(c.full, full) == 0) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 QImage grabbed(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The drawing area: everything below the controls, where no caret or focus frame can differ.
@@ -105,6 +129,7 @@ private slots:
     void modulePixels_data();
     void modulePixels();
     void guardsAndText();
+    void onScreenBeforeHandlerReturns();
     void shortCaption();
     void nothingOfTheOldCodeRemains();
     void repaintAndResize();
@@ -378,6 +403,45 @@ void TestForm1::guardsAndText()
             QCOMPARE(image.pixel(c, deviceRow(y, r)), qRgb(255, 255, 255));
         }
     }
+}
+
+// The click handler puts the new bar code on the screen itself, painting once: it is there before
+// the event loop runs again, also for a second click handled in the same turn of the loop.
+void TestForm1::onScreenBeforeHandlerReturns()
+{
+    PaintCounter paints;
+    form->installEventFilter(&paints);
+    const qreal r = form->devicePixelRatioF();
+    int expectedPaints = 0;
+    for (const char* full : { "8583801010215", "4006381333931" }) {
+        const TestCode* code = findCode(full);
+        QVERIFY(code);
+        form->ean12in->setText(code->code);
+        form->enacngb->click();
+        QCOMPARE(paints.count, ++expectedPaints);
+
+        // What the screen holds. Above ratio 1 the offscreen platform hands back only the top-left
+        // width x height device pixels, which still hold the first modules.
+        const QImage screen = form->screen()->grabWindow(form->winId()).toImage();
+        int checked = 0;
+        for (int module = 1; module <= 95; ++module) {
+            const QPoint pixel(moduleColumns(module, r).first, deviceRow(150, r));
+            if (!screen.rect().contains(pixel)) {
+                break;
+            }
+            const bool dark = code->bars[module - 1] == '1';
+            QVERIFY2(isDark(screen.pixel(pixel)) == dark,
+                qPrintable(QString("%1: module %2 on the screen").arg(full).arg(module)));
+            ++checked;
+        }
+        QVERIFY(checked >= 25);
+    }
+
+    // Drawing again from the same handler draws nothing more.
+    form->ean12in->setText("000000000000");
+    form->enacngbClick(nullptr);
+    form->DrawBarcode();
+    QCOMPARE(paints.count, ++expectedPaints);
 }
 
 // Painting prints what the caption has and reads nothing past its end.

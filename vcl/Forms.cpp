@@ -1,13 +1,14 @@
 #include "Forms.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 
 TForm::TForm(QWidget* parent)
     : TControl(parent)
 {
-    // The surface covers every pixel, so Qt need not clear the background first.
+    // The paint event fills its whole area with Color, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setColor(color_);
 }
@@ -21,18 +22,13 @@ void TForm::setColor(TColor color)
     update();
 }
 
-void TForm::paintEvent(QPaintEvent*)
+void TForm::paintEvent(QPaintEvent* event)
 {
-    QImage& surface = canvas_.surface();
-    surface.fill(toQColor(color_, palette()));
-    {
-        QPainter painter(&surface);
-        canvas_.painting_ = &painter;
-        emit Paint(this);
-        canvas_.painting_ = nullptr;
-    }
-    QPainter screen(this);
-    screen.drawImage(0, 0, surface);
+    QPainter painter(this);
+    painter.fillRect(event->rect(), toQColor(color_, palette()));
+    canvas_.painting_ = &painter;
+    emit Paint(this);
+    canvas_.painting_ = nullptr;
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)

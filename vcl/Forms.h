@@ -23,7 +23,7 @@ public:
     void setTop(int top) { move(x(), top); }
 
 signals:
-    // Runs inside the paint event, on a surface cleared to Color.
+    // Runs inside the paint event, on the form's area filled with Color.
     void Paint(TObject* Sender);
 
 protected:
@@ -31,6 +31,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class TButton;
+    // The program's handler for a control of this form has returned.
+    void handlerReturned() { canvas_.handlerReturned(); }
+
     TCanvas canvas_ { *this };
     TColor color_ = clWhite;
 };

@@ -1,14 +1,11 @@
 #include "Graphics.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <optional>
 
 QColor toQColor(TColor color, const QPalette& palette)
 {
@@ -27,53 +24,34 @@ void setFontName(QFont& font, const QString& name)
     font.setFixedPitch(mono);
 }
 
-// The painter of the running paint event, or one of its own that asks for an update when done.
-class TCanvas::Painter {
-public:
-    explicit Painter(TCanvas& canvas)
-        : canvas_(canvas)
-    {
-        if (!canvas.painting_) {
-            own_.emplace(&canvas.surface());
-        }
-    }
-    ~Painter()
-    {
-        if (own_) {
-            own_->end();
-            canvas_.owner_.update();
-        }
-    }
-    QPainter* operator->() { return own_ ? &*own_ : canvas_.painting_; }
-
-private:
-    TCanvas& canvas_;
-    std::optional<QPainter> own_;
-};
-
 TCanvas::TCanvas(QWidget& owner)
     : owner_(owner)
 {
 }
 
-QImage& TCanvas::surface()
+QPainter* TCanvas::painter()
 {
-    const qreal ratio = owner_.devicePixelRatioF();
-    const QSize size(
-        int(std::ceil(owner_.width() * ratio)), int(std::ceil(owner_.height() * ratio)));
-    if (surface_.size() != size || surface_.devicePixelRatioF() != ratio) {
-        surface_ = QImage(size, QImage::Format_RGB32);
-        surface_.setDevicePixelRatio(ratio);
+    if (painting_ || repainted_) {
+        return painting_;
     }
-    return surface_;
+    repainted_ = true;
+    // Also once the event loop runs again, for calls that come from no handler of the form.
+    QMetaObject::invokeMethod(
+        &owner_, [this] { repainted_ = false; }, Qt::QueuedConnection);
+    owner_.repaint();
+    return nullptr;
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
 
 void TCanvas::LineTo(int x, int y)
 {
+    QPainter* painter = this->painter();
+    if (!painter) {
+        penPos_ = QPoint(x, y);
+        return;
+    }
     const QColor color = toQColor(pen_.Color, owner_.palette());
-    Painter painter(*this);
     if (x == penPos_.x() && y != penPos_.y()) {
         // A vertical line with flat ends is the rectangle it covers, and filling that costs a
         // fraction of stroking a wide pen.
@@ -96,8 +74,11 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     font.setBold(font_.Style.Contains(fsBold));
     font.setHintingPreference(QFont::PreferFullHinting);
 
+    QPainter* painter = this->painter();
+    if (!painter) {
+        return;
+    }
     const QString s = QString::fromStdString(text);
-    Painter painter(*this);
     painter->setFont(font);
     const QFontMetrics metrics = painter->fontMetrics();
     painter->fillRect(

@@ -2,7 +2,6 @@
 #define VCL_GRAPHICS_H
 
 #include <QFont>
-#include <QImage>
 #include <QPoint>
 
 #include <cstdint>
@@ -73,8 +72,9 @@ constexpr int pixelsFromPoints(int points) { return points * 96 / 72; }
 // Fixedsys, sans-serif for the rest.
 void setFontName(QFont& font, const QString& name);
 
-// Draws on a surface, an image of its owner's client area, so that it works outside the paint
-// event too; the owning form copies the surface to the screen.
+// Draws on its owner: inside the owner's paint event with that event's painter; outside it the
+// first call repaints the owner at once (which runs the paint handler, and so draws everything),
+// and further calls draw nothing until the handler that made them has returned.
 class TCanvas {
 public:
     explicit TCanvas(QWidget& owner);
@@ -92,15 +92,17 @@ public:
 
 private:
     friend class TForm;
-    class Painter;
 
-    // The owner's client area in device pixels; made anew when size or pixel ratio change.
-    QImage& surface();
+    // The painter to draw with now, or none when this call has nothing to draw.
+    QPainter* painter();
+    // A handler has returned: the next call outside a paint event repaints again.
+    void handlerReturned() { repainted_ = false; }
 
     QWidget& owner_;
-    QImage surface_;
     // Open while the form paints, so that a whole paint shares one painter.
     QPainter* painting_ = nullptr;
+    // Repainted from outside a paint event, and no handler has returned since.
+    bool repainted_ = false;
     TPen pen_;
     TBrush brush_;
     TFont font_;
