@@ -1,0 +1,47 @@
+#ifndef DRAWING_H
+#define DRAWING_H
+
+#include <cstddef>
+#include <string>
+
+// Where the window draws its bar code. Horizontal places are in modules of w pixels, w being the
+// pen's width as read back from the canvas; vertical places are pixels. All as designed at 96
+// pixels per inch.
+namespace drawing {
+
+constexpr int moduleWidth = 4; // the pen's width in pixels
+constexpr int moduleOffset = 50; // module i (from 1) is the line at x = w * (i + 50)
+constexpr int barTop = 100;
+constexpr int barBottom = 200; // the short bars end where the digits start
+constexpr int guardBottom = 220;
+constexpr int textTop = 200;
+constexpr int textNudge = 1; // pixels right of its place, each piece of text starts
+
+constexpr char digitFace[] = "Courier";
+constexpr int digitSize = 9; // points per pixel of module width: 36 pt bold at w = 4
+
+// The dark modules of the start, centre and end guards, drawn down to guardBottom.
+constexpr bool isGuardModule(std::size_t i)
+{
+    return i == 1 || i == 3 || i == 47 || i == 49 || i == 93 || i == 95;
+}
+
+// The digits in three pieces, each printed just before the guard bar it follows.
+struct DigitPiece {
+    std::size_t beforeModule;
+    std::size_t first; // characters first..last (from 1) of the 13-digit code
+    std::size_t last;
+    int at; // x = w * at + textNudge
+};
+constexpr DigitPiece digitPieces[] = { { 1, 1, 1, 40 }, { 3, 2, 7, 53 }, { 49, 8, 13, 99 } };
+
+// The piece's characters of code, or as many of them as code has.
+inline std::string characters(const std::string& code, const DigitPiece& piece)
+{
+    return piece.first <= code.size() ? code.substr(piece.first - 1, piece.last - piece.first + 1)
+                                      : std::string();
+}
+
+} // namespace drawing
+
+#endif
