@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Drawing.h"
+#include "Export.h"
 #include "encoding/ean13_utl.h"
 #include "ui_Unit1.h"
 
@@ -17,6 +18,7 @@ TForm1::TForm1(QWidget* parent)
     ean12in = form.ean12in;
     enacngb = form.enacngb;
     ean13l = form.ean13l;
+    new BarcodeExport(*this);
 }
 
 void TForm1::enacngbClick(TObject*)
