@@ -3,7 +3,7 @@
 #include "testcodes.h"
 #include "window/Unit1.h"
 
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -19,6 +19,20 @@ const int guardModules[] = { 1, 3, 47, 49, 93, 95 };
 // Left edges of the three pieces of text, and where the drawing starts below the controls.
 const int textLeft[] = { 161, 213, 397 };
 const int belowControls = 60;
+
+// What monospaced means here: every digit, a narrow and a wide letter, all one advance. (Faces
+// such as Noto Sans Mono are monospaced without fontconfig saying so.)
+bool monospaced(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int advance = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (QChar c : QStringLiteral("0123456789iW")) {
+        if (metrics.horizontalAdvance(c) != advance) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool isDark(QRgb pixel) { return qGray(pixel) < 128; }
 
@@ -135,6 +149,8 @@ private slots:
     void repaintAndResize();
     void decodes_data();
     void decodes();
+    void colourSchemes_data();
+    void colourSchemes();
 
 private:
     void generate(const QString& text);
@@ -178,10 +194,10 @@ void TestForm1::startUp()
     for (QWidget* control :
         { static_cast<QWidget*>(form->ean12in), static_cast<QWidget*>(form->ean13l) }) {
         QCOMPARE(control->font().pixelSize(), 12);
-        QVERIFY(QFontInfo(control->font()).fixedPitch());
+        QVERIFY(monospaced(control->font()));
     }
     QCOMPARE(form->enacngb->font().pixelSize(), 11);
-    QVERIFY(!QFontInfo(form->enacngb->font()).fixedPitch());
+    QVERIFY(!monospaced(form->enacngb->font()));
     QCOMPARE(form->ean12in->FontCharset(), EASTEUROPE_CHARSET);
     QCOMPARE(form->FontCharset(), DEFAULT_CHARSET);
 
@@ -194,7 +210,7 @@ void TestForm1::startUp()
 void TestForm1::fonts_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("fixedPitch");
+    QTest::addColumn<bool>("mono");
 
     QTest::newRow("Courier") << "Courier" << true;
     QTest::newRow("Fixedsys") << "Fixedsys" << true;
@@ -205,11 +221,11 @@ void TestForm1::fonts_data()
 void TestForm1::fonts()
 {
     QFETCH(QString, name);
-    QFETCH(bool, fixedPitch);
+    QFETCH(bool, mono);
 
     QFont font;
     setFontName(font, name);
-    QCOMPARE(QFontInfo(font).fixedPitch(), fixedPitch);
+    QCOMPARE(monospaced(font), mono);
 }
 
 // Once shown, a font setting takes effect at once.
@@ -218,7 +234,7 @@ void TestForm1::fontSetWhenShown()
     form->ean13l->setFontHeight(-20);
     QCOMPARE(form->ean13l->font().pixelSize(), 20);
     form->ean13l->setFontName("MS Sans Serif");
-    QVERIFY(!QFontInfo(form->ean13l->font()).fixedPitch());
+    QVERIFY(!monospaced(form->ean13l->font()));
     QCOMPARE(form->ean13l->font().pixelSize(), 20);
 }
 
@@ -514,6 +530,93 @@ void TestForm1::decodes()
     QVERIFY2(zbar.waitForFinished(20000), "zbarimg did not run");
     QCOMPARE(zbar.exitCode(), 0);
     QCOMPARE(QString::fromLatin1(zbar.readAllStandardOutput()).trimmed(), full);
+}
+
+// A desktop's colours: window, window text, base and text of the edit box, button and its text.
+struct Scheme {
+    QColor window;
+    QColor windowText;
+    QColor base;
+    QColor text;
+    QColor button;
+    QColor buttonText;
+};
+Q_DECLARE_METATYPE(Scheme)
+
+void TestForm1::colourSchemes_data()
+{
+    QTest::addColumn<Scheme>("scheme");
+    QTest::addColumn<QColor>("ink"); // of the label and the digits, on the form's white
+
+    const QColor black(0, 0, 0);
+    QTest::newRow("dark grey, white text")
+        << Scheme { "#353535", "#ffffff", "#2a2a2a", "#ffffff", "#353535", "#ffffff" } << black;
+    // qt6ct's "darker" scheme.
+    QTest::newRow("darker") << Scheme { "#222020", "#ffffff", "#3d3d3d", "#ffffff", "#424245",
+        "#ffffff" } << black;
+    QTest::newRow("black, light grey text")
+        << Scheme { "#000000", "#eeeeee", "#101010", "#eeeeee", "#202020", "#eeeeee" } << black;
+    // On white, #777777 contrasts 4.48 : 1 and #767676 4.54 : 1, either side of 4.5.
+    QTest::newRow("light, #777777 text")
+        << Scheme { "#f0f0f0", "#777777", "#ffffff", "#000000", "#e0e0e0", "#000000" } << black;
+    QTest::newRow("light, #767676 text") << Scheme { "#f0f0f0", "#767676", "#ffffff", "#000000",
+        "#e0e0e0", "#000000" } << QColor("#767676");
+    QTest::newRow("light, navy text") << Scheme { "#efefef", "#000080", "#ffffff", "#000080",
+        "#e0e0e0", "#000080" } << QColor("#000080");
+}
+
+// Whatever the desktop's colours, the label and the digits read on the form's white, in the
+// desktop's window text where that reads, and black otherwise; the edit box and the button keep
+// the desktop's look.
+void TestForm1::colourSchemes()
+{
+    QFETCH(Scheme, scheme);
+    QFETCH(QColor, ink);
+
+    generate("858380101021");
+    const QImage defaultDrawing = drawing(grabbed(*form));
+    cleanup();
+
+    const QPalette before = QApplication::palette();
+    QPalette desktop = before;
+    desktop.setColor(QPalette::Window, scheme.window);
+    desktop.setColor(QPalette::WindowText, scheme.windowText);
+    desktop.setColor(QPalette::Base, scheme.base);
+    desktop.setColor(QPalette::Text, scheme.text);
+    desktop.setColor(QPalette::Button, scheme.button);
+    desktop.setColor(QPalette::ButtonText, scheme.buttonText);
+    QApplication::setPalette(desktop);
+    init();
+    generate("858380101021");
+    const QImage image = grabbed(*form);
+    const QImage edit = grabbed(*form->ean12in);
+    QApplication::setPalette(before);
+
+    const qreal r = image.devicePixelRatio();
+    // The inkiest pixel: the one farthest from white.
+    const auto fromWhite = [](QRgb p) { return 765 - qRed(p) - qGreen(p) - qBlue(p); };
+    const auto inkiest = [&image, r, fromWhite](const QRect& area) {
+        QRgb found = qRgb(255, 255, 255);
+        for (int y = int(area.top() * r); y < int((area.bottom() + 1) * r); ++y) {
+            for (int x = int(area.left() * r); x < int((area.right() + 1) * r); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (!inGuardColumn(x, r) && fromWhite(p) > fromWhite(found)) {
+                    found = p;
+                }
+            }
+        }
+        return QColor(found);
+    };
+    QCOMPARE(inkiest(form->ean13l->geometry()), ink);
+    QCOMPARE(inkiest(QRect(textLeft[1], 200, 6 * 28, 60)), ink);
+    if (ink == QColor(Qt::black)) {
+        QCOMPARE(drawing(image), defaultDrawing);
+    }
+
+    // The edit box: its text and ground are the desktop's.
+    QCOMPARE(form->ean12in->palette().color(QPalette::Text), scheme.text);
+    QCOMPARE(form->enacngb->palette().color(QPalette::ButtonText), scheme.buttonText);
+    QCOMPARE(QColor(edit.pixel(edit.width() - int(6 * r), edit.height() / 2)), scheme.base);
 }
 
 QTEST_MAIN(TestForm1)

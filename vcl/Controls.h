@@ -3,6 +3,7 @@
 
 #include "Graphics.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <QPalette>
@@ -34,13 +35,8 @@ public:
     }
     void setFontColor(TColor color)
     {
-        QPalette palette = this->palette();
-        const QColor qcolor = toQColor(color, palette);
-        for (QPalette::ColorRole role :
-            { QPalette::WindowText, QPalette::Text, QPalette::ButtonText }) {
-            palette.setColor(role, qcolor);
-        }
-        this->setPalette(palette);
+        fontColor_ = color;
+        applyFontColor();
     }
     void setFontCharset(TFontCharset charset) { charset_ = charset; }
     TFontCharset FontCharset() const { return charset_; }
@@ -52,10 +48,34 @@ protected:
             this->setFont(*pending_);
             pending_.reset();
         }
+        // The desktop's colours or the ground under the text changed. Resolving again gives the
+        // same palette the second time, so this ends.
+        if (event->type() == QEvent::PaletteChange && fontColor_) {
+            applyFontColor();
+        }
         return QtWidget::event(event);
     }
 
 private:
+    // A fixed colour is every text's colour. A system colour only decides the text drawn on the
+    // window's ground (a form's, a label's), which must read on it; controls with a ground of their
+    // own, like an edit box or a button, keep the desktop's pairing of text and ground.
+    void applyFontColor()
+    {
+        QPalette palette = this->palette();
+        if (isSystemColor(*fontColor_)) {
+            QPalette desktop = QApplication::palette(this);
+            desktop.setColor(QPalette::Window, palette.color(QPalette::Window));
+            palette.setColor(QPalette::WindowText, toQColor(*fontColor_, desktop));
+        } else {
+            for (QPalette::ColorRole role :
+                { QPalette::WindowText, QPalette::Text, QPalette::ButtonText }) {
+                palette.setColor(role, toQColor(*fontColor_, palette));
+            }
+        }
+        this->setPalette(palette);
+    }
+
     void applyFontOncePolished()
     {
         if (this->testAttribute(Qt::WA_WState_Polished)) {
@@ -72,6 +92,7 @@ private:
     }
 
     std::optional<QFont> pending_;
+    std::optional<TColor> fontColor_;
     TFontCharset charset_ = DEFAULT_CHARSET;
 };
 

@@ -5,12 +5,45 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+
+namespace {
+
+// Relative luminance, as the WCAG contrast ratio defines it.
+double luminance(const QColor& colour)
+{
+    const auto linear
+        = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+QColor readableOn(const QColor& ground, const QColor& preferred)
+{
+    if (contrast(ground, preferred) >= 4.5) {
+        return preferred;
+    }
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrast(ground, black) >= contrast(ground, white) ? black : white;
+}
+
+bool isSystemColor(TColor color) { return (color >> 24) == 0xFF; }
 
 QColor toQColor(TColor color, const QPalette& palette)
 {
     if (color == clWindowText) {
-        return palette.color(QPalette::WindowText);
+        return readableOn(palette.color(QPalette::Window), palette.color(QPalette::WindowText));
     }
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }

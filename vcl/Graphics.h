@@ -63,7 +63,12 @@ struct TFont {
     TColor Color = clWindowText;
 };
 
+// A system colour resolves through the palette. Window text must read on the window's ground, so
+// clWindowText is the palette's window text where it contrasts with the ground by at least 4.5 : 1,
+// and otherwise black or white, whichever contrasts more.
 QColor toQColor(TColor color, const QPalette& palette);
+bool isSystemColor(TColor color);
+QColor readableOn(const QColor& ground, const QColor& preferred);
 
 // Sizes are laid out at 96 pixels per inch, whatever the screen says.
 constexpr int pixelsFromPoints(int points) { return points * 96 / 72; }
