@@ -4,6 +4,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 TForm::TForm(QWidget* parent)
     : TControl(parent)
@@ -20,6 +26,54 @@ void TForm::setColor(TColor color)
     p.setColor(QPalette::Window, toQColor(color, p));
     setPalette(p);
     update();
+}
+
+void TForm::setLeft(int left)
+{
+    outer_.moveLeft(left);
+    move(left, y());
+}
+
+void TForm::setTop(int top)
+{
+    outer_.moveTop(top);
+    move(x(), top);
+}
+
+void TForm::setWidth(int width)
+{
+    outer_.setWidth(width);
+    resize(width, height());
+}
+
+void TForm::setHeight(int height)
+{
+    outer_.setHeight(height);
+    resize(width(), height);
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    // Asked before the window is mapped, so that it appears at its size without a jump.
+    if (!framed_ && !event->spontaneous()) {
+        if (const std::optional<x11::Frame> frame = x11::requestFrame(winId())) {
+            fitFrame(*frame);
+        }
+    }
+    TControl::showEvent(event);
+}
+
+void TForm::fitFrame(const x11::Frame& frame)
+{
+    if (framed_ || outer_.isEmpty()) {
+        return;
+    }
+    framed_ = true;
+    const qreal ratio = devicePixelRatioF();
+    resize(outer_.width() - qRound((frame.left + frame.right) / ratio),
+        outer_.height() - qRound((frame.top + frame.bottom) / ratio));
+    // A resize places the client area; the frame goes back to where it was designed.
+    windowHandle()->setFramePosition(outer_.topLeft());
 }
 
 void TForm::paintEvent(QPaintEvent* event)
@@ -49,16 +103,51 @@ void TForm::keyPressEvent(QKeyEvent* event)
 // the forms after Qt's own globals are gone would crash.
 TApplication* Application = new TApplication;
 
+namespace {
+
+// The program takes no command-line arguments; Qt still wants a name.
+char programName[] = "Project1";
+
+// What Qt says while it starts is held back: should it fail to start, one line of ours takes its
+// place instead of an abort and Qt's advice to reinstall.
+struct Held {
+    QtMsgType type;
+    QByteArray category;
+    QString message;
+};
+std::vector<Held> held;
+QtMessageHandler qtHandler = nullptr;
+
+void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        held.push_back({ type, context.category, message });
+        return;
+    }
+    const std::string display = x11::displayProblem();
+    std::fprintf(
+        stderr, "%s: %s\n", programName, display.empty() ? qPrintable(message) : display.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
 void TApplication::Initialize()
 {
     if (QApplication::instance()) {
         return;
     }
-    // The program takes no command-line arguments; Qt still wants a name.
     static int argc = 1;
-    static char name[] = "Project1";
-    static char* argv[] = { name, nullptr };
+    static char* argv[] = { programName, nullptr };
+    qtHandler = qInstallMessageHandler(holdWhileStarting);
     app_ = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    for (const Held& h : held) {
+        qtHandler(
+            h.type, QMessageLogContext(nullptr, 0, nullptr, h.category.constData()), h.message);
+    }
+    held.clear();
 }
 
 int TApplication::Run()
@@ -66,7 +155,23 @@ int TApplication::Run()
     if (forms_.empty()) {
         return 0;
     }
-    forms_.front().form->show();
+    QWidget* main = forms_.front().form.get();
+    main->show();
+    const WId mainWindow = main->winId();
+    const x11::Watcher watcher(
+        [](WId window, const x11::Frame& frame) {
+            if (auto* form = qobject_cast<TForm*>(QWidget::find(window))) {
+                form->fitFrame(frame);
+            }
+        },
+        // Another program destroyed the main window: nothing is left to show, so the program ends.
+        [mainWindow](WId window) {
+            if (window != mainWindow) {
+                return false;
+            }
+            QCoreApplication::quit();
+            return true;
+        });
     const int result = QApplication::exec();
     for (Created& created : forms_) {
         created.forget();

@@ -2,6 +2,7 @@
 #define VCL_FORMS_H
 
 #include "Controls.h"
+#include "X11.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -19,24 +20,35 @@ public:
 
     TColor Color() const { return color_; }
     void setColor(TColor color);
-    void setLeft(int left) { move(left, y()); }
-    void setTop(int top) { move(x(), top); }
+    // Left, Top, Width and Height are the outer frame's, as designed. Without a window manager the
+    // client area is the whole of it; with one, what its frame leaves.
+    void setLeft(int left);
+    void setTop(int top);
+    void setWidth(int width);
+    void setHeight(int height);
 
 signals:
     // Runs inside the paint event, on the form's area filled with Color.
     void Paint(TObject* Sender);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class TApplication;
     friend class TButton;
+    // The window manager's frame is known: the client area becomes what it leaves of the outer
+    // size. Only once; after that the size is the user's.
+    void fitFrame(const x11::Frame& frame);
     // The program's handler for a control of this form has returned.
     void handlerReturned() { canvas_.handlerReturned(); }
 
     TCanvas canvas_ { *this };
     TColor color_ = clWhite;
+    QRect outer_;
+    bool framed_ = false;
 };
 
 class TApplication {
