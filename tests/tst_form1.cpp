@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -138,6 +140,9 @@ private slots:
     void rejectedInput();
     void pastedTwentyDigits();
     void typedThirteenDigits();
+    void pastedKeepsWholeCharacters_data();
+    void pastedKeepsWholeCharacters();
+    void focusedButtonLooksDifferent();
     void enterGenerates();
     void tabThenSpaceGenerates();
     void modulePixels_data();
@@ -305,6 +310,56 @@ void TestForm1::typedThirteenDigits()
     form->ean12in->clear();
     QTest::keyClicks(form->ean12in, "0123456789012");
     QCOMPARE(form->ean12in->Text(), std::string("012345678901"));
+}
+
+void TestForm1::pastedKeepsWholeCharacters_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+
+    const QString emoji = QString::fromUtf8("😀"); // two UTF-16 units
+    QTest::newRow("emoji cut at the 12th unit") << "85838010102" + emoji << "85838010102";
+    QTest::newRow("emoji ending at the 12th unit") << "8583801010" + emoji << "8583801010" + emoji;
+    QTest::newRow("broken pair in the middle") << QString("858380") + QChar(0xDC00) + "10102"
+                                               << "85838010102";
+}
+
+// The length limit counts UTF-16 units but never leaves half a character in the box.
+void TestForm1::pastedKeepsWholeCharacters()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    form->ean12in->selectAll();
+    form->ean12in->insert(pasted);
+    QCOMPARE(form->ean12in->text(), kept);
+}
+
+// Keyboard users see where they are: the focused button differs from the unfocused (the default
+// button) by more than a shade.
+void TestForm1::focusedButtonLooksDifferent()
+{
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->ean12in->setFocus();
+    const QImage unfocused = grabbed(*form->enacngb);
+    QTest::keyClick(form->ean12in, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->enacngb);
+    const QImage focused = grabbed(*form->enacngb);
+
+    QCOMPARE(focused.size(), unfocused.size());
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            const QRgb a = focused.pixel(x, y);
+            const QRgb b = unfocused.pixel(x, y);
+            changed += std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                           std::abs(qBlue(a) - qBlue(b)) })
+                > 24;
+        }
+    }
+    // At least a ring of one device pixel around the caption, inside the button's frame.
+    const qreal r = focused.devicePixelRatio();
+    QVERIFY2(changed > int(150 * r), qPrintable(QString::number(changed)));
 }
 
 void TestForm1::enterGenerates()

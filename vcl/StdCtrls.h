@@ -6,13 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 #include <string>
 
+// MaxLength counts UTF-16 units, as Qt does, but never keeps half of a character.
 class TEdit : public TControl<QLineEdit> {
     Q_OBJECT
 public:
-    using TControl::TControl;
+    explicit TEdit(QWidget* parent = nullptr);
     std::string Text() const { return text().toStdString(); }
 };
 
@@ -23,6 +25,9 @@ public:
 
 signals:
     void Click(TObject* Sender);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class TLabel : public TControl<QLabel> {
