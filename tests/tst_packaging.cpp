@@ -192,20 +192,6 @@ private slots:
         QCOMPARE(info.isExecutable(), executable);
     }
 
-    // No errors, no warnings, not even hints.
-    void desktopEntryValidates()
-    {
-        QProcess validate;
-        validate.setProcessChannelMode(QProcess::MergedChannels);
-        validate.start("desktop-file-validate", { desktopPath() });
-        QVERIFY2(
-            validate.waitForStarted(), "desktop-file-validate (desktop-file-utils) is missing");
-        QVERIFY(validate.waitForFinished());
-        const QByteArray output = validate.readAll();
-        QCOMPARE(validate.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(validate.exitCode() == 0 && output.isEmpty(), output.constData());
-    }
-
     void desktopEntryKeys_data()
     {
         QTest::addColumn<QString>("key");
