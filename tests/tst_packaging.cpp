@@ -192,34 +192,63 @@ private slots:
         QCOMPARE(info.isExecutable(), executable);
     }
 
-    void desktopEntryKeys_data()
+    // What menus and software centres read: the desktop entry's keys and the metainfo's values.
+    void entryValues_data()
     {
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("Type") << "Type"
+        const QString desktop = "desktop entry", metainfo = "metainfo";
+        QTest::newRow("Type") << desktop << "Type"
                               << "Application";
-        QTest::newRow("Name") << "Name"
+        QTest::newRow("Name") << desktop << "Name"
                               << "EAN-13 Bar Code";
-        QTest::newRow("Exec") << "Exec"
+        QTest::newRow("Comment")
+            << desktop << "Comment"
+            << "Make an EAN-13 bar code and its check digit from twelve digits";
+        QTest::newRow("Exec") << desktop << "Exec"
                               << "Project1";
-        QTest::newRow("Icon") << "Icon" << appId;
-        QTest::newRow("Terminal") << "Terminal"
+        QTest::newRow("Icon") << desktop << "Icon" << appId;
+        QTest::newRow("Terminal") << desktop << "Terminal"
                                   << "false";
-        QTest::newRow("Categories") << "Categories"
+        QTest::newRow("Categories") << desktop << "Categories"
                                     << "Office;";
         // Lets a dock match the running window (WM_CLASS "Project1") to the entry.
-        QTest::newRow("StartupWMClass") << "StartupWMClass"
+        QTest::newRow("StartupWMClass") << desktop << "StartupWMClass"
                                         << "Project1";
+        QTest::newRow("metainfo type") << metainfo << "@type"
+                                       << "desktop-application";
+        QTest::newRow("metainfo id") << metainfo << "id" << appId;
+        // Software centres start the program through this entry, so it must be the installed one.
+        QTest::newRow("metainfo launchable") << metainfo << "launchable" << appId + ".desktop";
+        QTest::newRow("metainfo launchable type") << metainfo << "launchable@type"
+                                                  << "desktop-id";
+        QTest::newRow("metainfo binary") << metainfo << "provides/binary"
+                                         << "Project1";
+        QTest::newRow("metainfo name as in the menu") << metainfo << "name"
+                                                      << "EAN-13 Bar Code";
+        QTest::newRow("metainfo licence") << metainfo << "project_license"
+                                          << "MIT";
+        QTest::newRow("metainfo metadata licence") << metainfo << "metadata_license"
+                                                   << "MIT";
+        QTest::newRow("metainfo content rating") << metainfo << "content_rating@type"
+                                                 << "oars-1.1";
+        QTest::newRow("metainfo screenshot") << metainfo << "screenshots/screenshot@type"
+                                             << "default";
+        QTest::newRow("metainfo caption") << metainfo << "screenshots/screenshot/caption"
+                                          << "The window after Generate check";
     }
 
-    void desktopEntryKeys()
+    void entryValues()
     {
+        QFETCH(QString, file);
         QFETCH(QString, key);
         QFETCH(QString, value);
-        const auto keys = desktopEntry(desktopPath());
-        QVERIFY2(keys.contains(key), qPrintable(key + " is missing"));
-        QCOMPARE(keys.value(key), value);
-        QVERIFY2(!keys.value("Comment").isEmpty(), "Comment is missing");
+        const auto values = file == "metainfo" ? xmlValues(readFile(metainfoPath()))
+                                               : desktopEntry(desktopPath());
+        QVERIFY2(!values.isEmpty(), qPrintable(file + " is missing or not well-formed"));
+        QVERIFY2(values.contains(key), qPrintable(key + " is missing"));
+        QCOMPARE(values.value(key), value);
     }
 
     // Exec is looked up in PATH, so the program must sit in the installed bin directory.
@@ -307,42 +336,6 @@ private slots:
         QCOMPARE(paragraphs.size(), count);
         if (count > 0)
             QCOMPARE(paragraphs.last().first(), lastValue);
-    }
-
-    void metainfoValues_data()
-    {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("value");
-        QTest::newRow("type") << "@type"
-                              << "desktop-application";
-        QTest::newRow("id") << "id" << appId;
-        // Software centres start the program through this entry, so it must be the installed one.
-        QTest::newRow("launchable") << "launchable" << appId + ".desktop";
-        QTest::newRow("launchable type") << "launchable@type"
-                                         << "desktop-id";
-        QTest::newRow("binary") << "provides/binary"
-                                << "Project1";
-        QTest::newRow("name as in the menu") << "name"
-                                             << "EAN-13 Bar Code";
-        QTest::newRow("licence") << "project_license"
-                                 << "MIT";
-        QTest::newRow("metadata licence") << "metadata_license"
-                                          << "MIT";
-        QTest::newRow("content rating") << "content_rating@type"
-                                        << "oars-1.1";
-        QTest::newRow("screenshot") << "screenshots/screenshot@type"
-                                    << "default";
-        QTest::newRow("caption") << "screenshots/screenshot/caption"
-                                 << "The window after Generate check";
-    }
-
-    void metainfoValues()
-    {
-        QFETCH(QString, key);
-        QFETCH(QString, value);
-        const auto values = xmlValues(readFile(metainfoPath()));
-        QVERIFY2(!values.isEmpty(), "metainfo is missing or not well-formed");
-        QCOMPARE(values.value(key), value);
     }
 
     void metainfoNamesInstalledFiles()
