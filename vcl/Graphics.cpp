@@ -30,11 +30,17 @@ double contrast(const QColor& a, const QColor& b)
 
 QColor readableOn(const QColor& ground, const QColor& preferred)
 {
+    // Black and white read on each other (21 : 1) and on nothing else of the two; the common case
+    // needs no measuring.
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const bool plainGround = ground == black || ground == white;
+    if (plainGround && (preferred == black || preferred == white)) {
+        return preferred != ground ? preferred : (ground == black ? white : black);
+    }
     if (contrast(ground, preferred) >= 4.5) {
         return preferred;
     }
-    const QColor black(Qt::black);
-    const QColor white(Qt::white);
     return contrast(ground, black) >= contrast(ground, white) ? black : white;
 }
 

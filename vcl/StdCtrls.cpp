@@ -5,38 +5,39 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace {
 
-// Drops any half of a surrogate pair: what a maximum length cut in two, or a paste that came
-// broken.
-class WholeCharacters : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int& pos) const override
-    {
-        for (qsizetype i = 0; i < input.size();) {
-            const bool pair = input[i].isHighSurrogate() && i + 1 < input.size()
-                && input[i + 1].isLowSurrogate();
-            if (pair) {
-                i += 2;
-            } else if (input[i].isSurrogate()) {
-                input.remove(i, 1);
-                pos -= pos > i ? 1 : 0;
-            } else {
-                ++i;
-            }
+// Text without any half of a surrogate pair: what a maximum length cut in two, or a paste that
+// came broken.
+QString wholeCharacters(const QString& text)
+{
+    QString whole;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            whole += text[i];
+            whole += text[++i];
+        } else if (!text[i].isSurrogate()) {
+            whole += text[i];
         }
-        return Acceptable;
     }
-};
+    return whole;
+}
 
 } // namespace
 
 TEdit::TEdit(QWidget* parent)
     : TControl(parent)
 {
-    setValidator(new WholeCharacters(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString whole = wholeCharacters(text);
+        if (whole.size() != text.size()) {
+            const int cursor = cursorPosition();
+            setText(whole);
+            setCursorPosition(std::min(cursor, int(whole.size())));
+        }
+    });
 }
 
 TButton::TButton(QWidget* parent)
