@@ -1,9 +1,13 @@
 #include "Forms.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QResource>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -131,6 +135,21 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
     std::_Exit(1);
 }
 
+// The icon's sizes, stored as raw square pixels named by their size.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/application/icon")).entryInfoList()) {
+        const QResource pixels(file.filePath());
+        const int size = file.fileName().toInt();
+        if (size > 0 && pixels.size() == qint64(size) * size * 4) {
+            icon.addPixmap(QPixmap::fromImage(
+                QImage(pixels.data(), size, size, QImage::Format_ARGB32_Premultiplied)));
+        }
+    }
+    return icon;
+}
+
 } // namespace
 
 void TApplication::Initialize()
@@ -143,6 +162,9 @@ void TApplication::Initialize()
     qtHandler = qInstallMessageHandler(holdWhileStarting);
     app_ = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(qtHandler);
+    // So that window managers and task lists show the program's entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(APPLICATION_ID));
+    QApplication::setWindowIcon(applicationIcon());
     for (const Held& h : held) {
         qtHandler(
             h.type, QMessageLogContext(nullptr, 0, nullptr, h.category.constData()), h.message);
