@@ -1,5 +1,6 @@
 #include "Graphics.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
@@ -77,7 +78,15 @@ QPainter* TCanvas::painter()
     // Also once the event loop runs again, for calls that come from no handler of the form.
     QMetaObject::invokeMethod(
         &owner_, [this] { repainted_ = false; }, Qt::QueuedConnection);
-    owner_.repaint();
+    // Controls with a ground of their own hide what is drawn under them and do not change with
+    // it; labels are transparent and stay in.
+    QRegion area(owner_.rect());
+    for (const QWidget* child : owner_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !qobject_cast<const QLabel*>(child)) {
+            area -= child->geometry();
+        }
+    }
+    owner_.repaint(area);
     return nullptr;
 }
 
