@@ -1,11 +1,18 @@
-// Click to screen, in-process: from the start of the generate command until the paint event has
-// copied the new bar code to the window. The floor is a bare window that puts a ready 630x326
-// picture on the screen, the least any click that changes the drawing can cost.
+// Click to screen and copy, in-process on the offscreen platform.
+//   Click: from the start of the generate command until it returns, when the new bar code is on
+//   the screen (the handler repaints at once). The floor is a bare window that puts a ready
+//   630x326 picture on the screen, the least any click that changes the drawing can cost.
+//   Copy: Ctrl+C in the input box, from the key until the clipboard holds the PNG, the SVG and
+//   the text. The floor puts the 13 digits on the clipboard as text.
+#include "form.h"
 #include "measure.h"
 #include "window/Unit1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -18,8 +25,6 @@
 
 namespace {
 
-const char* const codes[2] = { "858380101021", "400638133393" };
-
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
 public:
@@ -28,9 +33,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            ++count;
-        }
+        count += event->type() == QEvent::Paint;
         return false;
     }
 };
@@ -50,13 +53,6 @@ protected:
     }
 };
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
-
 // Whether the window on the screen shows the modules of pattern along row 150.
 bool screenShows(TForm1& form, const std::string& pattern)
 {
@@ -73,6 +69,28 @@ bool screenShows(TForm1& form, const std::string& pattern)
     return true;
 }
 
+void pressCopy(QWidget* target)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+bool clipboardHoldsAll(const char* digits)
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasFormat("image/png") && data->hasFormat("image/svg+xml")
+        && !data->data("image/png").isEmpty() && !data->data("image/svg+xml").isEmpty()
+        && data->text() == QLatin1String(digits);
+}
+
+int failed(const char* why)
+{
+    std::fprintf(stderr, "bench_click: %s\n", why);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,79 +104,80 @@ int main(int argc, char** argv)
 
     TForm1 form;
     form.show();
-    settle();
+    bench::settle();
     PaintCounter formPaints;
-    PaintCounter labelPaints;
     form.installEventFilter(&formPaints);
-    form.ean13l->installEventFilter(&labelPaints);
 
-    // Once, untimed: each click must really put the new code on the screen.
+    // Once, untimed: each click puts its code on the screen before it returns, painting once.
     std::string shown[2];
     for (int k = 0; k < 2; ++k) {
-        form.ean12in->setText(codes[k]);
-        settle();
+        form.ean12in->setText(bench::codes[k]);
+        bench::settle();
         const int before = formPaints.count;
-        const int labelBefore = labelPaints.count;
         form.enacngbClick(nullptr);
-        form.repaint();
         shown[k] = ean_bars;
-        if (formPaints.count == before || labelPaints.count == labelBefore
-            || !screenShows(form, ean_bars)) {
-            std::fprintf(
-                stderr, "bench_click: the new bar code of %s did not reach the screen\n", codes[k]);
+        if (formPaints.count != before + 1 || !screenShows(form, ean_bars)) {
+            std::fprintf(stderr, "bench_click: the bar code of %s was not on the screen at once\n",
+                bench::codes[k]);
             return 1;
         }
     }
     if (shown[0] == shown[1]) {
-        std::fprintf(stderr, "bench_click: the two codes draw the same pattern\n");
-        return 1;
+        return failed("the two codes draw the same pattern");
     }
 
     Floor floor;
     floor.pictures[0] = form.grab().toImage();
-    form.ean12in->setText(codes[0]);
+    form.ean12in->setText(bench::codes[0]);
     form.enacngbClick(nullptr);
     floor.pictures[1] = form.grab().toImage();
     floor.resize(form.size());
     floor.show();
-    settle();
+    bench::settle();
 
-    std::vector<double> total, handler, paint, floorTimes;
-    total.reserve(std::size_t(clicks));
-    handler.reserve(std::size_t(clicks));
-    paint.reserve(std::size_t(clicks));
+    std::vector<double> clickTimes, floorTimes;
+    clickTimes.reserve(std::size_t(clicks));
     floorTimes.reserve(std::size_t(clicks));
-    const int paintsBefore = formPaints.count;
     for (int i = 0; i < clicks; ++i) {
-        form.ean12in->setText(codes[(i + 1) & 1]);
-        settle();
+        form.ean12in->setText(bench::codes[(i + 1) & 1]);
+        bench::settle();
         const auto t0 = bench::Clock::now();
         form.enacngbClick(nullptr);
-        const auto t1 = bench::Clock::now();
-        form.repaint();
-        const auto t2 = bench::Clock::now();
-        total.push_back(bench::microseconds(t0, t2));
-        handler.push_back(bench::microseconds(t0, t1));
-        paint.push_back(bench::microseconds(t1, t2));
+        clickTimes.push_back(bench::microseconds(t0, bench::Clock::now()));
 
         // The floor, interleaved so that both see the same machine.
         const auto f0 = bench::Clock::now();
         floor.shown ^= 1;
         floor.repaint();
-        const auto f1 = bench::Clock::now();
-        floorTimes.push_back(bench::microseconds(f0, f1));
-    }
-    settle();
-    if (formPaints.count - paintsBefore < clicks) {
-        std::fprintf(stderr, "bench_click: %d paint events for %d clicks\n",
-            formPaints.count - paintsBefore, clicks);
-        return 1;
+        floorTimes.push_back(bench::microseconds(f0, bench::Clock::now()));
     }
 
-    std::printf("clicks %d\n", clicks);
-    bench::report("click_to_screen", bench::summarise(total));
-    bench::report("click_handler", bench::summarise(handler));
-    bench::report("click_repaint", bench::summarise(paint));
+    // Copies: a tenth as many as clicks, each of the bar code on the screen.
+    const int copies = std::max(20, clicks / 10);
+    std::vector<double> copyTimes, copyFloorTimes;
+    form.ean12in->deselect();
+    for (int i = 0; i < copies; ++i) {
+        form.ean12in->setText(bench::codes[i & 1]);
+        form.enacngbClick(nullptr);
+        bench::settle();
+        const std::string digits = form.ean13l->Caption();
+        QGuiApplication::clipboard()->clear();
+        const auto t0 = bench::Clock::now();
+        pressCopy(form.ean12in);
+        copyTimes.push_back(bench::microseconds(t0, bench::Clock::now()));
+        if (!clipboardHoldsAll(digits.c_str())) {
+            return failed("Ctrl+C did not put the PNG, the SVG and the text on the clipboard");
+        }
+
+        const auto f0 = bench::Clock::now();
+        QGuiApplication::clipboard()->setText(QString::fromStdString(digits));
+        copyFloorTimes.push_back(bench::microseconds(f0, bench::Clock::now()));
+    }
+
+    std::printf("clicks %d\ncopies %d\n", clicks, copies);
+    bench::report("click_to_screen", bench::summarise(clickTimes));
     bench::report("click_floor", bench::summarise(floorTimes));
+    bench::report("copy", bench::summarise(copyTimes));
+    bench::report("copy_floor", bench::summarise(copyFloorTimes));
     return 0;
 }

@@ -1,6 +1,7 @@
-// Soak run: many generations, two codes in turn, each followed by a repaint, on the offscreen
-// platform. Prints resident memory and heap in use along the way and the time per generation at
-// the start and at the end, so that any growth shows.
+// Soak run: many generations, two codes in turn, each on the screen when the click returns, on
+// the offscreen platform. Prints resident memory and heap in use along the way and the time per
+// generation at the start and at the end, so that any growth shows.
+#include "form.h"
 #include "measure.h"
 #include "window/Unit1.h"
 
@@ -13,15 +14,6 @@
 #include <vector>
 
 namespace {
-
-const char* const codes[2] = { "858380101021", "400638133393" };
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
 
 // "memory <when> <generations done> <VmRSS kB> <heap in use kB> <median µs of the last block>"
 void memoryLine(const char* when, int done, const std::vector<double>& block)
@@ -46,19 +38,18 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     TForm1 form;
     form.show();
-    settle();
+    bench::settle();
 
     std::vector<double> first, last, block;
     memoryLine("before", 0, block);
     first.reserve(window);
     last.reserve(window);
     for (int i = 0; i < generations; ++i) {
-        form.ean12in->setText(codes[i & 1]);
+        form.ean12in->setText(bench::codes[i & 1]);
         const auto t0 = bench::Clock::now();
         form.enacngbClick(nullptr);
-        form.repaint();
         const auto t1 = bench::Clock::now();
-        settle();
+        bench::settle();
         block.push_back(bench::microseconds(t0, t1));
         if (i < window) {
             first.push_back(bench::microseconds(t0, t1));

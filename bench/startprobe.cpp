@@ -27,11 +27,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 long long microsSince(Clock::time_point t0)
 {
-    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0).count();
+    return static_cast<long long>(bench::microseconds(t0, Clock::now()));
 }
 
 // A window that is being unmapped or destroyed makes XGetImage fail; the caller just tries again.
