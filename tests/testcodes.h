@@ -1,6 +1,11 @@
 #ifndef TESTCODES_H
 #define TESTCODES_H
 
+// What the tests expect, written from the standard and the window's design, never taken from the
+// program's own constants.
+
+#include <cstring>
+
 // Codes with their check digit and 95-module pattern, one for every leading digit. Each pattern
 // was worked out by hand from the standard's number sets and confirmed by decoding it with zbar.
 struct TestCode {
@@ -47,5 +52,43 @@ inline constexpr TestCode testCodes[] = {
         "10101100010001001011110100010010100111001100101010111001011001101110010110110011001101001"
         "110101" },
 };
+
+// The worked code whose 13 digits are full, or nullptr.
+inline const TestCode* findCode(const char* full)
+{
+    for (const TestCode& c : testCodes) {
+        if (std::strcmp(c.full, full) == 0) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+// The dark modules of the start, centre and end guards (positions from 1).
+inline constexpr int guardModules[] = { 1, 3, 47, 49, 93, 95 };
+
+inline bool isGuardModule(int i)
+{
+    for (int g : guardModules) {
+        if (g == i) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The window's drawing, in pixels as designed at 96 dpi: module i is the 4 px wide line at
+// x = 4 (i + 50), covering x - 2 .. x + 1, from row 100 down to row 199, the guards to row 219; the
+// digits' three pieces start at x = 161, 213 and 397, at row 200.
+namespace drawn {
+inline constexpr int moduleWidth = 4;
+inline constexpr int barTop = 100;
+inline constexpr int barEnd = 200; // first row below a bar
+inline constexpr int guardEnd = 220; // first row below a guard
+inline constexpr int textTop = 200;
+inline constexpr int textLeft[] = { 161, 213, 397 };
+
+constexpr int moduleLeft(int i) { return 4 * (i + 50) - 2; }
+} // namespace drawn
 
 #endif

@@ -9,13 +9,6 @@
 
 Q_DECLARE_METATYPE(std::string)
 
-namespace {
-
-// Module positions (1-based) of the dark guard bars.
-const int darkGuards[] = { 1, 3, 47, 49, 93, 95 };
-
-} // namespace
-
 class TestEncoding : public QObject {
     Q_OBJECT
 
@@ -122,9 +115,18 @@ void TestEncoding::invariants()
 
         const std::string bars = ean13_bars(code);
         QCOMPARE(bars.size(), std::size_t(95));
-        QCOMPARE(code, input + ean13_check(input));
+        // The standard's test of a whole code: digits weighed 1, 3, 1, ... from the left add up to
+        // a multiple of ten.
+        QCOMPARE(code.size(), std::size_t(13));
+        QCOMPARE(code.substr(0, 12), input);
+        int sum = 0;
+        for (std::size_t i = 0; i < 13; ++i) {
+            QVERIFY(code[i] >= '0' && code[i] <= '9');
+            sum += (i % 2 ? 3 : 1) * (code[i] - '0');
+        }
+        QCOMPARE(sum % 10, 0);
         QCOMPARE(bars.find_first_not_of("01"), std::string::npos);
-        for (int guard : darkGuards) {
+        for (int guard : guardModules) {
             QCOMPARE(bars[guard - 1], '1');
         }
         QCOMPARE(bars.substr(0, 3), std::string("101"));

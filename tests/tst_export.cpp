@@ -41,18 +41,6 @@ const PngGeometry pngGeometries[] = {
 const QPoint onBars(300, 150);
 const QPoint outsideControls(500, 40);
 
-bool isGuard(int i) { return i == 1 || i == 3 || i == 47 || i == 49 || i == 93 || i == 95; }
-
-const TestCode* findCode(const QString& full)
-{
-    for (const TestCode& c : testCodes) {
-        if (full == QLatin1String(c.full)) {
-            return &c;
-        }
-    }
-    return nullptr;
-}
-
 QStringList imageFormats(const QMimeData* data)
 {
     QStringList formats;
@@ -239,7 +227,7 @@ void TestExport::pngGeometry()
             continue;
         }
         const int left = (10 + i) * g->module;
-        const int bottom = isGuard(i) ? g->guardBottom : g->barBottom;
+        const int bottom = isGuardModule(i) ? g->guardBottom : g->barBottom;
         const QString fault = uniform(png, QRect(left, bottom - 1, g->module, 1), true)
             + uniform(png, QRect(left, bottom, g->module, 1), false);
         QVERIFY2(fault.isEmpty(), qPrintable(QString("end of bar %1: %2").arg(i).arg(fault)));
@@ -314,7 +302,7 @@ void TestExport::svg()
     }
     for (int i = 1; i <= 95; ++i) {
         const QRect columns((10 + i) * module, 0, module, 1);
-        if (isGuard(i)) {
+        if (isGuardModule(i)) {
             QCOMPARE(uniform(image, columns.translated(0, lastGuardRow), true), QString());
             QCOMPARE(uniform(image, columns.translated(0, firstRowBelowGuards), false), QString());
         } else if (bars[i - 1] == QLatin1Char('1')) {

@@ -16,10 +16,7 @@
 
 namespace {
 
-const int guardModules[] = { 1, 3, 47, 49, 93, 95 };
-
-// Left edges of the three pieces of text, and where the drawing starts below the controls.
-const int textLeft[] = { 161, 213, 397 };
+// Where the drawing starts below the controls.
 const int belowControls = 60;
 
 // What monospaced means here: every digit, a narrow and a wide letter, all one advance. (Faces
@@ -38,6 +35,9 @@ bool monospaced(const QFont& font)
 
 bool isDark(QRgb pixel) { return qGray(pixel) < 128; }
 
+// The device pixel (row or column) where the pixel at v begins.
+int device(int v, qreal ratio) { return int(std::floor(v * ratio + 0.5)); }
+
 // Device columns of module i (1-based): 4 px a module at ratio 1, starting 2 px left of its line.
 struct Columns {
     int first;
@@ -45,11 +45,9 @@ struct Columns {
 };
 Columns moduleColumns(int module, qreal ratio)
 {
-    const int x = 4 * (module + 50);
-    return { int(std::floor((x - 2) * ratio + 0.5)), int(std::lround(4 * ratio)) };
+    return { device(drawn::moduleLeft(module), ratio),
+        int(std::lround(drawn::moduleWidth * ratio)) };
 }
-
-int deviceRow(int y, qreal ratio) { return int(std::floor(y * ratio + 0.5)); }
 
 bool inGuardColumn(int column, qreal ratio)
 {
@@ -67,23 +65,13 @@ int textInk(const QImage& image, int piece, int characters)
 {
     const qreal r = image.devicePixelRatio();
     int ink = 0;
-    for (int y = 200; y < 260; ++y) {
-        for (int x = textLeft[piece]; x < textLeft[piece] + 28 * characters; ++x) {
+    for (int y = drawn::textTop; y < 260; ++y) {
+        for (int x = drawn::textLeft[piece]; x < drawn::textLeft[piece] + 28 * characters; ++x) {
             const int c = int(x * r);
-            ink += !inGuardColumn(c, r) && isDark(image.pixel(c, deviceRow(y, r)));
+            ink += !inGuardColumn(c, r) && isDark(image.pixel(c, device(y, r)));
         }
     }
     return ink;
-}
-
-const TestCode* findCode(const char* full)
-{
-    for (const TestCode& c : testCodes) {
-        if (qstrcmp(c.full, full) == 0) {
-            return &c;
-        }
-    }
-    return nullptr;
 }
 
 // Counts the paint events a widget receives.
@@ -105,7 +93,7 @@ QImage grabbed(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::F
 QImage drawing(const QImage& image)
 {
     const qreal r = image.devicePixelRatio();
-    const int top = deviceRow(belowControls, r);
+    const int top = device(belowControls, r);
     return image.copy(0, top, image.width(), image.height() - top);
 }
 
@@ -130,11 +118,11 @@ private slots:
     void init();
     void cleanup();
 
-    void startUp();
-    void fonts_data();
-    void fonts();
+    void startsAsDesigned();
+    void missingFacesFallBackByKind_data();
+    void missingFacesFallBackByKind();
     void fontSetWhenShown();
-    void generate();
+    void buttonShowsCodeAndDrawsIt();
     void secondGenerationReplaces();
     void rejectedInput_data();
     void rejectedInput();
@@ -145,15 +133,15 @@ private slots:
     void focusedButtonLooksDifferent();
     void enterGenerates();
     void tabThenSpaceGenerates();
-    void modulePixels_data();
-    void modulePixels();
-    void guardsAndText();
+    void everyModuleOnItsPixels_data();
+    void everyModuleOnItsPixels();
+    void guardsLongerDigitsBeneath();
     void onScreenBeforeHandlerReturns();
     void shortCaption();
     void nothingOfTheOldCodeRemains();
-    void repaintAndResize();
-    void decodes_data();
-    void decodes();
+    void repaintAndResizeKeepTheDrawing();
+    void zbarReadsTheWindow_data();
+    void zbarReadsTheWindow();
     void colourSchemes_data();
     void colourSchemes();
 
@@ -180,7 +168,7 @@ void TestForm1::generate(const QString& text)
     QTest::mouseClick(form->enacngb, Qt::LeftButton);
 }
 
-void TestForm1::startUp()
+void TestForm1::startsAsDesigned()
 {
     QCOMPARE(form->windowTitle(), QString("Form1"));
     QCOMPARE(form->pos(), QPoint(123, 108));
@@ -212,7 +200,7 @@ void TestForm1::startUp()
     QVERIFY(allWhite(drawing(grabbed(*form))));
 }
 
-void TestForm1::fonts_data()
+void TestForm1::missingFacesFallBackByKind_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("mono");
@@ -223,7 +211,7 @@ void TestForm1::fonts_data()
 }
 
 // Faces the system may lack fall back to one of the same kind.
-void TestForm1::fonts()
+void TestForm1::missingFacesFallBackByKind()
 {
     QFETCH(QString, name);
     QFETCH(bool, mono);
@@ -243,11 +231,11 @@ void TestForm1::fontSetWhenShown()
     QCOMPARE(form->ean13l->font().pixelSize(), 20);
 }
 
-void TestForm1::generate()
+void TestForm1::buttonShowsCodeAndDrawsIt()
 {
     QTest::mouseClick(form->enacngb, Qt::LeftButton);
     QCOMPARE(form->ean13l->Caption(), std::string("8583801010215"));
-    QCOMPARE(ean_bars, std::string(testCodes[11].bars));
+    QCOMPARE(ean_bars, std::string(findCode("8583801010215")->bars));
     QVERIFY(!allWhite(drawing(grabbed(*form))));
 }
 
@@ -256,7 +244,7 @@ void TestForm1::secondGenerationReplaces()
     QTest::mouseClick(form->enacngb, Qt::LeftButton);
     generate("400638133393");
     QCOMPARE(form->ean13l->Caption(), std::string("4006381333931"));
-    QCOMPARE(ean_bars, std::string(testCodes[5].bars));
+    QCOMPARE(ean_bars, std::string(findCode("4006381333931")->bars));
 }
 
 void TestForm1::rejectedInput_data()
@@ -302,7 +290,7 @@ void TestForm1::pastedTwentyDigits()
     QCOMPARE(form->ean12in->Text(), std::string("123456789012"));
     QTest::mouseClick(form->enacngb, Qt::LeftButton);
     QCOMPARE(form->ean13l->Caption(), std::string("1234567890128"));
-    QCOMPARE(ean_bars, std::string(testCodes[2].bars));
+    QCOMPARE(ean_bars, std::string(findCode("1234567890128")->bars));
 }
 
 void TestForm1::typedThirteenDigits()
@@ -398,11 +386,11 @@ void TestForm1::codes_data()
     }
 }
 
-void TestForm1::modulePixels_data() { codes_data(); }
+void TestForm1::everyModuleOnItsPixels_data() { codes_data(); }
 
 // Every module, each exactly 4 px wide (4 x ratio device px), dark or light, at the top, middle
 // and bottom of the short bars.
-void TestForm1::modulePixels()
+void TestForm1::everyModuleOnItsPixels()
 {
     QFETCH(QString, code);
     QFETCH(QString, bars);
@@ -414,7 +402,7 @@ void TestForm1::modulePixels()
         const bool dark = bars[module - 1] == '1';
         const Columns columns = moduleColumns(module, r);
         for (int y : { 100, 150, 199 }) {
-            const int row = y == 199 ? deviceRow(200, r) - 1 : deviceRow(y, r);
+            const int row = y == 199 ? device(drawn::barEnd, r) - 1 : device(y, r);
             for (int c = columns.first; c < columns.first + columns.count; ++c) {
                 if (isDark(image.pixel(c, row)) != dark) {
                     QFAIL(qPrintable(QString("module %1 at device column %2, row %3 should be %4")
@@ -427,39 +415,39 @@ void TestForm1::modulePixels()
         }
     }
     // Quiet zones on either side of the bars.
-    for (int row : { deviceRow(100, r), deviceRow(150, r) }) {
+    for (int row : { device(100, r), device(150, r) }) {
         QVERIFY(!isDark(image.pixel(moduleColumns(1, r).first - 1, row)));
         QVERIFY(!isDark(image.pixel(moduleColumns(95, r).first + moduleColumns(95, r).count, row)));
     }
-    QCOMPARE(image.pixel(moduleColumns(1, r).first - 1, deviceRow(150, r)), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(moduleColumns(1, r).first - 1, device(150, r)), qRgb(255, 255, 255));
 }
 
 // Below the short bars only the guards go on to row 219; the digits stand in their three places
 // and nothing is drawn left of the first.
-void TestForm1::guardsAndText()
+void TestForm1::guardsLongerDigitsBeneath()
 {
     QTest::mouseClick(form->enacngb, Qt::LeftButton);
     const QImage image = grabbed(*form);
     const qreal r = image.devicePixelRatio();
 
     // Rows above the digits' ink: dark exactly in the guard columns.
-    for (int y = 200; y < 216; ++y) {
-        const int row = deviceRow(y, r);
-        for (int c = deviceRow(150, r); c < deviceRow(600, r); ++c) {
+    for (int y = drawn::barEnd; y < 216; ++y) {
+        const int row = device(y, r);
+        for (int c = device(150, r); c < device(600, r); ++c) {
             QCOMPARE(isDark(image.pixel(c, row)), inGuardColumn(c, r));
         }
     }
     for (int g : guardModules) {
         const Columns c = moduleColumns(g, r);
-        QVERIFY(isDark(image.pixel(c.first, deviceRow(220, r) - 1)));
-        QVERIFY(isDark(image.pixel(c.first + c.count - 1, deviceRow(220, r) - 1)));
-        QVERIFY(!isDark(image.pixel(c.first, deviceRow(100, r) - 1)));
+        QVERIFY(isDark(image.pixel(c.first, device(drawn::guardEnd, r) - 1)));
+        QVERIFY(isDark(image.pixel(c.first + c.count - 1, device(drawn::guardEnd, r) - 1)));
+        QVERIFY(!isDark(image.pixel(c.first, device(drawn::barTop, r) - 1)));
     }
     // The guards stop at row 219 where no digit stands beside them.
     for (int g : { 1, 95 }) {
         const Columns c = moduleColumns(g, r);
-        for (int y = 220; y < 300; ++y) {
-            QVERIFY(!isDark(image.pixel(c.first + 1, deviceRow(y, r))));
+        for (int y = drawn::guardEnd; y < 300; ++y) {
+            QVERIFY(!isDark(image.pixel(c.first + 1, device(y, r))));
         }
     }
 
@@ -470,8 +458,8 @@ void TestForm1::guardsAndText()
         QVERIFY2(ink > 50 * widths[piece], qPrintable(QString("piece %1: %2").arg(piece).arg(ink)));
     }
     for (int y = belowControls; y < 326; ++y) {
-        for (int c = 0; c < deviceRow(textLeft[0], r); ++c) {
-            QCOMPARE(image.pixel(c, deviceRow(y, r)), qRgb(255, 255, 255));
+        for (int c = 0; c < device(drawn::textLeft[0], r); ++c) {
+            QCOMPARE(image.pixel(c, device(y, r)), qRgb(255, 255, 255));
         }
     }
 }
@@ -496,7 +484,7 @@ void TestForm1::onScreenBeforeHandlerReturns()
         const QImage screen = form->screen()->grabWindow(form->winId()).toImage();
         int checked = 0;
         for (int module = 1; module <= 95; ++module) {
-            const QPoint pixel(moduleColumns(module, r).first, deviceRow(150, r));
+            const QPoint pixel(moduleColumns(module, r).first, device(150, r));
             if (!screen.rect().contains(pixel)) {
                 break;
             }
@@ -518,7 +506,7 @@ void TestForm1::onScreenBeforeHandlerReturns()
 // Painting prints what the caption has and reads nothing past its end.
 void TestForm1::shortCaption()
 {
-    ean_bars = testCodes[0].bars;
+    ean_bars = findCode("0000000000000")->bars;
     form->ean13l->setCaption("12");
     const QImage image = grabbed(*form);
     QVERIFY(textInk(image, 0, 1) > 50);
@@ -540,7 +528,7 @@ void TestForm1::nothingOfTheOldCodeRemains()
     QCOMPARE(afterTwo, drawing(grabbed(*form)));
 }
 
-void TestForm1::repaintAndResize()
+void TestForm1::repaintAndResizeKeepTheDrawing()
 {
     QTest::mouseClick(form->enacngb, Qt::LeftButton);
     const QImage drawn = drawing(grabbed(*form));
@@ -566,10 +554,10 @@ void TestForm1::repaintAndResize()
     QCOMPARE(drawing(grabbed(*form)), drawn);
 }
 
-void TestForm1::decodes_data() { codes_data(); }
+void TestForm1::zbarReadsTheWindow_data() { codes_data(); }
 
 // A scanner's reading of the grabbed window: zbar must find the 13-digit code.
-void TestForm1::decodes()
+void TestForm1::zbarReadsTheWindow()
 {
     QFETCH(QString, code);
     QFETCH(QString, full);
@@ -663,7 +651,7 @@ void TestForm1::colourSchemes()
         return QColor(found);
     };
     QCOMPARE(inkiest(form->ean13l->geometry()), ink);
-    QCOMPARE(inkiest(QRect(textLeft[1], 200, 6 * 28, 60)), ink);
+    QCOMPARE(inkiest(QRect(drawn::textLeft[1], drawn::textTop, 6 * 28, 60)), ink);
     if (ink == QColor(Qt::black)) {
         QCOMPARE(drawing(image), defaultDrawing);
     }
