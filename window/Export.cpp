@@ -100,19 +100,28 @@ QMimeData* mimeData(const std::string& bars, const std::string& digits, int pngM
 {
     QByteArray png;
     {
-        // Drawn in colour, the fast way, and stored as grey, the small way.
-        QImage image(size(pngModule), QImage::Format_RGB32);
-        QPainter painter(&image);
+        // Drawn in colour, the fast way, and stored as grey, the small way. All that is drawn is
+        // black, white or a grey between, so one channel holds it.
+        QImage colour(size(pngModule), QImage::Format_RGB32);
+        QPainter painter(&colour);
         draw(painter, pngModule, bars, digits);
         painter.end();
-        image.convertTo(QImage::Format_Grayscale8);
+        QImage image(colour.size(), QImage::Format_Grayscale8);
+        for (int y = 0; y < colour.height(); ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
+            uchar* out = image.scanLine(y);
+            for (int x = 0; x < colour.width(); ++x) {
+                out[x] = uchar(qGreen(in[x]));
+            }
+        }
         // Printed at the nominal 0.33 mm a module by programs that read the PNG's resolution.
         const int dotsPerMetre = qRound(pngModule / 0.33e-3);
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+        // Qt's PNG writer takes quality 80 as zlib's fastest level: a few kB more, half the time.
+        image.save(&buffer, "PNG", 80);
     }
     QByteArray svg;
     {
