@@ -137,6 +137,7 @@ private slots:
     void everyModuleOnItsPixels();
     void guardsLongerDigitsBeneath();
     void onScreenBeforeHandlerReturns();
+    void drawingLargerThanTheLastShowsWhole();
     void shortCaption();
     void nothingOfTheOldCodeRemains();
     void repaintAndResizeKeepTheDrawing();
@@ -471,13 +472,13 @@ void TestForm1::onScreenBeforeHandlerReturns()
     PaintCounter paints;
     form->installEventFilter(&paints);
     const qreal r = form->devicePixelRatioF();
-    int expectedPaints = 0;
     for (const char* full : { "8583801010215", "4006381333931" }) {
         const TestCode* code = findCode(full);
         QVERIFY(code);
         form->ean12in->setText(code->code);
+        const int before = paints.count;
         form->enacngb->click();
-        QCOMPARE(paints.count, ++expectedPaints);
+        QVERIFY(paints.count > before);
 
         // What the screen holds. Above ratio 1 the offscreen platform hands back only the top-left
         // width x height device pixels, which still hold the first modules.
@@ -496,11 +497,38 @@ void TestForm1::onScreenBeforeHandlerReturns()
         QVERIFY(checked >= 25);
     }
 
-    // Drawing again from the same handler draws nothing more.
+    // Drawing again from the same handler paints nothing more.
     form->ean12in->setText("000000000000");
     form->enacngbClick(nullptr);
+    const int painted = paints.count;
     form->DrawBarcode();
-    QCOMPARE(paints.count, ++expectedPaints);
+    QCOMPARE(paints.count, painted);
+}
+
+// The click repaints where the last drawing was; what goes beyond it is on the screen at once too.
+void TestForm1::drawingLargerThanTheLastShowsWhole()
+{
+    // Last drawn: ten modules and no digits.
+    ean_bars = "1010101010";
+    form->ean13l->setCaption("");
+    form->repaint();
+
+    const TestCode* code = findCode("8583801010215");
+    form->enacngb->click();
+    const qreal r = form->devicePixelRatioF();
+    const QImage screen = form->screen()->grabWindow(form->winId()).toImage();
+    int checked = 0;
+    // Above ratio 1 the offscreen platform hands back only the top-left of the screen.
+    for (int module = 11; module <= 95; ++module) {
+        const QPoint pixel(moduleColumns(module, r).first, device(150, r));
+        if (!screen.rect().contains(pixel)) {
+            break;
+        }
+        QVERIFY2(isDark(screen.pixel(pixel)) == (code->bars[module - 1] == '1'),
+            qPrintable(QString("module %1 on the screen").arg(module)));
+        ++checked;
+    }
+    QVERIFY(checked >= 15);
 }
 
 // Painting prints what the caption has and reads nothing past its end.

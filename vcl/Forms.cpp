@@ -84,9 +84,9 @@ void TForm::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), toQColor(color_, palette()));
-    canvas_.painting_ = &painter;
+    canvas_.beginPaint(painter);
     emit Paint(this);
-    canvas_.painting_ = nullptr;
+    canvas_.endPaint();
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)

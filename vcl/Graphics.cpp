@@ -78,40 +78,71 @@ QPainter* TCanvas::painter()
     // Also once the event loop runs again, for calls that come from no handler of the form.
     QMetaObject::invokeMethod(
         &owner_, [this] { repainted_ = false; }, Qt::QueuedConnection);
-    // Controls with a ground of their own hide what is drawn under them and do not change with
-    // it; labels are transparent and stay in.
+
+    // Where the paint handler drew last time, and the labels, which a handler changes with what
+    // it draws: few rectangles, so the painter keeps to its fast cases. The first time, and
+    // wherever the new drawing goes beyond the last, the rest of what can show.
+    QRegion first = drawn_.isEmpty() ? showable() : QRegion(drawn_ & owner_.rect());
+    for (const QLabel* label : owner_.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        first |= label->geometry();
+    }
+    owner_.repaint(first);
+    const QRegion rest = (showable() & drawn_) - first;
+    if (!rest.isEmpty()) {
+        owner_.repaint(rest);
+    }
+    return nullptr;
+}
+
+QRegion TCanvas::showable() const
+{
+    // Controls with a ground of their own hide what is drawn under them; labels are transparent.
     QRegion area(owner_.rect());
     for (const QWidget* child : owner_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isVisible() && !qobject_cast<const QLabel*>(child)) {
             area -= child->geometry();
         }
     }
-    owner_.repaint(area);
-    return nullptr;
+    return area;
+}
+
+void TCanvas::beginPaint(QPainter& painter)
+{
+    painting_ = &painter;
+    drawing_ = QRect();
+}
+
+void TCanvas::endPaint()
+{
+    painting_ = nullptr;
+    drawn_ = drawing_;
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
 
 void TCanvas::LineTo(int x, int y)
 {
+    const QPoint from = penPos_;
+    penPos_ = QPoint(x, y);
     QPainter* painter = this->painter();
     if (!painter) {
-        penPos_ = QPoint(x, y);
         return;
     }
     const QColor color = toQColor(pen_.Color, owner_.palette());
-    if (x == penPos_.x() && y != penPos_.y()) {
+    if (x == from.x() && y != from.y()) {
         // A vertical line with flat ends is the rectangle it covers, and filling that costs a
         // fraction of stroking a wide pen.
-        const int top = std::min(y, penPos_.y());
-        painter->fillRect(
-            QRect(x - pen_.Width / 2, top, pen_.Width, std::abs(y - penPos_.y())), color);
+        const QRect covered(
+            x - pen_.Width / 2, std::min(y, from.y()), pen_.Width, std::abs(y - from.y()));
+        painter->fillRect(covered, color);
+        drawing_ |= covered;
     } else {
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setPen(QPen(color, pen_.Width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        painter->drawLine(penPos_, QPoint(x, y));
+        painter->drawLine(from, penPos_);
+        const int w = pen_.Width;
+        drawing_ |= QRect(from, penPos_).normalized().adjusted(-w, -w, w, w);
     }
-    penPos_ = QPoint(x, y);
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text)
@@ -129,9 +160,12 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     const QString s = QString::fromStdString(text);
     painter->setFont(font);
     const QFontMetrics metrics = painter->fontMetrics();
-    painter->fillRect(
-        QRect(x, y, metrics.horizontalAdvance(s), metrics.ascent() + metrics.descent()),
-        toQColor(brush_.Color, owner_.palette()));
+    const QRect ground(x, y, metrics.horizontalAdvance(s), metrics.ascent() + metrics.descent());
+    painter->fillRect(ground, toQColor(brush_.Color, owner_.palette()));
     painter->setPen(toQColor(font_.Color, owner_.palette()));
-    painter->drawText(QPoint(x, y + metrics.ascent()), s);
+    const QPoint baseline(x, y + metrics.ascent());
+    painter->drawText(baseline, s);
+    // Ink may reach past the ground by the face's overhang at either side.
+    drawing_ |= ground.adjusted(
+        std::min(0, metrics.minLeftBearing()), 0, -std::min(0, metrics.minRightBearing()), 0);
 }

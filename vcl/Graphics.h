@@ -3,6 +3,8 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QRect>
+#include <QRegion>
 
 #include <cstdint>
 #include <string>
@@ -100,6 +102,11 @@ private:
 
     // The painter to draw with now, or none when this call has nothing to draw.
     QPainter* painter();
+    // The owner's area where what the canvas draws can show.
+    QRegion showable() const;
+    // The form's paint event opens and closes a paint.
+    void beginPaint(QPainter& painter);
+    void endPaint();
     // A handler has returned: the next call outside a paint event repaints again.
     void handlerReturned() { repainted_ = false; }
 
@@ -108,6 +115,9 @@ private:
     QPainter* painting_ = nullptr;
     // Repainted from outside a paint event, and no handler has returned since.
     bool repainted_ = false;
+    // Bounds of what the paint handler draws in the paint going on, and drew in the last one.
+    QRect drawing_;
+    QRect drawn_;
     TPen pen_;
     TBrush brush_;
     TFont font_;
