@@ -1,6 +1,8 @@
 // The floor for start-up and memory: a bare Qt window that looks like Project1's before any
-// generation (same title, place, size, colour, controls, texts and fonts), with no form layer,
-// no surface and no encoding.
+// generation (same title, place, size, colour, controls, texts, fonts and icon), with no form
+// layer and no encoding.
+#include "vcl/Icon.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -26,6 +28,7 @@ QFont face(const QFont& base, const QString& name, const QString& fallback, bool
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(applicationIcon());
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Form1"));

@@ -1,13 +1,11 @@
 #include "Forms.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QIcon>
+#include "Icon.h"
+
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QResource>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -133,21 +131,6 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
         stderr, "%s: %s\n", programName, display.empty() ? qPrintable(message) : display.c_str());
     std::fflush(stderr);
     std::_Exit(1);
-}
-
-// The icon's sizes, stored as raw square pixels named by their size.
-QIcon applicationIcon()
-{
-    QIcon icon;
-    for (const QFileInfo& file : QDir(QStringLiteral(":/application/icon")).entryInfoList()) {
-        const QResource pixels(file.filePath());
-        const int size = file.fileName().toInt();
-        if (size > 0 && pixels.size() == qint64(size) * size * 4) {
-            icon.addPixmap(QPixmap::fromImage(
-                QImage(pixels.data(), size, size, QImage::Format_ARGB32_Premultiplied)));
-        }
-    }
-    return icon;
 }
 
 } // namespace
