@@ -141,6 +141,7 @@ private slots:
     void shortCaption();
     void nothingOfTheOldCodeRemains();
     void repaintAndResizeKeepTheDrawing();
+    void neverLargerThanTheDesktop();
     void zbarReadsTheWindow_data();
     void zbarReadsTheWindow();
     void colourSchemes_data();
@@ -580,6 +581,18 @@ void TestForm1::repaintAndResizeKeepTheDrawing()
 
     form->resize(630, 326);
     QCOMPARE(drawing(grabbed(*form)), drawn);
+}
+
+// However it is resized, the window stays within the desktop, where a larger one would show
+// nothing more and cost 4 bytes a pixel.
+void TestForm1::neverLargerThanTheDesktop()
+{
+    const QSize desktop = form->screen()->virtualSize();
+    QVERIFY(desktop.width() > 630 && desktop.height() > 326);
+    form->resize(32767, 32767);
+    QCOMPARE(form->size(), desktop);
+    form->resize(desktop.width() + 1, 400);
+    QCOMPARE(form->size(), QSize(desktop.width(), 400));
 }
 
 void TestForm1::zbarReadsTheWindow_data() { codes_data(); }

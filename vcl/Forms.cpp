@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -56,6 +58,11 @@ void TForm::setHeight(int height)
 
 void TForm::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous()) {
+        limitToDesktop();
+        connect(windowHandle(), &QWindow::screenChanged, this, &TForm::limitToDesktop,
+            Qt::UniqueConnection);
+    }
     // Asked before the window is mapped, so that it appears at its size without a jump.
     if (!framed_ && !event->spontaneous()) {
         if (const std::optional<x11::Frame> frame = x11::requestFrame(winId())) {
@@ -76,6 +83,27 @@ void TForm::fitFrame(const x11::Frame& frame)
         outer_.height() - qRound((frame.top + frame.bottom) / ratio));
     // A resize places the client area; the frame goes back to where it was designed.
     windowHandle()->setFramePosition(outer_.topLeft());
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    // Without a window manager nothing holds another program to the maximum size: the form
+    // takes itself back to it before anything is painted at the larger size.
+    const QSize allowed = size().boundedTo(maximumSize());
+    if (allowed != size()) {
+        resize(allowed);
+    }
+    TControl::resizeEvent(event);
+}
+
+void TForm::limitToDesktop()
+{
+    if (QScreen* desktop = screen()) {
+        setMaximumSize(desktop->virtualSize().expandedTo(outer_.size()));
+        // The desktop grows and shrinks with its screens.
+        connect(desktop, &QScreen::virtualGeometryChanged, this, &TForm::limitToDesktop,
+            Qt::UniqueConnection);
+    }
 }
 
 void TForm::paintEvent(QPaintEvent* event)

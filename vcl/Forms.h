@@ -33,6 +33,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -42,6 +43,9 @@ private:
     // The window manager's frame is known: the client area becomes what it leaves of the outer
     // size. Only once; after that the size is the user's.
     void fitFrame(const x11::Frame& frame);
+    // No larger than the desktop (or than designed), where more shows nothing and would cost 4
+    // bytes a pixel: 4 GB at 32767 x 32767.
+    void limitToDesktop();
     // The program's handler for a control of this form has returned.
     void handlerReturned() { canvas_.handlerReturned(); }
 
