@@ -173,6 +173,7 @@ bool isCopy(QEvent* event)
 BarcodeExport::BarcodeExport(TForm1& form)
     : QObject(&form)
     , form_(form)
+    , box_(form.ean12in)
 {
     form.installEventFilter(this);
     form.ean12in->installEventFilter(this);
@@ -199,9 +200,10 @@ bool BarcodeExport::copy() const
 
 bool BarcodeExport::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == form_.ean12in) {
+    // Only the pointers are compared here: the form sends events while it is being destroyed.
+    if (watched == box_) {
         // With a selection the box copies its text, as always.
-        return isCopy(event) && !form_.ean12in->hasSelectedText() && copy();
+        return isCopy(event) && !box_->hasSelectedText() && copy();
     }
     if (watched != &form_) {
         return false;

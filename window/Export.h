@@ -7,6 +7,7 @@
 
 #include <string>
 
+class QLineEdit;
 class QMimeData;
 class QPainter;
 class TForm1;
@@ -58,6 +59,7 @@ private:
     void drag();
 
     TForm1& form_;
+    QLineEdit* const box_; // the input box
     // Where a press on the bar code began a possible drag.
     QPoint pressedAt_;
     bool pressed_ = false;
