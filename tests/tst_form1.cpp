@@ -87,6 +87,32 @@ protected:
     }
 };
 
+// Modules from `first` on as the screen itself holds them, along row 150, as far as the grab
+// reaches: above ratio 1 the offscreen platform hands back only the top-left width x height
+// device pixels.
+struct ScreenCheck {
+    int modules = 0; // checked
+    QString fault;
+};
+ScreenCheck onScreen(QWidget& form, const char* bars, int first)
+{
+    const qreal r = form.devicePixelRatioF();
+    const QImage screen = form.screen()->grabWindow(form.winId()).toImage();
+    ScreenCheck check;
+    for (int module = first; module <= 95; ++module) {
+        const QPoint pixel(moduleColumns(module, r).first, device(150, r));
+        if (!screen.rect().contains(pixel)) {
+            break;
+        }
+        if (isDark(screen.pixel(pixel)) != (bars[module - 1] == '1')) {
+            check.fault = QString("module %1 on the screen").arg(module);
+            break;
+        }
+        ++check.modules;
+    }
+    return check;
+}
+
 QImage grabbed(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The drawing area: everything below the controls, where no caret or focus frame can differ.
@@ -466,13 +492,12 @@ void TestForm1::guardsLongerDigitsBeneath()
     }
 }
 
-// The click handler puts the new bar code on the screen itself, painting once: it is there before
-// the event loop runs again, also for a second click handled in the same turn of the loop.
+// The click handler puts the new bar code on the screen itself: it is there before the event loop
+// runs again, also for a second click handled in the same turn of the loop.
 void TestForm1::onScreenBeforeHandlerReturns()
 {
     PaintCounter paints;
     form->installEventFilter(&paints);
-    const qreal r = form->devicePixelRatioF();
     for (const char* full : { "8583801010215", "4006381333931" }) {
         const TestCode* code = findCode(full);
         QVERIFY(code);
@@ -481,21 +506,9 @@ void TestForm1::onScreenBeforeHandlerReturns()
         form->enacngb->click();
         QVERIFY(paints.count > before);
 
-        // What the screen holds. Above ratio 1 the offscreen platform hands back only the top-left
-        // width x height device pixels, which still hold the first modules.
-        const QImage screen = form->screen()->grabWindow(form->winId()).toImage();
-        int checked = 0;
-        for (int module = 1; module <= 95; ++module) {
-            const QPoint pixel(moduleColumns(module, r).first, device(150, r));
-            if (!screen.rect().contains(pixel)) {
-                break;
-            }
-            const bool dark = code->bars[module - 1] == '1';
-            QVERIFY2(isDark(screen.pixel(pixel)) == dark,
-                qPrintable(QString("%1: module %2 on the screen").arg(full).arg(module)));
-            ++checked;
-        }
-        QVERIFY(checked >= 25);
+        const ScreenCheck check = onScreen(*form, code->bars, 1);
+        QVERIFY2(check.fault.isEmpty(), qPrintable(QString("%1: %2").arg(full, check.fault)));
+        QVERIFY(check.modules >= 25);
     }
 
     // Drawing again from the same handler paints nothing more.
@@ -514,22 +527,10 @@ void TestForm1::drawingLargerThanTheLastShowsWhole()
     form->ean13l->setCaption("");
     form->repaint();
 
-    const TestCode* code = findCode("8583801010215");
     form->enacngb->click();
-    const qreal r = form->devicePixelRatioF();
-    const QImage screen = form->screen()->grabWindow(form->winId()).toImage();
-    int checked = 0;
-    // Above ratio 1 the offscreen platform hands back only the top-left of the screen.
-    for (int module = 11; module <= 95; ++module) {
-        const QPoint pixel(moduleColumns(module, r).first, device(150, r));
-        if (!screen.rect().contains(pixel)) {
-            break;
-        }
-        QVERIFY2(isDark(screen.pixel(pixel)) == (code->bars[module - 1] == '1'),
-            qPrintable(QString("module %1 on the screen").arg(module)));
-        ++checked;
-    }
-    QVERIFY(checked >= 15);
+    const ScreenCheck check = onScreen(*form, findCode("8583801010215")->bars, 11);
+    QVERIFY2(check.fault.isEmpty(), qPrintable(check.fault));
+    QVERIFY(check.modules >= 15);
 }
 
 // Painting prints what the caption has and reads nothing past its end.
