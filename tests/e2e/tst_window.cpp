@@ -63,25 +63,14 @@ constexpr int waitMs = 8000;
 const QRgb black = qRgb(0, 0, 0);
 const QRgb white = qRgb(255, 255, 255);
 
-// The worked code for twelve typed digits, looked up by value in tests/testcodes.h; null when the
-// table has none.
-const TestCode* worked(const QString& typed)
-{
-    for (const TestCode& c : testCodes) {
-        if (typed == QLatin1String(c.code)) {
-            return &c;
-        }
-    }
-    return nullptr;
-}
+// The worked code of the form's own text.
+const TestCode* formCode() { return findCode("8583801010215"); }
 
 // What zbar reads in a worked code's bar code.
 QString reading(const TestCode* code)
 {
     return QStringLiteral("EAN-13:") + QLatin1String(code->full);
 }
-
-bool isGuard(int i) { return i == 1 || i == 3 || i == 47 || i == 49 || i == 93 || i == 95; }
 
 QString at(int x, int y) { return QStringLiteral("(%1,%2)").arg(x).arg(y); }
 
@@ -143,34 +132,44 @@ QString barFaults(const QImage& image, const QString& modules)
         }
     };
     for (int i = 1; i <= 95; ++i) {
-        const int x = 4 * (i + 50);
+        using namespace drawn;
+        const int x = moduleLeft(i);
         const bool dark = modules.at(i - 1) == QLatin1Char('1');
         const QString name = QStringLiteral("module %1 ('%2')").arg(i).arg(dark ? 1 : 0);
-        add(expectArea(image, QRect(x - 2, 100, 4, 100), dark ? black : white, name));
-        if (isGuard(i)) {
-            add(expectArea(image, QRect(x - 2, 200, 4, 20), black, name + " guard end"));
-            add(expectArea(image, QRect(x - 2, 220, 4, 6), white, name + " below guard"));
+        add(expectArea(
+            image, QRect(x, barTop, moduleWidth, barEnd - barTop), dark ? black : white, name));
+        if (isGuardModule(i)) {
+            add(expectArea(image, QRect(x, barEnd, moduleWidth, guardEnd - barEnd), black,
+                name + " guard end"));
+            add(expectArea(
+                image, QRect(x, guardEnd, moduleWidth, 6), white, name + " below guard"));
         } else {
             // The digits' ink starts lower, whatever Courier-like face stands in.
-            add(expectArea(image, QRect(x - 2, 200, 4, 6), white, name + " below bar"));
+            add(expectArea(image, QRect(x, barEnd, moduleWidth, 6), white, name + " below bar"));
         }
     }
-    add(expectArea(image, QRect(0, 200, 202, 6), white, "left of guards, rows 200..205"));
+    // Beside the bars, from the start guard's left edge and the end guard's right one.
+    const int left = drawn::moduleLeft(1);
+    const int right = drawn::moduleLeft(95) + drawn::moduleWidth;
+    add(expectArea(image, QRect(0, 200, left, 6), white, "left of guards, rows 200..205"));
     add(expectArea(
-        image, QRect(582, 200, width - 582, 6), white, "right of guards, rows 200..205"));
-    add(expectArea(image, QRect(0, 100, 202, 100), white, "left quiet zone"));
-    add(expectArea(image, QRect(582, 100, width - 582, 100), white, "right quiet zone"));
+        image, QRect(right, 200, width - right, 6), white, "right of guards, rows 200..205"));
+    add(expectArea(image, QRect(0, 100, left, 100), white, "left quiet zone"));
+    add(expectArea(image, QRect(right, 100, width - right, 100), white, "right quiet zone"));
     add(expectArea(image, QRect(0, 60, width, 40), white, "above the bars"));
     add(expectArea(image, QRect(0, 290, width, image.height() - 290), white, "below the digits"));
     return faults.mid(0, 8).join(QLatin1String("; "));
 }
 
-// The cell of digit p (0..12) under the bars, below the guards' ends: the first digit at 161,
-// the two groups of six at 213 and 397, each digit one advance wide.
+// The cell of digit p (0..12) under the bars, below the guards' ends: the first digit alone,
+// then the two groups of six, each digit one advance wide.
 QImage digitCell(const QImage& image, int p, int advance)
 {
-    const int x = p == 0 ? 161 : p <= 6 ? 213 + (p - 1) * advance : 397 + (p - 7) * advance;
-    return image.copy(x, 220, advance, 70);
+    using drawn::textLeft;
+    const int x = p == 0 ? textLeft[0]
+        : p <= 6         ? textLeft[1] + (p - 1) * advance
+                         : textLeft[2] + (p - 7) * advance;
+    return image.copy(x, drawn::guardEnd, advance, 70);
 }
 
 int darkPixels(const QImage& image)
@@ -295,8 +294,8 @@ QString symbolFaults(const QImage& image, const QString& modules, int module, in
             = { { 0, dark }, { barBottom / 2, dark }, { barBottom - 1, dark } };
         if (dark) {
             // Half a module off the foot, clear of an edge the rasteriser blends.
-            rows << std::pair(
-                isGuard(i) ? guardBottom - module / 2 : barBottom + module / 2, isGuard(i));
+            rows << std::pair(isGuardModule(i) ? guardBottom - module / 2 : barBottom + module / 2,
+                isGuardModule(i));
         }
         for (const auto& [y, ink] : rows) {
             const QRgb pixel = image.pixel(x, y);
@@ -634,17 +633,20 @@ void TestWindow::generates_data()
     // The box takes twelve characters; the code is that of the first twelve typed.
     QTest::addColumn<Worked>("code");
 
-    QTest::newRow("form's text, button") << QString() << Action::Click << worked(defaultText);
-    QTest::newRow("form's text, Enter in the box")
-        << QString() << Action::Return << worked(defaultText);
-    QTest::newRow("leading 0, button") << "012345678901" << Action::Click << worked("012345678901");
-    QTest::newRow("all zeros, button") << "000000000000" << Action::Click << worked("000000000000");
-    QTest::newRow("leading 4, Enter") << "400638133393" << Action::Return << worked("400638133393");
-    QTest::newRow("leading 7, Enter") << "730001100001" << Action::Return << worked("730001100001");
+    QTest::newRow("form's text, button") << QString() << Action::Click << formCode();
+    QTest::newRow("form's text, Enter in the box") << QString() << Action::Return << formCode();
+    QTest::newRow("leading 0, button")
+        << "012345678901" << Action::Click << findCode("0123456789012");
+    QTest::newRow("all zeros, button")
+        << "000000000000" << Action::Click << findCode("0000000000000");
+    QTest::newRow("leading 4, Enter")
+        << "400638133393" << Action::Return << findCode("4006381333931");
+    QTest::newRow("leading 7, Enter")
+        << "730001100001" << Action::Return << findCode("7300011000017");
     QTest::newRow("leading 9, Tab to the button and Space")
-        << "901234567890" << Action::TabSpace << worked("901234567890");
+        << "901234567890" << Action::TabSpace << findCode("9012345678906");
     QTest::newRow("13 digits typed, the box keeps 12")
-        << "4006381333931" << Action::Click << worked("400638133393");
+        << "4006381333931" << Action::Click << findCode("4006381333931");
 }
 
 void TestWindow::generates()
@@ -688,15 +690,15 @@ void TestWindow::rejectedInputChangesNothing_data()
     QTest::addColumn<Action>("action");
 
     QTest::newRow("11 digits, before any bar code") << Worked() << "90123456789" << Action::Click;
-    QTest::newRow("11 digits, after a bar code")
-        << worked(defaultText) << "90123456789" << Action::Click;
-    QTest::newRow("letter among 12") << worked("012345678901") << "4006381333a3" << Action::Click;
+    QTest::newRow("11 digits, after a bar code") << formCode() << "90123456789" << Action::Click;
+    QTest::newRow("letter among 12")
+        << findCode("0123456789012") << "4006381333a3" << Action::Click;
     QTest::newRow("space among 12, Enter")
-        << worked("012345678901") << "400638 33393" << Action::Return;
+        << findCode("0123456789012") << "400638 33393" << Action::Return;
     QTest::newRow("sign among 12, Tab and Space")
-        << worked("901234567890") << "+40063813339" << Action::TabSpace;
+        << findCode("9012345678906") << "+40063813339" << Action::TabSpace;
     QTest::newRow("full-width digit among 12")
-        << worked(defaultText) << QStringLiteral("40063813339\uFF13") << Action::Click;
+        << formCode() << QStringLiteral("40063813339\uFF13") << Action::Click;
 }
 
 void TestWindow::rejectedInputChangesNothing()
@@ -728,9 +730,9 @@ void TestWindow::secondCodeLeavesNothingOfTheFirst_data()
     QTest::addColumn<Worked>("second");
 
     QTest::newRow("all ten digits, then leading 9")
-        << worked("012345678901") << worked("901234567890");
-    QTest::newRow("form's code, then all zeros") << worked(defaultText) << worked("000000000000");
-    QTest::newRow("the same code again") << worked("400638133393") << worked("400638133393");
+        << findCode("0123456789012") << findCode("9012345678906");
+    QTest::newRow("form's code, then all zeros") << formCode() << findCode("0000000000000");
+    QTest::newRow("the same code again") << findCode("4006381333931") << findCode("4006381333931");
 }
 
 void TestWindow::secondCodeLeavesNothingOfTheFirst()
@@ -765,7 +767,7 @@ void TestWindow::unmapAndMapRedrawTheSame_data()
 {
     QTest::addColumn<Worked>("code"); // null: before any bar code
 
-    QTest::newRow("with a bar code") << worked("012345678901");
+    QTest::newRow("with a bar code") << findCode("0123456789012");
     QTest::newRow("before any bar code") << Worked();
 }
 
@@ -804,7 +806,7 @@ void TestWindow::resizeKeepsTheDrawingInPlace()
 {
     QFETCH(QSize, size);
     QFETCH(bool, back);
-    const Worked code = worked(defaultText);
+    const Worked code = formCode();
     QVERIFY(code);
 
     QVERIFY2(openShowing(code), qPrintable(fault_));
@@ -857,8 +859,8 @@ void TestWindow::drawingAsUnderTheDefaultScheme_data()
 {
     QTest::addColumn<Worked>("code");
 
-    QTest::newRow("all ten digits") << worked("012345678901");
-    QTest::newRow("form's code") << worked(defaultText);
+    QTest::newRow("all ten digits") << findCode("0123456789012");
+    QTest::newRow("form's code") << formCode();
 }
 
 void TestWindow::drawingAsUnderTheDefaultScheme()
@@ -886,13 +888,13 @@ void TestWindow::copiesBarcode_data()
     QTest::addColumn<CopyBy>("by");
 
     QTest::newRow("Ctrl+C in the box without a selection")
-        << Worked() << worked(defaultText) << CopyBy::KeysInBox;
+        << Worked() << formCode() << CopyBy::KeysInBox;
     QTest::newRow("Ctrl+C with the focus on the button")
-        << Worked() << worked("012345678901") << CopyBy::KeysOnButton;
+        << Worked() << findCode("0123456789012") << CopyBy::KeysOnButton;
     QTest::newRow("context menu outside the controls")
-        << Worked() << worked("901234567890") << CopyBy::ContextMenu;
+        << Worked() << findCode("9012345678906") << CopyBy::ContextMenu;
     QTest::newRow("after a second code, the second")
-        << worked("012345678901") << worked("730001100001") << CopyBy::KeysInBox;
+        << findCode("0123456789012") << findCode("7300011000017") << CopyBy::KeysInBox;
 }
 
 void TestWindow::copiesBarcode()
@@ -970,7 +972,7 @@ void TestWindow::copyWithSelectionCopiesOnlyText()
     QFETCH(QString, typed);
     QFETCH(QStringList, select);
     QFETCH(QString, expected);
-    const Worked code = worked(defaultText);
+    const Worked code = formCode();
     QVERIFY(code);
 
     // A bar code stands, which a wrong copy would take.
@@ -1045,7 +1047,7 @@ void TestWindow::nothingToCopyBeforeFirstBarcode()
 
     if (by == CopyBy::ContextMenu) {
         // With a bar code the same item looks otherwise: it was disabled before.
-        const Worked code = worked(defaultText);
+        const Worked code = formCode();
         QVERIFY(code);
         QVERIFY2(generate(*code), qPrintable(fault_));
         const QString menu = openMenu();
@@ -1064,11 +1066,10 @@ void TestWindow::dragsBarcodeToAnotherProgram_data()
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<bool>("drops");
 
-    QTest::newRow("from the bars") << worked("012345678901") << onBars << true;
+    QTest::newRow("from the bars") << findCode("0123456789012") << onBars << true;
     QTest::newRow("from the digits under the bars")
-        << worked("901234567890") << QPoint(300, 240) << true;
-    QTest::newRow("from beside the bar code: nothing")
-        << worked(defaultText) << QPoint(100, 150) << false;
+        << findCode("9012345678906") << QPoint(300, 240) << true;
+    QTest::newRow("from beside the bar code: nothing") << formCode() << QPoint(100, 150) << false;
     QTest::newRow("before the first bar code: nothing") << Worked() << onBars << false;
 }
 
