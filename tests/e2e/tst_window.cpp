@@ -250,7 +250,8 @@ QString digitFaults(const QImage& image, const QString& code, DigitCells& seen)
     return {};
 }
 
-// The label's digits are dark on the white form, whatever the colour scheme.
+// The label's digits are dark on the white form, whatever the colour scheme. (Its face need not
+// stand on whole pixels, so its cells are not compared as the digits under the bars are.)
 QString labelFaults(const QImage& image)
 {
     const QImage label = image.copy(labelArea);
@@ -309,6 +310,17 @@ QString symbolFaults(const QImage& image, const QString& modules, int module, in
         }
     }
     return {};
+}
+
+void stop(QProcess& process)
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.terminate();
+        if (!process.waitForFinished(3000)) {
+            process.kill();
+            process.waitForFinished(3000);
+        }
+    }
 }
 
 bool poll(const std::function<bool()>& done, int ms = waitMs)
@@ -875,6 +887,7 @@ void TestWindow::drawingAsUnderTheDefaultScheme()
     QVERIFY2(openShowing(code), qPrintable(fault_));
     const QImage dark = grabSteady();
     QVERIFY(!plain.isNull() && !dark.isNull());
+    QCOMPARE(decode(plain), reading(code));
     QCOMPARE(decode(dark), reading(code));
     const QString differs = difference(plain, dark, drawingRect(plain));
     QVERIFY2(differs.isEmpty(),
@@ -1119,6 +1132,7 @@ void TestWindow::dragsBarcodeToAnotherProgram()
     const QImage after = grabSteady();
     const QString changed = difference(before, after, pictureRect(before));
     QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("the window changed: ") + changed));
+    QCOMPARE(decode(after), code ? reading(code) : QString());
 }
 
 void TestWindow::carriesIcon()
@@ -1172,10 +1186,7 @@ void TestWindow::cleanup()
     const bool gone = opened_ && !mayEnd_ && program_.state() != QProcess::Running;
     const int status = program_.exitCode();
     closeWindow();
-    if (target_.state() != QProcess::NotRunning) {
-        target_.kill();
-        target_.waitForFinished(3000);
-    }
+    stop(target_);
     mayEnd_ = false;
     QVERIFY2(!gone, qPrintable(QStringLiteral("Project1 is gone (status %1)").arg(status)));
 }
@@ -1229,26 +1240,14 @@ bool TestWindow::openWindow(bool defaultScheme)
 
 void TestWindow::closeWindow()
 {
-    if (program_.state() != QProcess::NotRunning) {
-        program_.terminate();
-        if (!program_.waitForFinished(3000)) {
-            program_.kill();
-            program_.waitForFinished(3000);
-        }
-    }
+    stop(program_);
     opened_ = false;
 }
 
 void TestWindow::stopAll()
 {
     for (QProcess* process : { &target_, &program_, &wm_, &xvfb_ }) {
-        if (process->state() != QProcess::NotRunning) {
-            process->terminate();
-            if (!process->waitForFinished(3000)) {
-                process->kill();
-                process->waitForFinished(3000);
-            }
-        }
+        stop(*process);
     }
 }
 
