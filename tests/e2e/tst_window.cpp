@@ -396,6 +396,7 @@ private slots:
     void unmapAndMapRedrawTheSame();
     void resizeKeepsTheDrawingInPlace_data();
     void resizeKeepsTheDrawingInPlace();
+    void neverLargerThanTheScreen();
     void drawingAsUnderTheDefaultScheme_data();
     void drawingAsUnderTheDefaultScheme();
     void copiesBarcode_data();
@@ -799,6 +800,26 @@ void TestWindow::unmapAndMapRedrawTheSame()
         qPrintable(QStringLiteral("after unmap and map the picture is not the same: ")
             + difference(before, last_, pictureRect(before))));
     QCOMPARE(decode(after), code ? reading(code) : QString());
+}
+
+// Sized from outside far past the screen (32767 x 32767, 4 GB at 4 bytes a pixel), the window
+// stays within the screen; with no window manager it takes itself back, and goes on working.
+void TestWindow::neverLargerThanTheScreen()
+{
+    const Worked code = formCode();
+    QVERIFY(code);
+    QVERIFY2(openShowing(code), qPrintable(fault_));
+    QVERIFY(xdo({ QStringLiteral("windowsize"), window_, QStringLiteral("32767"),
+        QStringLiteral("32767") }));
+    const QImage shown = waitFor([](const QImage& image) {
+        return image.width() <= 1024 && image.height() <= 768 && image.width() > designed.width();
+    });
+    QVERIFY2(!shown.isNull(),
+        qPrintable(QStringLiteral("the window is %1x%2").arg(last_.width()).arg(last_.height())));
+    const QRect client = geometryOf(window_);
+    QVERIFY2(client.width() <= 1024 && client.height() <= 768,
+        qPrintable(QStringLiteral("%1x%2").arg(client.width()).arg(client.height())));
+    QCOMPARE(decode(grabSteady()), QStringLiteral("EAN-13:") + QLatin1String(code->full));
 }
 
 void TestWindow::resizeKeepsTheDrawingInPlace_data()
