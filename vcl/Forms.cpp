@@ -109,8 +109,9 @@ void TForm::limitToDesktop()
 void TForm::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), toQColor(color_, palette()));
-    canvas_.beginPaint(painter);
+    const QColor ground = toQColor(color_, palette());
+    painter.fillRect(event->rect(), ground);
+    canvas_.beginPaint(painter, ground);
     emit Paint(this);
     canvas_.endPaint();
 }

@@ -79,13 +79,14 @@ QPainter* TCanvas::painter()
     QMetaObject::invokeMethod(
         &owner_, [this] { repainted_ = false; }, Qt::QueuedConnection);
 
-    // Where the paint handler drew last time, and the labels, which a handler changes with what
-    // it draws: few rectangles, so the painter keeps to its fast cases. The first time, and
-    // wherever the new drawing goes beyond the last, the rest of what can show.
-    QRegion first = drawn_.isEmpty() ? showable() : QRegion(drawn_ & owner_.rect());
+    // One rectangle round where the paint handler drew last time and the labels, which a handler
+    // changes with what it draws: the painter's fast case. The first time, and wherever the new
+    // drawing goes beyond the last, the rest of what can show.
+    QRect last = drawn_;
     for (const QLabel* label : owner_.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        first |= label->geometry();
+        last |= label->geometry();
     }
+    const QRegion first = drawn_.isEmpty() ? showable() : QRegion(last & owner_.rect());
     owner_.repaint(first);
     const QRegion rest = (showable() & drawn_) - first;
     if (!rest.isEmpty()) {
@@ -106,16 +107,47 @@ QRegion TCanvas::showable() const
     return area;
 }
 
-void TCanvas::beginPaint(QPainter& painter)
+void TCanvas::beginPaint(QPainter& painter, const QColor& ground)
 {
     painting_ = &painter;
+    ground_ = ground;
+    covered_.clear();
     drawing_ = QRect();
 }
 
 void TCanvas::endPaint()
 {
+    flushFill();
     painting_ = nullptr;
     drawn_ = drawing_;
+}
+
+void TCanvas::fill(const QRect& area, const QColor& color)
+{
+    // The ground's colour where nothing was drawn yet in this paint changes no pixel.
+    if (color == ground_ && !fill_.intersects(area)
+        && std::none_of(covered_.begin(), covered_.end(),
+            [&area](const QRect& drawn) { return drawn.intersects(area); })) {
+        return;
+    }
+    const bool extends = color == fillColor_ && area.top() == fill_.top()
+        && area.height() == fill_.height() && area.left() == fill_.right() + 1;
+    if (!fill_.isEmpty() && extends) {
+        fill_.setRight(area.right());
+        return;
+    }
+    flushFill();
+    fill_ = area;
+    fillColor_ = color;
+}
+
+void TCanvas::flushFill()
+{
+    if (!fill_.isEmpty() && painting_) {
+        painting_->fillRect(fill_, fillColor_);
+        covered_.push_back(fill_);
+    }
+    fill_ = QRect();
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
@@ -134,14 +166,17 @@ void TCanvas::LineTo(int x, int y)
         // fraction of stroking a wide pen.
         const QRect covered(
             x - pen_.Width / 2, std::min(y, from.y()), pen_.Width, std::abs(y - from.y()));
-        painter->fillRect(covered, color);
+        fill(covered, color);
         drawing_ |= covered;
     } else {
+        flushFill();
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setPen(QPen(color, pen_.Width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         painter->drawLine(from, penPos_);
         const int w = pen_.Width;
-        drawing_ |= QRect(from, penPos_).normalized().adjusted(-w, -w, w, w);
+        const QRect covered = QRect(from, penPos_).normalized().adjusted(-w, -w, w, w);
+        covered_.push_back(covered);
+        drawing_ |= covered;
     }
 }
 
@@ -157,6 +192,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     if (!painter) {
         return;
     }
+    flushFill();
     const QString s = QString::fromStdString(text);
     painter->setFont(font);
     const QFontMetrics metrics = painter->fontMetrics();
@@ -166,6 +202,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     const QPoint baseline(x, y + metrics.ascent());
     painter->drawText(baseline, s);
     // Ink may reach past the ground by the face's overhang at either side.
-    drawing_ |= ground.adjusted(
+    const QRect ink = ground.adjusted(
         std::min(0, metrics.minLeftBearing()), 0, -std::min(0, metrics.minRightBearing()), 0);
+    covered_.push_back(ink);
+    drawing_ |= ink;
 }

@@ -1,6 +1,7 @@
 #ifndef VCL_GRAPHICS_H
 #define VCL_GRAPHICS_H
 
+#include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -8,8 +9,8 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-class QColor;
 class QPainter;
 class QPalette;
 class QWidget;
@@ -104,8 +105,12 @@ private:
     QPainter* painter();
     // The owner's area where what the canvas draws can show.
     QRegion showable() const;
-    // The form's paint event opens and closes a paint.
-    void beginPaint(QPainter& painter);
+    // Neighbouring fills of one colour and height are made as one: the raster engine's cost goes
+    // by the rectangle and its rows, hardly by its width.
+    void fill(const QRect& area, const QColor& color);
+    void flushFill();
+    // The form's paint event opens and closes a paint, on its area filled with ground.
+    void beginPaint(QPainter& painter, const QColor& ground);
     void endPaint();
     // A handler has returned: the next call outside a paint event repaints again.
     void handlerReturned() { repainted_ = false; }
@@ -118,6 +123,12 @@ private:
     // Bounds of what the paint handler draws in the paint going on, and drew in the last one.
     QRect drawing_;
     QRect drawn_;
+    // The fill not made yet.
+    QRect fill_;
+    QColor fillColor_;
+    // The paint's ground colour, and what has been drawn over it so far.
+    QColor ground_;
+    std::vector<QRect> covered_;
     TPen pen_;
     TBrush brush_;
     TFont font_;
