@@ -62,11 +62,11 @@ void TForm::showEvent(QShowEvent* event)
         limitToDesktop();
         connect(windowHandle(), &QWindow::screenChanged, this, &TForm::limitToDesktop,
             Qt::UniqueConnection);
-    }
-    // Asked before the window is mapped, so that it appears at its size without a jump.
-    if (!framed_ && !event->spontaneous()) {
-        if (const std::optional<x11::Frame> frame = x11::requestFrame(winId())) {
-            fitFrame(*frame);
+        // Asked before the window is mapped, so that it appears at its size without a jump.
+        if (!framed_) {
+            if (const std::optional<x11::Frame> frame = x11::requestFrame(winId())) {
+                fitFrame(*frame);
+            }
         }
     }
     TControl::showEvent(event);
