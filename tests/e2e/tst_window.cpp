@@ -710,7 +710,7 @@ void TestWindow::rejectedInputChangesNothing_data()
         << findCode("0123456789012") << "400638 33393" << Action::Return;
     QTest::newRow("sign among 12, Tab and Space")
         << findCode("9012345678906") << "+40063813339" << Action::TabSpace;
-    QTest::newRow("full-width digit among 12")
+    QTest::newRow("full-width digit among 12, pasted")
         << formCode() << QStringLiteral("40063813339\uFF13") << Action::Click;
 }
 
@@ -1304,29 +1304,42 @@ bool TestWindow::keys(const QStringList& names)
 
 bool TestWindow::typeInBox(const QString& text)
 {
-    // All of the box's text selected, so that the typing replaces it.
+    // All of the box's text selected, so that the new text replaces it.
     if (!syncBox()) {
         return false;
     }
-    // xdotool types a character that has no key by mapping one for a moment; a program that
-    // reads the key after the mapping is undone gets nothing. Such text is checked, and typed
-    // again over whatever arrived.
+    // The box takes twelve characters at most.
+    boxText_ = text.left(12);
     const bool keyed
         = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
-    for (int attempt = 1;; ++attempt) {
-        if (!xdo({ QStringLiteral("type"), QStringLiteral("--"), text })) {
-            return fail(QStringLiteral("xdotool could not type %1").arg(text));
-        }
-        // The box takes twelve characters at most.
-        boxText_ = text.left(12);
-        if (keyed || syncBox(false, 2000)) {
-            return true;
-        }
-        if (attempt == 3 || !keys({ QStringLiteral("ctrl+a") })) {
-            return false;
-        }
-        qInfo("typing %s again: %s", qPrintable(text), qPrintable(fault_));
+    if (keyed) {
+        return xdo({ QStringLiteral("type"), QStringLiteral("--"), text })
+            || fail(QStringLiteral("xdotool could not type %1").arg(text));
     }
+    // A character with no key comes in as users bring it, pasted: xdotool would have to map a key
+    // for it for a moment, and a program busy elsewhere reads the key after it is gone. xclip holds
+    // the clipboard for the paste and lets it go after, so that later rows find it free.
+    QProcess xclip;
+    xclip.setProcessEnvironment(env_);
+    xclip.setStandardErrorFile(QProcess::nullDevice());
+    xclip.start(QStringLiteral("xclip"),
+        { QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard") });
+    xclip.waitForStarted(waitMs);
+    xclip.write(text.toUtf8());
+    xclip.waitForBytesWritten(waitMs);
+    xclip.closeWriteChannel();
+    const bool held = poll([this, &text] {
+        QByteArray out;
+        return run(QStringLiteral("xclip"),
+                   { QStringLiteral("-o"), QStringLiteral("-selection"),
+                       QStringLiteral("clipboard") },
+                   &out)
+            && QString::fromUtf8(out) == text;
+    });
+    const bool pasted = held && keys({ QStringLiteral("ctrl+v") }) && syncBox(false);
+    xclip.terminate();
+    xclip.waitForFinished(waitMs);
+    return pasted || fail(QStringLiteral("pasting %1: %2").arg(text, fault_));
 }
 
 bool TestWindow::act(Action action)
