@@ -86,9 +86,10 @@ QPainter* TCanvas::painter()
     for (const QLabel* label : owner_.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         last |= label->geometry();
     }
-    const QRegion first = drawn_.isEmpty() ? showable() : QRegion(last & owner_.rect());
+    const QRegion canShow = showable();
+    const QRegion first = drawn_.isEmpty() ? canShow : QRegion(last & owner_.rect());
     owner_.repaint(first);
-    const QRegion rest = (showable() & drawn_) - first;
+    const QRegion rest = (canShow & drawn_) - first;
     if (!rest.isEmpty()) {
         owner_.repaint(rest);
     }
@@ -112,14 +113,16 @@ void TCanvas::beginPaint(QPainter& painter, const QColor& ground)
     painting_ = &painter;
     ground_ = ground;
     covered_.clear();
-    drawing_ = QRect();
 }
 
 void TCanvas::endPaint()
 {
     flushFill();
     painting_ = nullptr;
-    drawn_ = drawing_;
+    drawn_ = QRect();
+    for (const QRect& area : covered_) {
+        drawn_ |= area;
+    }
 }
 
 void TCanvas::fill(const QRect& area, const QColor& color)
@@ -167,7 +170,6 @@ void TCanvas::LineTo(int x, int y)
         const QRect covered(
             x - pen_.Width / 2, std::min(y, from.y()), pen_.Width, std::abs(y - from.y()));
         fill(covered, color);
-        drawing_ |= covered;
     } else {
         flushFill();
         painter->setRenderHint(QPainter::Antialiasing, false);
@@ -176,23 +178,21 @@ void TCanvas::LineTo(int x, int y)
         const int w = pen_.Width;
         const QRect covered = QRect(from, penPos_).normalized().adjusted(-w, -w, w, w);
         covered_.push_back(covered);
-        drawing_ |= covered;
     }
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
-    QFont font;
-    setFontName(font, QString::fromStdString(font_.Name));
-    font.setPixelSize(pixelsFromPoints(font_.Size));
-    font.setBold(font_.Style.Contains(fsBold));
-    font.setHintingPreference(QFont::PreferFullHinting);
-
     QPainter* painter = this->painter();
     if (!painter) {
         return;
     }
     flushFill();
+    QFont font;
+    setFontName(font, QString::fromStdString(font_.Name));
+    font.setPixelSize(pixelsFromPoints(font_.Size));
+    font.setBold(font_.Style.Contains(fsBold));
+    font.setHintingPreference(QFont::PreferFullHinting);
     const QString s = QString::fromStdString(text);
     painter->setFont(font);
     const QFontMetrics metrics = painter->fontMetrics();
@@ -205,5 +205,4 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     const QRect ink = ground.adjusted(
         std::min(0, metrics.minLeftBearing()), 0, -std::min(0, metrics.minRightBearing()), 0);
     covered_.push_back(ink);
-    drawing_ |= ink;
 }

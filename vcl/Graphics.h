@@ -120,13 +120,13 @@ private:
     QPainter* painting_ = nullptr;
     // Repainted from outside a paint event, and no handler has returned since.
     bool repainted_ = false;
-    // Bounds of what the paint handler draws in the paint going on, and drew in the last one.
-    QRect drawing_;
+    // Bounds of what the paint handler drew in the last paint.
     QRect drawn_;
     // The fill not made yet.
     QRect fill_;
     QColor fillColor_;
-    // The paint's ground colour, and what has been drawn over it so far.
+    // The paint's ground colour, and what has been drawn over it so far (a skipped fill of the
+    // ground's colour changes nothing, so it is not among it).
     QColor ground_;
     std::vector<QRect> covered_;
     TPen pen_;
