@@ -1224,10 +1224,9 @@ bool TestWindow::openWindow(bool defaultScheme)
         return fail(QStringLiteral("Project1 did not start"));
     }
     opened_ = true;
-    window_ = findWindow(
-        { QStringLiteral("--sync"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-            QStringLiteral("--pid"), QString::number(program_.processId()),
-            QStringLiteral("--name"), QStringLiteral("^Form1$") });
+    window_ = findWindow({ QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+        QStringLiteral("--pid"), QString::number(program_.processId()), QStringLiteral("--name"),
+        QStringLiteral("^Form1$") });
     if (window_.isEmpty()) {
         return fail(QStringLiteral("no window named Form1"));
     }
@@ -1396,14 +1395,21 @@ bool TestWindow::generate(const TestCode& code)
     return true;
 }
 
+// The first window found, polled rather than "xdotool search --sync": xdotool dies of BadWindow
+// when a window it walks past is destroyed during the search, which windows coming and going
+// under a window manager make likely; that search is only tried again.
 QString TestWindow::findWindow(const QStringList& search)
 {
-    QByteArray found;
-    if (!run(
-            QStringLiteral("xdotool"), QStringList { QStringLiteral("search") } + search, &found)) {
-        return {};
-    }
-    return QString::fromLatin1(found).split(QLatin1Char('\n')).first().trimmed();
+    QString window;
+    poll([&] {
+        QByteArray found;
+        if (run(QStringLiteral("xdotool"), QStringList { QStringLiteral("search") } + search,
+                &found)) {
+            window = QString::fromLatin1(found).split(QLatin1Char('\n')).first().trimmed();
+        }
+        return !window.isEmpty();
+    });
+    return window;
 }
 
 // The window's place on the screen and size, as xwininfo tells them.
@@ -1530,17 +1536,21 @@ QByteArray TestWindow::selection(const char* which, const QString& target)
     return data;
 }
 
-// Project1's visible windows besides the form.
+// Project1's visible windows besides the form. The form itself is always found, so a search
+// without it died on a window destroyed meanwhile (see findWindow) and is tried again.
 QStringList TestWindow::otherWindows()
 {
-    QByteArray found;
-    run(QStringLiteral("xdotool"),
-        { QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-            QStringLiteral("--pid"), QString::number(program_.processId()),
-            QStringLiteral("--name"), QStringLiteral(".*") },
-        &found);
-    QStringList windows = QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    windows.removeAll(window_);
+    QStringList windows;
+    poll([&] {
+        QByteArray found;
+        run(QStringLiteral("xdotool"),
+            { QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                QStringLiteral("--pid"), QString::number(program_.processId()),
+                QStringLiteral("--name"), QStringLiteral(".*") },
+            &found);
+        windows = QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return windows.removeAll(window_) > 0;
+    });
     return windows;
 }
 
@@ -1646,10 +1656,9 @@ bool TestWindow::startDropTarget(QRect* where)
     if (!target_.waitForStarted()) {
         return fail(QStringLiteral("the drop target did not start"));
     }
-    const QString window = findWindow(
-        { QStringLiteral("--sync"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-            QStringLiteral("--pid"), QString::number(target_.processId()), QStringLiteral("--name"),
-            QStringLiteral("^Drop target$") });
+    const QString window = findWindow({ QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+        QStringLiteral("--pid"), QString::number(target_.processId()), QStringLiteral("--name"),
+        QStringLiteral("^Drop target$") });
     if (window.isEmpty()) {
         return fail(QStringLiteral("the drop target shows no window"));
     }
