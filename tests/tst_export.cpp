@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDrag>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -131,6 +133,7 @@ private slots:
     void contextMenu_data();
     void contextMenu();
     void dragCarriesTheData();
+    void withoutSvgPluginCopiesPngAndText();
 
 private:
     void generate(const QString& text);
@@ -420,6 +423,30 @@ const QMimeData* TestExport::dragFrom(QPoint pos)
     const QDrag* drag = form->findChild<QDrag*>();
     QTest::mouseRelease(form.get(), Qt::LeftButton, {}, to);
     return drag ? drag->mimeData() : nullptr;
+}
+
+// Run on its own, where the plugin cannot be found (see CMakeLists.txt): the copy still carries
+// the other two formats, and nothing breaks.
+void TestExport::withoutSvgPluginCopiesPngAndText()
+{
+    if (qEnvironmentVariableIsEmpty("EXPECT_NO_SVG_PLUGIN")) {
+        QSKIP("runs as its own test, without the plugin's folder");
+    }
+    const QString installed
+        = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/ean13-barcode");
+    if (QDir(installed).exists()) {
+        QSKIP(qPrintable(QStringLiteral("an installed plugin is found in ") + installed));
+    }
+    generate("400638133393");
+    form->ean12in->deselect();
+    QTest::ignoreMessage(QtWarningMsg,
+        "Project1: copies go without SVG: the plugin ean13-barcode/ean13svg was not found");
+    pressCopy(form->ean12in);
+    const QMimeData* data = clipboard();
+    QVERIFY(data);
+    QCOMPARE(data->formats(), QStringList({ "image/png", "text/plain" }));
+    QCOMPARE(zbarRead(QImage::fromData(data->data("image/png"), "PNG")), QString("4006381333931"));
+    QCOMPARE(data->text(), QString("4006381333931"));
 }
 
 QTEST_MAIN(TestExport)

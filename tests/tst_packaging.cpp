@@ -1,9 +1,13 @@
 // Checks the installed tree the Debian package is made from: the program, the desktop entry, the
 // icon and the AppStream metainfo, each where a desktop looks for it, and the documents Debian
 // wants: copyright, changelog and manual page.
+#include "window/SvgWriter.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QPainter>
+#include <QPluginLoader>
 #include <QProcess>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -190,6 +194,20 @@ private slots:
         QVERIFY2(info.isFile(), qPrintable(path + " is not installed"));
         QVERIFY(info.size() > 0);
         QCOMPARE(info.isExecutable(), executable);
+    }
+
+    // The installed program looks for the SVG plugin of copies from its own folder, wherever the
+    // tree is installed; it must be there and write SVG.
+    void svgPluginFoundFromProgram()
+    {
+        const QString path = stage + "/bin/" + qEnvironmentVariable("EAN13_PLUGINS_FROM_BIN") + '/'
+            + svgplugin::folder + '/' + svgplugin::name;
+        QPluginLoader loader(path);
+        const auto* writer = qobject_cast<SvgWriter*>(loader.instance());
+        QVERIFY2(writer, qPrintable(loader.errorString()));
+        const QByteArray svg = writer->write(QSize(20, 10), 2540, "title", "description",
+            [](QPainter& painter) { painter.fillRect(0, 0, 5, 10, Qt::black); });
+        QVERIFY2(svg.contains("<svg") && svg.contains("width=\"0.2mm\""), svg.constData());
     }
 
     // What menus and software centres read: the desktop entry's keys and the metainfo's values.

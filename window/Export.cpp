@@ -1,6 +1,7 @@
 #include "Export.h"
 
 #include "Drawing.h"
+#include "SvgWriter.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgGenerator>
+#include <QPluginLoader>
 #include <QtMath>
 
 #include <algorithm>
@@ -23,6 +24,28 @@
 namespace symbol {
 
 namespace {
+
+    // Loaded on the first copy and kept; without it a copy carries PNG and text only.
+    const SvgWriter* svgWriter()
+    {
+        static const SvgWriter* const writer = []() -> const SvgWriter* {
+            const QString file = QLatin1String(svgplugin::folder) + QLatin1Char('/')
+                + QLatin1String(svgplugin::name);
+            // Qt's plugin folders first; then where an install under another prefix put it.
+            for (const QString& path : { file,
+                     QCoreApplication::applicationDirPath()
+                         + QStringLiteral("/" EAN13_PLUGINS_FROM_BIN "/") + file }) {
+                QPluginLoader loader(path);
+                if (const auto* found = qobject_cast<SvgWriter*>(loader.instance())) {
+                    return found;
+                }
+            }
+            qWarning(
+                "Project1: copies go without SVG: the plugin %s was not found", qPrintable(file));
+            return nullptr;
+        }();
+        return writer;
+    }
 
     // The digits' size in modules: the window's 36 pt at 4 px a module is 48 px, 12 modules.
     constexpr int digitModules
@@ -124,24 +147,18 @@ QMimeData* mimeData(const std::string& bars, const std::string& digits, int pngM
         image.save(&buffer, "PNG", 80);
     }
     QByteArray svg;
-    {
-        QBuffer buffer(&svg);
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        const QSize units = size(svgModule);
-        generator.setSize(units);
-        generator.setViewBox(QRect(QPoint(0, 0), units));
-        generator.setResolution(2540); // 100 units a millimetre
-        generator.setTitle(QStringLiteral("EAN-13 %1").arg(QString::fromStdString(digits)));
-        generator.setDescription(
-            QStringLiteral("EAN-13 bar code at the nominal module of 0.33 mm"));
-        QPainter painter(&generator);
-        draw(painter, svgModule, bars, digits);
+    if (const SvgWriter* writer = svgWriter()) {
+        svg = writer->write(size(svgModule), 2540, // 100 units a millimetre
+            QStringLiteral("EAN-13 %1").arg(QString::fromStdString(digits)),
+            QStringLiteral("EAN-13 bar code at the nominal module of 0.33 mm"),
+            [&](QPainter& painter) { draw(painter, svgModule, bars, digits); });
     }
 
     auto* data = new QMimeData;
     data->setData(QStringLiteral("image/png"), png);
-    data->setData(QStringLiteral("image/svg+xml"), svg);
+    if (!svg.isEmpty()) {
+        data->setData(QStringLiteral("image/svg+xml"), svg);
+    }
     data->setText(QString::fromStdString(digits));
     return data;
 }
