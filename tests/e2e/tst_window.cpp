@@ -430,6 +430,8 @@ private:
     bool act(Action action);
     bool syncBox(bool clickFirst = true, int ms = waitMs);
     bool generate(const TestCode& code);
+    QStringList searchWindows(
+        const QStringList& search, const std::function<bool(const QStringList&)>& complete);
     QString findWindow(const QStringList& search);
     QRect geometryOf(const QString& window);
     QList<qint64> cardinals(const QString& window, const char* property);
@@ -1395,21 +1397,29 @@ bool TestWindow::generate(const TestCode& code)
     return true;
 }
 
-// The first window found, polled rather than "xdotool search --sync": xdotool dies of BadWindow
-// when a window it walks past is destroyed during the search, which windows coming and going
-// under a window manager make likely; that search is only tried again.
-QString TestWindow::findWindow(const QStringList& search)
+// The windows an xdotool search finds, searched again until `complete` holds of them. Polled
+// rather than "xdotool search --sync": xdotool dies of BadWindow when a window it walks past is
+// destroyed during the search, which windows coming and going under a window manager make likely;
+// that search is only tried again.
+QStringList TestWindow::searchWindows(
+    const QStringList& search, const std::function<bool(const QStringList&)>& complete)
 {
-    QString window;
+    QStringList windows;
     poll([&] {
         QByteArray found;
-        if (run(QStringLiteral("xdotool"), QStringList { QStringLiteral("search") } + search,
-                &found)) {
-            window = QString::fromLatin1(found).split(QLatin1Char('\n')).first().trimmed();
-        }
-        return !window.isEmpty();
+        run(QStringLiteral("xdotool"), QStringList { QStringLiteral("search") } + search, &found);
+        windows = QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return complete(windows);
     });
-    return window;
+    return windows;
+}
+
+// The first window found, or empty.
+QString TestWindow::findWindow(const QStringList& search)
+{
+    return searchWindows(search, [](const QStringList& windows) {
+        return !windows.isEmpty();
+    }).value(0);
 }
 
 // The window's place on the screen and size, as xwininfo tells them.
@@ -1536,21 +1546,15 @@ QByteArray TestWindow::selection(const char* which, const QString& target)
     return data;
 }
 
-// Project1's visible windows besides the form. The form itself is always found, so a search
-// without it died on a window destroyed meanwhile (see findWindow) and is tried again.
+// Project1's visible windows besides the form. The form itself is always among them, so a search
+// without it died on the way.
 QStringList TestWindow::otherWindows()
 {
-    QStringList windows;
-    poll([&] {
-        QByteArray found;
-        run(QStringLiteral("xdotool"),
-            { QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                QStringLiteral("--pid"), QString::number(program_.processId()),
-                QStringLiteral("--name"), QStringLiteral(".*") },
-            &found);
-        windows = QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return windows.removeAll(window_) > 0;
-    });
+    QStringList windows = searchWindows(
+        { QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+            QString::number(program_.processId()), QStringLiteral("--name"), QStringLiteral(".*") },
+        [this](const QStringList& found) { return found.contains(window_); });
+    windows.removeAll(window_);
     return windows;
 }
 
