@@ -1,6 +1,7 @@
 // The bar code as it leaves the window, on the offscreen platform at whatever device pixel ratio
 // QT_SCALE_FACTOR gives: Ctrl+C, the context menu and a drag, and the standard's symbol in PNG,
 // SVG and text.
+#include "formfixture.h"
 #include "testcodes.h"
 #include "window/Unit1.h"
 #include "zbar.h"
@@ -19,7 +20,6 @@
 #include <QXmlStreamReader>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -115,7 +115,7 @@ SvgFacts svgFacts(const QByteArray& svg)
 
 } // namespace
 
-class TestExport : public QObject {
+class TestExport : public QObject, private FormFixture {
     Q_OBJECT
 
 private slots:
@@ -136,33 +136,21 @@ private slots:
     void withoutSvgPluginCopiesPngAndText();
 
 private:
-    void generate(const QString& text);
     void pressCopy(QWidget* target);
     // Opens the context menu at pos and hands it to inspect; empty when no menu opened.
     QStringList openMenu(QPoint pos, const std::function<void(QMenu*)>& inspect);
     // The data of the drag that pressing at pos and moving starts, or nullptr.
     const QMimeData* dragFrom(QPoint pos);
     const QMimeData* clipboard() { return QGuiApplication::clipboard()->mimeData(); }
-
-    std::unique_ptr<TForm1> form;
 };
 
 void TestExport::init()
 {
-    ean_bars.clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("left on the clipboard"));
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    openForm();
 }
 
-void TestExport::cleanup() { form.reset(); }
-
-void TestExport::generate(const QString& text)
-{
-    form->ean12in->setText(text);
-    QTest::mouseClick(form->enacngb, Qt::LeftButton);
-}
+void TestExport::cleanup() { closeForm(); }
 
 void TestExport::pressCopy(QWidget* target)
 {

@@ -1,5 +1,6 @@
 // The window on the offscreen platform: start-up state, the generate command, and the pixels of
 // the drawn bar code at whatever device pixel ratio QT_SCALE_FACTOR gives.
+#include "formfixture.h"
 #include "testcodes.h"
 #include "window/Unit1.h"
 
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -137,7 +137,7 @@ bool allWhite(const QImage& image)
 
 } // namespace
 
-class TestForm1 : public QObject {
+class TestForm1 : public QObject, private FormFixture {
     Q_OBJECT
 
 private slots:
@@ -174,27 +174,12 @@ private slots:
     void colourSchemes();
 
 private:
-    void generate(const QString& text);
     static void codes_data();
-    std::unique_ptr<TForm1> form;
 };
 
-void TestForm1::init()
-{
-    // Program-wide state: every test starts as the program does.
-    ean_bars.clear();
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-}
+void TestForm1::init() { openForm(); }
 
-void TestForm1::cleanup() { form.reset(); }
-
-void TestForm1::generate(const QString& text)
-{
-    form->ean12in->setText(text);
-    QTest::mouseClick(form->enacngb, Qt::LeftButton);
-}
+void TestForm1::cleanup() { closeForm(); }
 
 void TestForm1::startsAsDesigned()
 {
