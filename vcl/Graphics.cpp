@@ -89,6 +89,7 @@ QPainter* TCanvas::painter()
     const QRegion canShow = showable();
     const QRegion first = drawn_.isEmpty() ? canShow : QRegion(last & owner_.rect());
     owner_.repaint(first);
+    // The repaint ran the paint handler, so drawn_ now bounds the new drawing.
     const QRegion rest = (canShow & drawn_) - first;
     if (!rest.isEmpty()) {
         owner_.repaint(rest);
