@@ -109,11 +109,10 @@ void TForm::limitToDesktop()
 void TForm::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QColor ground = toQColor(color_, palette());
-    painter.fillRect(event->rect(), ground);
-    canvas_.beginPaint(painter, ground);
+    painter.fillRect(event->rect(), toQColor(color_, palette()));
+    canvas_.painting_ = &painter;
     emit Paint(this);
-    canvas_.endPaint();
+    canvas_.painting_ = nullptr;
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)

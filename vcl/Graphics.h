@@ -5,11 +5,9 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
-#include <QRegion>
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class QPainter;
 class QPalette;
@@ -103,32 +101,14 @@ private:
 
     // The painter to draw with now, or none when this call has nothing to draw.
     QPainter* painter();
-    // The owner's area where what the canvas draws can show.
-    QRegion showable() const;
-    // Neighbouring fills of one colour and height are made as one: the raster engine's cost goes
-    // by the rectangle and its rows, hardly by its width.
-    void fill(const QRect& area, const QColor& color);
-    void flushFill();
-    // The form's paint event opens and closes a paint, on its area filled with ground.
-    void beginPaint(QPainter& painter, const QColor& ground);
-    void endPaint();
     // A handler has returned: the next call outside a paint event repaints again.
     void handlerReturned() { repainted_ = false; }
 
     QWidget& owner_;
-    // Open while the form paints, so that a whole paint shares one painter.
+    // Set while the form paints, so that a whole paint shares one painter.
     QPainter* painting_ = nullptr;
     // Repainted from outside a paint event, and no handler has returned since.
     bool repainted_ = false;
-    // Bounds of what the paint handler drew in the last paint.
-    QRect drawn_;
-    // The fill not made yet.
-    QRect fill_;
-    QColor fillColor_;
-    // The paint's ground colour, and what has been drawn over it so far (a skipped fill of the
-    // ground's colour changes nothing, so it is not among it).
-    QColor ground_;
-    std::vector<QRect> covered_;
     TPen pen_;
     TBrush brush_;
     TFont font_;

@@ -1,7 +1,7 @@
 #include "Unit1.h"
 
 #include "Drawing.h"
-#include "Export.h"
+#include "Gestures.h"
 #include "encoding/ean13_utl.h"
 #include "ui_Unit1.h"
 
@@ -18,7 +18,7 @@ TForm1::TForm1(QWidget* parent)
     ean12in = form.ean12in;
     enacngb = form.enacngb;
     ean13l = form.ean13l;
-    new BarcodeExport(*this);
+    new BarcodeGestures(*this);
 }
 
 void TForm1::enacngbClick(TObject*)

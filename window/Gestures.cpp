@@ -1,0 +1,149 @@
+#include "Gestures.h"
+
+#include "Drawing.h"
+#include "Symbol.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+
+// The drawn bar code in the window: from the leading digit to the end guard, from the top of the
+// bars to the foot of the digits.
+QRect drawnBarcode()
+{
+    using namespace drawing;
+    const int w = moduleWidth;
+    const int left = w * digitPieces[0].at + textNudge;
+    const int right = w * (symbol::modules + moduleOffset) + w / 2;
+    const int bottom = textTop + pixelsFromPoints(digitSize * w);
+    return QRect(QPoint(left, barTop), QPoint(right - 1, bottom - 1));
+}
+
+bool isCopy(QEvent* event)
+{
+    return event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy);
+}
+
+} // namespace
+
+BarcodeGestures::BarcodeGestures(TForm1& form)
+    : QObject(&form)
+    , form_(form)
+    , box_(form.ean12in)
+{
+    form.installEventFilter(this);
+    form.ean12in->installEventFilter(this);
+}
+
+QMimeData* BarcodeGestures::mimeData() const
+{
+    if (ean_bars.empty()) {
+        return nullptr;
+    }
+    const int pngModule = qRound(drawing::moduleWidth * form_.devicePixelRatioF());
+    return symbol::mimeData(ean_bars, form_.ean13l->Caption(), pngModule);
+}
+
+bool BarcodeGestures::copy() const
+{
+    QMimeData* data = mimeData();
+    if (!data) {
+        return false;
+    }
+    QGuiApplication::clipboard()->setMimeData(data);
+    return true;
+}
+
+bool BarcodeGestures::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only the pointers are compared here: the form sends events while it is being destroyed.
+    if (watched == box_) {
+        // With a selection the box copies its text, as always.
+        return isCopy(event) && !box_->hasSelectedText() && copy();
+    }
+    if (watched != &form_) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // Keys no control took, such as Ctrl+C on the button.
+        return isCopy(event) && copy();
+    case QEvent::ContextMenu: {
+        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        if (form_.childAt(menuEvent->pos())) {
+            return false;
+        }
+        contextMenu(menuEvent->globalPos());
+        return true;
+    }
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        pressed_ = mouse->button() == Qt::LeftButton && !ean_bars.empty()
+            && drawnBarcode().contains(mouse->position().toPoint());
+        pressedAt_ = mouse->position().toPoint();
+        return pressed_;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (pressed_ && (mouse->buttons() & Qt::LeftButton)
+            && (mouse->position().toPoint() - pressedAt_).manhattanLength()
+                >= QApplication::startDragDistance()) {
+            pressed_ = false;
+            drag();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        pressed_ = false;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void BarcodeGestures::contextMenu(QPoint globalAt)
+{
+    QMenu menu(&form_);
+    QAction* copyAction = menu.addAction(QStringLiteral("Copy bar code"), this, [this] { copy(); });
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setEnabled(!ean_bars.empty());
+    menu.exec(globalAt);
+}
+
+void BarcodeGestures::drag()
+{
+    QMimeData* data = mimeData();
+    if (!data) {
+        return;
+    }
+    // A small picture of the symbol rides with the pointer: about a logical pixel a module, whole
+    // device pixels a module, so that it is sharp at any scale.
+    const qreal ratio = form_.devicePixelRatioF();
+    const int module = std::max(1, qRound(ratio));
+    QPixmap picture(symbol::size(module));
+    {
+        QPainter painter(&picture);
+        symbol::draw(painter, module, ean_bars, form_.ean13l->Caption());
+    }
+    picture.setDevicePixelRatio(ratio);
+
+    auto* drag = new QDrag(&form_);
+    drag->setMimeData(data);
+    drag->setPixmap(picture);
+    drag->setHotSpot((QPointF(picture.width(), picture.height()) / (2 * ratio)).toPoint());
+    drag->exec(Qt::CopyAction);
+}
