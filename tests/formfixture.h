@@ -1,6 +1,7 @@
 #ifndef FORMFIXTURE_H
 #define FORMFIXTURE_H
 
+#include "testcodes.h"
 #include "window/Unit1.h"
 
 #include <QString>
@@ -27,6 +28,17 @@ protected:
     {
         form->ean12in->setText(text);
         QTest::mouseClick(form->enacngb, Qt::LeftButton);
+    }
+
+    // One row for each worked code: the twelve digits, the full code and its pattern.
+    static void codeRows()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("full");
+        QTest::addColumn<QString>("bars");
+        for (const TestCode& c : testCodes) {
+            QTest::newRow(c.code) << c.code << c.full << c.bars;
+        }
     }
 
     std::unique_ptr<TForm1> form;

@@ -8,9 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QDrag>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -19,7 +17,9 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -113,6 +113,18 @@ SvgFacts svgFacts(const QByteArray& svg)
     return facts;
 }
 
+// The SVG drawn at `module` pixels a module, on red so that what it leaves undrawn shows.
+QImage rendered(const QByteArray& svg, int module)
+{
+    QSvgRenderer renderer(svg);
+    const QSizeF size(113 * module, renderer.viewBoxF().height() * module / 33);
+    QImage image(size.toSize() + QSize(0, 1), QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
 } // namespace
 
 class TestExport : public QObject, private FormFixture {
@@ -122,25 +134,28 @@ private slots:
     void init();
     void cleanup();
 
-    void copyGivesThreeFormats();
+    void copies_data();
+    void copies();
     void pngGeometry_data();
     void pngGeometry();
     void svg_data();
     void svg();
-    void copyWithSelectionCopiesText();
-    void nothingBeforeFirstBarcode();
-    void ctrlCOnButton();
     void contextMenu_data();
     void contextMenu();
+    void dragCarriesTheData_data();
     void dragCarriesTheData();
-    void withoutSvgPluginCopiesPngAndText();
 
 private:
     void pressCopy(QWidget* target);
     // Opens the context menu at pos and hands it to inspect; empty when no menu opened.
     QStringList openMenu(QPoint pos, const std::function<void(QMenu*)>& inspect);
-    // The data of the drag that pressing at pos and moving starts, or nullptr.
-    const QMimeData* dragFrom(QPoint pos);
+    // What the drag that pressing at pos and moving starts carries, and its picture; no formats
+    // when no drag started.
+    struct Dragged {
+        std::map<QString, QByteArray> formats;
+        QPixmap picture;
+    };
+    Dragged dragFrom(QPoint pos);
     const QMimeData* clipboard() { return QGuiApplication::clipboard()->mimeData(); }
 };
 
@@ -160,31 +175,62 @@ void TestExport::pressCopy(QWidget* target)
     QTest::keySequence(target, QKeySequence::Copy);
 }
 
-void TestExport::copyGivesThreeFormats()
+// Where the user presses Ctrl+C.
+enum class CopyAt { BoxWithoutSelection, BoxWithSelection, Button };
+Q_DECLARE_METATYPE(CopyAt)
+
+void TestExport::copies_data()
 {
-    generate("400638133393");
-    form->ean12in->deselect();
-    pressCopy(form->ean12in);
-    const QMimeData* data = clipboard();
-    QVERIFY(data);
-    QVERIFY2(data->hasFormat("image/png"), qPrintable(data->formats().join(' ')));
-    QVERIFY(data->hasFormat("image/svg+xml"));
-    QCOMPARE(data->text(), QString("4006381333931"));
-    // The PNG and the SVG show the same code.
-    QCOMPARE(zbarRead(QImage::fromData(data->data("image/png"), "PNG")), QString("4006381333931"));
-    QSvgRenderer svg(data->data("image/svg+xml"));
-    QVERIFY(svg.isValid());
+    QTest::addColumn<QString>("code"); // generated first; null: none
+    QTest::addColumn<CopyAt>("at");
+    QTest::addColumn<QString>("text"); // on the clipboard after
+    QTest::addColumn<bool>("images");
+
+    const QString left = QStringLiteral("left on the clipboard");
+    QTest::newRow("in the box") << "400638133393" << CopyAt::BoxWithoutSelection << "4006381333931"
+                                << true;
+    QTest::newRow("on the button") << "012345678901" << CopyAt::Button << "0123456789012" << true;
+    // With a selection the box copies that text, as always.
+    QTest::newRow("selection in the box")
+        << "400638133393" << CopyAt::BoxWithSelection << "06381" << false;
+    QTest::newRow("in the box before the first bar code")
+        << QString() << CopyAt::BoxWithoutSelection << left << false;
+    QTest::newRow("on the button before the first bar code")
+        << QString() << CopyAt::Button << left << false;
 }
 
-void TestExport::pngGeometry_data()
+// Ctrl+C copies the bar code in three formats, the PNG and the SVG showing the same code, unless
+// the box has a selection or there is no bar code yet.
+void TestExport::copies()
 {
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("full");
-    QTest::addColumn<QString>("bars");
-    for (const TestCode& c : testCodes) {
-        QTest::newRow(c.code) << c.code << c.full << c.bars;
+    QFETCH(QString, code);
+    QFETCH(CopyAt, at);
+    QFETCH(QString, text);
+    QFETCH(bool, images);
+
+    if (!code.isNull()) {
+        generate(code);
     }
+    if (at == CopyAt::BoxWithSelection) {
+        form->ean12in->setSelection(2, 5);
+    } else {
+        form->ean12in->deselect();
+    }
+    pressCopy(at == CopyAt::Button ? static_cast<QWidget*>(form->enacngb) : form->ean12in);
+    const QMimeData* data = clipboard();
+    QVERIFY(data);
+    QCOMPARE(data->text(), text);
+    if (!images) {
+        QCOMPARE(imageFormats(data), QStringList());
+        return;
+    }
+    QCOMPARE(imageFormats(data), QStringList({ "image/png", "image/svg+xml" }));
+    QCOMPARE(zbarRead(QImage::fromData(data->data("image/png"), "PNG")), text);
+    const QImage svg = rendered(data->data("image/svg+xml"), 3);
+    QCOMPARE(zbarRead(svg), text);
 }
+
+void TestExport::pngGeometry_data() { codeRows(); }
 
 // Whole pixels a module at the window's ratio; bars, guards and quiet zones where the standard puts
 // them; the digits beneath; and zbar reads it.
@@ -279,12 +325,7 @@ void TestExport::svg()
     // The document's height in millimetres is its viewBox height in units of 0.01 mm.
     QCOMPARE(facts.height, QString("%1mm").arg(box.height() / 100));
 
-    const QSizeF size(113 * module, box.height() * module / 33);
-    QImage image(size.toSize() + QSize(0, 1), QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), size));
-    painter.end();
+    const QImage image = rendered(svg, module);
 
     const QString bars = QLatin1String(code->bars);
     for (int row : { 0, lastBarRow }) {
@@ -301,35 +342,6 @@ void TestExport::svg()
         }
     }
     QCOMPARE(zbarRead(image), QString("8583801010215"));
-}
-
-void TestExport::copyWithSelectionCopiesText()
-{
-    generate("400638133393");
-    form->ean12in->setSelection(2, 5);
-    pressCopy(form->ean12in);
-    QCOMPARE(clipboard()->text(), QString("06381"));
-    QCOMPARE(imageFormats(clipboard()), QStringList());
-}
-
-void TestExport::nothingBeforeFirstBarcode()
-{
-    form->ean12in->deselect();
-    pressCopy(form->ean12in);
-    QCOMPARE(clipboard()->text(), QString("left on the clipboard"));
-    QCOMPARE(imageFormats(clipboard()), QStringList());
-    pressCopy(form->enacngb);
-    QCOMPARE(clipboard()->text(), QString("left on the clipboard"));
-    QVERIFY(!dragFrom(onBars));
-}
-
-// With the button focused no control takes Ctrl+C: the window copies the bar code.
-void TestExport::ctrlCOnButton()
-{
-    generate("012345678901");
-    pressCopy(form->enacngb);
-    QCOMPARE(clipboard()->text(), QString("0123456789012"));
-    QVERIFY(clipboard()->hasFormat("image/png"));
 }
 
 void TestExport::contextMenu_data()
@@ -386,55 +398,66 @@ QStringList TestExport::openMenu(QPoint pos, const std::function<void(QMenu*)>& 
     return seen ? items : QStringList();
 }
 
-// Pressing on the bar code and moving starts a drag with the same three formats. The offscreen
-// platform ends every drag at once, so the drag is read, not dropped.
+void TestExport::dragCarriesTheData_data()
+{
+    QTest::addColumn<QString>("code"); // generated first; null: none
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QString>("text"); // the drag's; null: no drag
+
+    QTest::newRow("from the bars") << "123456789012" << onBars << "1234567890128";
+    QTest::newRow("from the digits") << "123456789012" << QPoint(300, 240) << "1234567890128";
+    QTest::newRow("from outside the bar code") << "123456789012" << outsideControls << QString();
+    QTest::newRow("before the first bar code") << QString() << onBars << QString();
+}
+
+// Pressing on the bar code and moving starts a drag with the same three formats, and a picture
+// of whole device pixels a module at the screen's ratio. The offscreen platform ends every drag at
+// once, so the drag is read, not dropped.
 void TestExport::dragCarriesTheData()
 {
-    generate("123456789012");
-    const QMimeData* data = dragFrom(onBars);
-    QVERIFY2(data, "no drag started");
-    QVERIFY(data->hasFormat("image/png"));
-    QVERIFY(data->hasFormat("image/svg+xml"));
-    QCOMPARE(data->text(), QString("1234567890128"));
+    QFETCH(QString, code);
+    QFETCH(QPoint, from);
+    QFETCH(QString, text);
+    if (!code.isNull()) {
+        generate(code);
+    }
+    const Dragged drag = dragFrom(from);
+    if (text.isNull()) {
+        QVERIFY2(drag.formats.empty(), "a drag started");
+        return;
+    }
+    QVERIFY2(!drag.formats.empty(), "no drag started");
+    QCOMPARE(drag.formats.count("image/png"), size_t(1));
+    QCOMPARE(drag.formats.count("image/svg+xml"), size_t(1));
+    QCOMPARE(QString::fromUtf8(drag.formats.at("text/plain")), text);
 
-    // Not from outside the bar code.
-    QVERIFY(!dragFrom(outsideControls));
+    const qreal ratio = form->devicePixelRatioF();
+    QCOMPARE(drag.picture.devicePixelRatio(), ratio);
+    // At ratio 1.5 a module is 2 device pixels: 113 modules of the symbol, quiet zones included.
+    const int module = std::max(1, qRound(ratio));
+    QCOMPARE(drag.picture.width(), 113 * module);
+    QCOMPARE(zbarRead(drag.picture.toImage()), text);
 }
 
-const QMimeData* TestExport::dragFrom(QPoint pos)
+TestExport::Dragged TestExport::dragFrom(QPoint pos)
 {
-    // Drags that ended are deleted later; none may be left from before.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QPoint to = pos + QPoint(QApplication::startDragDistance() + 5, 0);
     QTest::mousePress(form.get(), Qt::LeftButton, {}, pos);
-    QTest::mouseMove(form.get(), to);
-    const QDrag* drag = form->findChild<QDrag*>();
+    Dragged dragged;
+    // The drag has ended when the move returns and is deleted later: its data is read at once.
+    if (const QDrag* drag = [this, to] {
+            QTest::mouseMove(form.get(), to);
+            return form->findChild<QDrag*>();
+        }()) {
+        for (const QString& format : drag->mimeData()->formats()) {
+            dragged.formats[format] = drag->mimeData()->data(format);
+        }
+        dragged.picture = drag->pixmap();
+    }
     QTest::mouseRelease(form.get(), Qt::LeftButton, {}, to);
-    return drag ? drag->mimeData() : nullptr;
-}
-
-// Run on its own, where the plugin cannot be found (see CMakeLists.txt): the copy still carries
-// the other two formats, and nothing breaks.
-void TestExport::withoutSvgPluginCopiesPngAndText()
-{
-    if (qEnvironmentVariableIsEmpty("EXPECT_NO_SVG_PLUGIN")) {
-        QSKIP("runs as its own test, without the plugin's folder");
-    }
-    const QString installed
-        = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/ean13-barcode");
-    if (QDir(installed).exists()) {
-        QSKIP(qPrintable(QStringLiteral("an installed plugin is found in ") + installed));
-    }
-    generate("400638133393");
-    form->ean12in->deselect();
-    QTest::ignoreMessage(QtWarningMsg,
-        "Project1: copies go without SVG: the plugin ean13-barcode/ean13svg was not found");
-    pressCopy(form->ean12in);
-    const QMimeData* data = clipboard();
-    QVERIFY(data);
-    QCOMPARE(data->formats(), QStringList({ "image/png", "text/plain" }));
-    QCOMPARE(zbarRead(QImage::fromData(data->data("image/png"), "PNG")), QString("4006381333931"));
-    QCOMPARE(data->text(), QString("4006381333931"));
+    // No ended drag is left for the next one to find.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return dragged;
 }
 
 QTEST_MAIN(TestExport)

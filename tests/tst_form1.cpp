@@ -3,11 +3,10 @@
 #include "formfixture.h"
 #include "testcodes.h"
 #include "window/Unit1.h"
+#include "zbar.h"
 
 #include <QFontMetrics>
-#include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -148,7 +147,8 @@ private slots:
     void missingFacesFallBackByKind_data();
     void missingFacesFallBackByKind();
     void fontSetWhenShown();
-    void buttonShowsCodeAndDrawsIt();
+    void generates_data();
+    void generates();
     void secondGenerationReplaces();
     void rejectedInput_data();
     void rejectedInput();
@@ -157,8 +157,6 @@ private slots:
     void pastedKeepsWholeCharacters_data();
     void pastedKeepsWholeCharacters();
     void focusedButtonLooksDifferent();
-    void enterGenerates();
-    void tabThenSpaceGenerates();
     void everyModuleOnItsPixels_data();
     void everyModuleOnItsPixels();
     void guardsLongerDigitsBeneath();
@@ -172,9 +170,6 @@ private slots:
     void zbarReadsTheWindow();
     void colourSchemes_data();
     void colourSchemes();
-
-private:
-    static void codes_data();
 };
 
 void TestForm1::init() { openForm(); }
@@ -244,11 +239,55 @@ void TestForm1::fontSetWhenShown()
     QCOMPARE(form->ean13l->font().pixelSize(), 20);
 }
 
-void TestForm1::buttonShowsCodeAndDrawsIt()
+// How the user asks for the check digit.
+enum class Action { Click, Return, Enter, TabSpace };
+Q_DECLARE_METATYPE(Action)
+
+void TestForm1::generates_data()
 {
-    QTest::mouseClick(form->enacngb, Qt::LeftButton);
-    QCOMPARE(form->ean13l->Caption(), std::string("8583801010215"));
-    QCOMPARE(ean_bars, std::string(findCode("8583801010215")->bars));
+    QTest::addColumn<QString>("typed"); // null: the box keeps the form's text
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("full");
+
+    QTest::newRow("form's text, button") << QString() << Action::Click << "8583801010215";
+    QTest::newRow("Return in the box") << QString() << Action::Return << "8583801010215";
+    QTest::newRow("Enter on the keypad") << "012345678901" << Action::Enter << "0123456789012";
+    QTest::newRow("Tab to the button, Space") << QString() << Action::TabSpace << "8583801010215";
+}
+
+// The label shows the code with its check digit and the pattern is drawn, however the user asks.
+void TestForm1::generates()
+{
+    QFETCH(QString, typed);
+    QFETCH(Action, action);
+    QFETCH(QString, full);
+    const TestCode* code = findCode(full.toLatin1().constData());
+    QVERIFY(code);
+
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->ean12in->setFocus();
+    if (!typed.isNull()) {
+        form->ean12in->setText(typed);
+    }
+    switch (action) {
+    case Action::Click:
+        QTest::mouseClick(form->enacngb, Qt::LeftButton);
+        break;
+    case Action::Return:
+        QTest::keyClick(form->ean12in, Qt::Key_Return);
+        break;
+    case Action::Enter:
+        QTest::keyClick(form->ean12in, Qt::Key_Enter, Qt::KeypadModifier);
+        break;
+    case Action::TabSpace:
+        QTest::keyClick(form->ean12in, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->enacngb);
+        QTest::keyClick(form->enacngb, Qt::Key_Space);
+        break;
+    }
+    QCOMPARE(form->ean13l->Caption(), std::string(code->full));
+    QCOMPARE(ean_bars, std::string(code->bars));
     QVERIFY(!allWhite(drawing(grabbed(*form))));
 }
 
@@ -363,43 +402,7 @@ void TestForm1::focusedButtonLooksDifferent()
     QVERIFY2(changed > int(150 * r), qPrintable(QString::number(changed)));
 }
 
-void TestForm1::enterGenerates()
-{
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    form->ean12in->setFocus();
-    QTest::keyClick(form->ean12in, Qt::Key_Return);
-    QCOMPARE(form->ean13l->Caption(), std::string("8583801010215"));
-
-    form->ean12in->setText("012345678901");
-    QTest::keyClick(form->ean12in, Qt::Key_Enter);
-    QCOMPARE(form->ean13l->Caption(), std::string("0123456789012"));
-}
-
-void TestForm1::tabThenSpaceGenerates()
-{
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    form->ean12in->setFocus();
-    QTest::keyClick(form->ean12in, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->enacngb);
-    QTest::keyClick(form->enacngb, Qt::Key_Space);
-    QCOMPARE(form->ean13l->Caption(), std::string("8583801010215"));
-}
-
-// One row for each worked code: the twelve digits, the full code and its pattern.
-void TestForm1::codes_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("full");
-    QTest::addColumn<QString>("bars");
-
-    for (const TestCode& c : testCodes) {
-        QTest::newRow(c.code) << c.code << c.full << c.bars;
-    }
-}
-
-void TestForm1::everyModuleOnItsPixels_data() { codes_data(); }
+void TestForm1::everyModuleOnItsPixels_data() { codeRows(); }
 
 // Every module, each exactly 4 px wide (4 x ratio device px), dark or light, at the top, middle
 // and bottom of the short bars.
@@ -581,7 +584,7 @@ void TestForm1::neverLargerThanTheDesktop()
     QCOMPARE(form->size(), QSize(desktop.width(), 400));
 }
 
-void TestForm1::zbarReadsTheWindow_data() { codes_data(); }
+void TestForm1::zbarReadsTheWindow_data() { codeRows(); }
 
 // A scanner's reading of the grabbed window: zbar must find the 13-digit code.
 void TestForm1::zbarReadsTheWindow()
@@ -589,17 +592,7 @@ void TestForm1::zbarReadsTheWindow()
     QFETCH(QString, code);
     QFETCH(QString, full);
     generate(code);
-
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString file = dir.filePath("window.png");
-    QVERIFY(grabbed(*form).save(file));
-
-    QProcess zbar;
-    zbar.start("zbarimg", { "--quiet", "--raw", file });
-    QVERIFY2(zbar.waitForFinished(20000), "zbarimg did not run");
-    QCOMPARE(zbar.exitCode(), 0);
-    QCOMPARE(QString::fromLatin1(zbar.readAllStandardOutput()).trimmed(), full);
+    QCOMPARE(zbarRead(grabbed(*form)), full);
 }
 
 // A desktop's colours: window, window text, base and text of the edit box, button and its text.
