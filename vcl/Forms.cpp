@@ -58,7 +58,9 @@ void TForm::setHeight(int height)
 
 void TForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
+    // Only a window has a desktop to fit and a frame to ask for; a form placed inside another
+    // widget is neither.
+    if (!event->spontaneous() && isWindow()) {
         limitToDesktop();
         connect(windowHandle(), &QWindow::screenChanged, this, &TForm::limitToDesktop,
             Qt::UniqueConnection);
