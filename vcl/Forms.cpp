@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -58,7 +59,9 @@ void TForm::setHeight(int height)
 
 void TForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
+    // Only a window has a desktop to fit and a frame to ask for; a form placed inside another
+    // widget is neither.
+    if (!event->spontaneous() && isWindow()) {
         limitToDesktop();
         connect(windowHandle(), &QWindow::screenChanged, this, &TForm::limitToDesktop,
             Qt::UniqueConnection);
@@ -138,25 +141,73 @@ namespace {
 // The program takes no command-line arguments; Qt still wants a name.
 char programName[] = "Project1";
 
-// What Qt says while it starts is held back: should it fail to start, one line of ours takes its
-// place instead of an abort and Qt's advice to reinstall.
+// What Qt says while it starts is held back: should it fail to start, one message of ours takes
+// its place, naming the cause, instead of an abort and Qt's advice to reinstall.
 struct Held {
     QtMsgType type;
-    QByteArray category;
+    QByteArray category; // null where Qt gave none
     QString message;
 };
 std::vector<Held> held;
 QtMessageHandler qtHandler = nullptr;
 
+QMessageLogContext contextOf(const Held& h)
+{
+    return QMessageLogContext(
+        nullptr, 0, nullptr, h.category.isNull() ? nullptr : h.category.data());
+}
+
+// Why Qt could not start, as the user can act on it.
+std::string whyQtCannotStart(const QString& fatal)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+
+    // Where WAYLAND_DISPLAY is set Qt tries Wayland first, and says so when its platform is not
+    // installed (Debian has it in a package of its own). Should Qt's words change, its own lines
+    // below still name it.
+    const bool waylandMissing = std::any_of(held.begin(), held.end(), [](const Held& h) {
+        return h.message.startsWith(
+            QLatin1String("Could not find the Qt platform plugin \"wayland"));
+    });
+    if (!wayland.isEmpty() && waylandMissing) {
+        return "cannot open Wayland display \"" + wayland.toStdString()
+            + "\": Qt's Wayland platform is not installed\n"
+            + "  install it:   sudo apt-get install qt6-wayland\n"
+            + "  or run on X:  QT_QPA_PLATFORM=xcb, DISPLAY naming an X server (Xwayland)";
+    }
+
+    // X is the platform where it is asked for, or where Qt chooses and no Wayland display is
+    // named: then the X display that cannot be opened says it all.
+    if (platform.isEmpty() ? wayland.isEmpty() : platform == "xcb") {
+        const std::string display = x11::displayProblem();
+        if (!display.empty()) {
+            return display;
+        }
+    }
+
+    // Anything else: what Qt said, which names the cause.
+    QString said = QStringLiteral("cannot show the window; Qt says:");
+    QStringList lines;
+    for (const Held& h : held) {
+        lines += qFormatLogMessage(h.type, contextOf(h), h.message).split(QLatin1Char('\n'));
+    }
+    lines += fatal.split(QLatin1Char('\n'));
+    for (const QString& line : std::as_const(lines)) {
+        if (!line.trimmed().isEmpty()) {
+            said += QLatin1String("\n  ") + line;
+        }
+    }
+    return said.toStdString();
+}
+
 void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
-        held.push_back({ type, context.category, message });
+        held.push_back({ type, QByteArray(context.category), message });
         return;
     }
-    const std::string display = x11::displayProblem();
-    std::fprintf(
-        stderr, "%s: %s\n", programName, display.empty() ? qPrintable(message) : display.c_str());
+    std::fprintf(stderr, "%s: %s\n", programName, whyQtCannotStart(message).c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -177,8 +228,7 @@ void TApplication::Initialize()
     QGuiApplication::setDesktopFileName(QStringLiteral(APPLICATION_ID));
     QApplication::setWindowIcon(applicationIcon());
     for (const Held& h : held) {
-        qtHandler(
-            h.type, QMessageLogContext(nullptr, 0, nullptr, h.category.constData()), h.message);
+        qtHandler(h.type, contextOf(h), h.message);
     }
     held.clear();
 }
