@@ -1,6 +1,10 @@
 #ifndef DRAWING_H
 #define DRAWING_H
 
+#include "vcl/Graphics.h"
+
+#include <QRect>
+
 #include <cstddef>
 #include <string>
 
@@ -10,6 +14,7 @@
 namespace drawing {
 
 constexpr int moduleWidth = 4; // the pen's width in pixels
+constexpr int modules = 95;
 constexpr int moduleOffset = 50; // module i (from 1) is the line at x = w * (i + 50)
 constexpr int barTop = 100;
 constexpr int barBottom = 200; // the short bars end where the digits start
@@ -40,6 +45,17 @@ inline std::string characters(const std::string& code, const DigitPiece& piece)
 {
     return piece.first <= code.size() ? code.substr(piece.first - 1, piece.last - piece.first + 1)
                                       : std::string();
+}
+
+// The drawn bar code in the window: from the leading digit to the end guard, from the top of the
+// bars to the foot of the digits.
+inline QRect drawnBarcode()
+{
+    const int w = moduleWidth;
+    const int left = w * digitPieces[0].at + textNudge;
+    const int right = w * (modules + moduleOffset) + w / 2;
+    const int bottom = textTop + pixelsFromPoints(digitSize * w);
+    return QRect(QPoint(left, barTop), QPoint(right - 1, bottom - 1));
 }
 
 } // namespace drawing

@@ -19,18 +19,6 @@
 
 namespace {
 
-// The drawn bar code in the window: from the leading digit to the end guard, from the top of the
-// bars to the foot of the digits.
-QRect drawnBarcode()
-{
-    using namespace drawing;
-    const int w = moduleWidth;
-    const int left = w * digitPieces[0].at + textNudge;
-    const int right = w * (symbol::modules + moduleOffset) + w / 2;
-    const int bottom = textTop + pixelsFromPoints(digitSize * w);
-    return QRect(QPoint(left, barTop), QPoint(right - 1, bottom - 1));
-}
-
 bool isCopy(QEvent* event)
 {
     return event->type() == QEvent::KeyPress
@@ -92,7 +80,7 @@ bool BarcodeGestures::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         pressed_ = mouse->button() == Qt::LeftButton && !ean_bars.empty()
-            && drawnBarcode().contains(mouse->position().toPoint());
+            && drawing::drawnBarcode().contains(mouse->position().toPoint());
         pressedAt_ = mouse->position().toPoint();
         return pressed_;
     }

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Accessibility.h"
 #include "Drawing.h"
 #include "Gestures.h"
 #include "encoding/ean13_utl.h"
@@ -13,6 +14,7 @@ std::string ean_bars;
 TForm1::TForm1(QWidget* parent)
     : TForm(parent)
 {
+    makeFormsAccessible();
     Ui::TForm1 form;
     form.setupUi(this);
     ean12in = form.ean12in;
@@ -27,11 +29,13 @@ void TForm1::enacngbClick(TObject*)
     const std::string bars = ean13_bars(code);
     // Anything but twelve digits makes no bar code; the last one stays.
     if (bars.empty()) {
+        announce(*ean12in, QStringLiteral("No bar code made: type exactly twelve digits, 0 to 9"));
         return;
     }
     ean13l->setCaption(code);
     ean_bars = bars;
     DrawBarcode();
+    announceBarcode(*this);
 }
 
 void TForm1::FormPaint(TObject*) { DrawBarcode(); }

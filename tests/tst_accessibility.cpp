@@ -1,0 +1,240 @@
+// The window as assistive technology reads it through Qt's accessibility interfaces, on the
+// offscreen platform: names and roles, the drawn bar code as an image, and the events a screen
+// reader speaks. tests/e2e/atspi.py reads the same over AT-SPI from the real program.
+#include "formfixture.h"
+#include "testcodes.h"
+#include "window/Unit1.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <vector>
+
+namespace {
+
+// An event as the platform's bridge would have taken it.
+struct Sent {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+};
+std::vector<Sent> sent;
+
+void record(QAccessibleEvent* event)
+{
+    QAccessibleInterface* iface = event->accessibleInterface();
+    sent.push_back({ event->type(), iface ? iface->role() : QAccessible::NoRole,
+        iface ? iface->text(QAccessible::Name) : QString() });
+}
+
+int countSent(QAccessible::Event type, QAccessible::Role role)
+{
+    int n = 0;
+    for (const Sent& s : sent) {
+        n += s.type == type && s.role == role;
+    }
+    return n;
+}
+
+// The name of the last notification shown, or a null string.
+QString lastShown()
+{
+    QString name;
+    for (const Sent& s : sent) {
+        if (s.type == QAccessible::ObjectShow && s.role == QAccessible::Notification) {
+            name = s.name;
+        }
+    }
+    return name;
+}
+
+// The form's children of one role.
+QList<QAccessibleInterface*> childrenOf(QAccessibleInterface* form, QAccessible::Role role)
+{
+    QList<QAccessibleInterface*> found;
+    for (int i = 0; i < form->childCount(); ++i) {
+        if (form->child(i) && form->child(i)->role() == role) {
+            found << form->child(i);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject, private FormFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void namesAndRoles();
+    void childrenAgreeWithTheirParent();
+    void imageOverTheDrawing();
+    void imageNamedByEachCode();
+    void generationIsHeard();
+    void rejectionIsHeard_data();
+    void rejectionIsHeard();
+
+private:
+    QAccessibleInterface* formInterface() const
+    {
+        return QAccessible::queryAccessibleInterface(form.get());
+    }
+    QAccessibleInterface* image() const
+    {
+        const QList<QAccessibleInterface*> images
+            = childrenOf(formInterface(), QAccessible::Graphic);
+        return images.size() == 1 ? images.first() : nullptr;
+    }
+};
+
+void TestAccessibility::initTestCase()
+{
+    // Events reach the handler only while accessibility is on, as it is when a screen reader
+    // runs; only the platform can switch it on, as Qt's own tests do.
+    QPlatformAccessibility* platform
+        = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
+    QAccessible::installUpdateHandler(record);
+}
+
+void TestAccessibility::init()
+{
+    openForm();
+    sent.clear();
+}
+
+void TestAccessibility::cleanup() { closeForm(); }
+
+void TestAccessibility::namesAndRoles()
+{
+    QAccessibleInterface* window = formInterface();
+    QVERIFY(window);
+    // A frame, which AT-SPI calls what Qt calls a window.
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QString("Form1"));
+
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->ean12in);
+    QCOMPARE(box->role(), QAccessible::EditableText);
+    QCOMPARE(box->text(QAccessible::Name), QString("First twelve digits of the article number"));
+
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form->enacngb);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), QString("Generate check"));
+
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(form->ean13l);
+    QCOMPARE(label->text(QAccessible::Name), QString("0000000000000"));
+    QCOMPARE(label->text(QAccessible::Description),
+        QString("The full article number with its check digit"));
+
+    // Before the first bar code the image says there is none, and how to make one.
+    QAccessibleInterface* barcode = image();
+    QVERIFY(barcode);
+    QCOMPARE(barcode->text(QAccessible::Name), QString("No EAN-13 bar code yet"));
+    QVERIFY(barcode->text(QAccessible::Description).contains("Generate check"));
+    QVERIFY(childrenOf(window, QAccessible::Notification).isEmpty());
+}
+
+// A screen reader walks down by index and up by parent; both ways must meet, the image and the
+// message included.
+void TestAccessibility::childrenAgreeWithTheirParent()
+{
+    generate("123456789012");
+    QAccessibleInterface* window = formInterface();
+    // The box, the button, the label, the image and the message.
+    QCOMPARE(window->childCount(), 5);
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        QVERIFY2(child, qPrintable(QString::number(i)));
+        QCOMPARE(window->indexOfChild(child), i);
+        QCOMPARE(child->parent(), window);
+        QVERIFY(child->isValid());
+    }
+    QCOMPARE(window->child(window->childCount()), nullptr);
+    QCOMPARE(childrenOf(window, QAccessible::Notification).size(), 1);
+}
+
+// Over the drawn area: from the leading digit at 4 * 40 + 1 to the end guard's right edge at
+// 4 * 145 + 2, from the top of the bars at 100 to the foot of the 48 px digits at 200 + 48.
+void TestAccessibility::imageOverTheDrawing()
+{
+    generate("400638133393");
+    const QRect drawn(QPoint(161, 100), QPoint(581, 247));
+    QCOMPARE(image()->rect(), QRect(form->mapToGlobal(drawn.topLeft()), drawn.size()));
+
+    // Found at a point on the bars, and the controls where they are.
+    QAccessibleInterface* window = formInterface();
+    const QPoint onBars = form->mapToGlobal(QPoint(300, 150));
+    QCOMPARE(window->childAt(onBars.x(), onBars.y()), image());
+    const QPoint onBox = form->ean12in->mapToGlobal(form->ean12in->rect().center());
+    QCOMPARE(window->childAt(onBox.x(), onBox.y()),
+        QAccessible::queryAccessibleInterface(form->ean12in));
+}
+
+void TestAccessibility::imageNamedByEachCode()
+{
+    for (const TestCode& c : testCodes) {
+        generate(c.code);
+        QCOMPARE(image()->text(QAccessible::Name), QString("EAN-13 bar code ") + c.full);
+        QVERIFY(image()->text(QAccessible::Description).contains("Ctrl+C"));
+    }
+    // A rejected code leaves the last one's name.
+    generate("12345");
+    QCOMPARE(image()->text(QAccessible::Name), QString("EAN-13 bar code 8583801010215"));
+}
+
+// The image's new name, and a notification with the digits that a screen reader speaks as it
+// appears; each code its own notification, the last one alone in the tree.
+void TestAccessibility::generationIsHeard()
+{
+    generate("400638133393");
+    QCOMPARE(countSent(QAccessible::NameChanged, QAccessible::Graphic), 1);
+    QCOMPARE(lastShown(), QString("EAN-13 bar code 4006381333931"));
+
+    sent.clear();
+    generate("400638133393");
+    QCOMPARE(countSent(QAccessible::ObjectShow, QAccessible::Notification), 1);
+    QCOMPARE(countSent(QAccessible::ObjectCreated, QAccessible::Notification), 1);
+    QCOMPARE(countSent(QAccessible::ObjectDestroyed, QAccessible::Notification), 1);
+    QCOMPARE(lastShown(), QString("EAN-13 bar code 4006381333931"));
+    const QList<QAccessibleInterface*> messages
+        = childrenOf(formInterface(), QAccessible::Notification);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first()->text(QAccessible::Name), QString("EAN-13 bar code 4006381333931"));
+}
+
+void TestAccessibility::rejectionIsHeard_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("eleven digits") << "12345678901";
+    QTest::newRow("a letter") << "40063813339a";
+    QTest::newRow("a space") << "4006381 3393";
+    QTest::newRow("an Arabic-Indic digit") << QString::fromUtf8("40063813339\u0663");
+}
+
+// Heard every time, the same message twice as well, and the last bar code stays.
+void TestAccessibility::rejectionIsHeard()
+{
+    QFETCH(QString, text);
+    generate("890123456789");
+    sent.clear();
+    for (int time = 1; time <= 2; ++time) {
+        generate(text);
+        QCOMPARE(countSent(QAccessible::ObjectShow, QAccessible::Notification), time);
+        QVERIFY2(lastShown().contains("twelve digits"), qPrintable(lastShown()));
+    }
+    QCOMPARE(countSent(QAccessible::NameChanged, QAccessible::Graphic), 0);
+    QCOMPARE(image()->text(QAccessible::Name), QString("EAN-13 bar code 8901234567890"));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,28 @@
+#ifndef ACCESSIBILITY_H
+#define ACCESSIBILITY_H
+
+class QString;
+class QWidget;
+class TForm1;
+
+// What a screen reader finds in the window and hears from it, through Qt's accessibility
+// interfaces. The window is a frame named by its title; the controls take their names from the
+// form description. The drawn bar code is an image, a child of the window's interface and no
+// widget (the canvas takes any child widget for a control), named by its digits. Messages are
+// heard as a notification in the window.
+//
+// Qt 6.4 sends a changed name or description over AT-SPI without its new text, and Orca speaks
+// that text, so neither is heard; a notification that appears is, in Qt's AT-SPI bridge as it is.
+
+// Gives every TForm1 made from now on the window's interface; called before the form makes its
+// controls, for Qt keeps the first interface it makes for an object.
+void makeFormsAccessible();
+
+// The form shows a new bar code: its image takes the new name and the digits are heard.
+void announceBarcode(TForm1& form);
+
+// Makes text heard at once by a screen reader, as a notification in at's window; at is where the
+// message is about.
+void announce(QWidget& at, const QString& text);
+
+#endif
