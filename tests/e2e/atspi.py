@@ -1,0 +1,221 @@
+#!/usr/bin/python3
+"""The real Project1 as a screen reader finds it: over AT-SPI, the way Orca reads it.
+
+Run inside a private D-Bus session (dbus-run-session), which starts at-spi2-core's bus and registry
+on first use. Starts its own Xvfb and the program with Qt's AT-SPI bridge on, reads the window's
+tree, then listens while it types a good and a bad code into the box. Exits 1 naming every check
+that failed.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+WAIT = 15.0  # seconds, for a busy machine
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL:", what, flush=True)
+    return ok
+
+
+def pump(seconds=0.0, until=lambda: False):
+    """Lets libatspi take in what arrived until `until` holds or the time is up."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.iteration(False):
+            pass
+        if until() or time.monotonic() >= end:
+            return until()
+        time.sleep(0.01)
+
+
+def children(node):
+    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+
+
+def by_role(node, role):
+    return [child for child in children(node) if child.get_role() == role]
+
+
+def screen_rect(node):
+    r = node.get_extents(Atspi.CoordType.SCREEN)
+    return (r.x, r.y, r.width, r.height)
+
+
+def start_xvfb():
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-noreset", "-nolisten", "tcp",
+         "-screen", "0", "1024x768x24"],
+        pass_fds=[write], stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    with os.fdopen(read, "rb") as pipe:
+        while not number.endswith(b"\n"):
+            byte = pipe.read(1)
+            if not byte:
+                break
+            number += byte
+    return xvfb, ":" + number.decode().strip()
+
+
+def xdotool(env, *args):
+    subprocess.run(["xdotool", *args], env=env, check=True, timeout=WAIT)
+
+
+def main():
+    program = os.environ.get("PROJECT1", "")
+    if not os.access(program, os.X_OK):
+        print("PROJECT1 must name the built program")
+        return 1
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            print(tool, "is missing; scripts/setup installs it")
+            return 1
+    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+        print("run me under dbus-run-session")
+        return 1
+
+    # What a screen reader listens to: a notification appearing is spoken, and a changed name
+    # renews what the reader keeps of it. Each is read as it arrives, as a reader does.
+    events = []
+
+    def heard(event):
+        try:
+            source = event.source
+            events.append((event.type, event.detail1, source.get_role(), source.get_name(), source))
+        except GLib.Error as error:
+            events.append((event.type, event.detail1, None, str(error), None))
+
+    listener = Atspi.EventListener.new(heard)
+    for kind in ("object:state-changed:showing", "object:property-change:accessible-name"):
+        listener.register(kind)
+
+    temp = tempfile.TemporaryDirectory()
+    xvfb, display = start_xvfb()
+    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=temp.name,
+               XDG_CONFIG_HOME=os.path.join(temp.name, "config"), QT_QPA_PLATFORM="xcb",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+                 "XAUTHORITY", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"):
+        env.pop(name, None)
+    project1 = subprocess.Popen([program], env=env)
+    try:
+        return run(project1, env, events)
+    finally:
+        project1.terminate()
+        project1.wait(WAIT)
+        xvfb.terminate()
+        xvfb.wait(WAIT)
+
+
+def shown_notifications(events):
+    """Names of the notifications that appeared."""
+    return [name for kind, detail, role, name, _ in events
+            if kind == "object:state-changed:showing" and detail == 1
+            and role == Atspi.Role.NOTIFICATION]
+
+
+def renamed(events, node):
+    return any(kind == "object:property-change:accessible-name" and source == node
+               for kind, _, _, _, source in events)
+
+
+def run(project1, env, events):
+    desktop = Atspi.get_desktop(0)
+
+    def window():
+        for app in children(desktop):
+            if app and app.get_name() == "Project1":
+                frames = by_role(app, Atspi.Role.FRAME)
+                if frames and frames[0].get_child_count() >= 4:
+                    return frames[0]
+        return None
+
+    frame = None
+
+    def look():
+        nonlocal frame
+        frame = window()
+        return frame is not None
+
+    if not check(pump(WAIT, look), "Project1 appears on the accessibility bus with its window"):
+        return 1
+
+    # The tree, as Orca finds it on arriving in the window.
+    check(frame.get_name() == "Form1", "the window is a frame named Form1, not %r"
+          % frame.get_name())
+    boxes = by_role(frame, Atspi.Role.TEXT)
+    buttons = by_role(frame, Atspi.Role.PUSH_BUTTON)
+    labels = by_role(frame, Atspi.Role.LABEL)
+    images = by_role(frame, Atspi.Role.IMAGE)
+    if not check(len(boxes) == len(buttons) == len(labels) == len(images) == 1,
+                 "one box, button, label and image in the frame"):
+        return 1
+    box, button, label, image = boxes[0], buttons[0], labels[0], images[0]
+    check(box.get_name() == "First twelve digits of the article number",
+          "the box says what it takes: %r" % box.get_name())
+    check(button.get_name() == "Generate check", "the button's name: %r" % button.get_name())
+    check(label.get_description() == "The full article number with its check digit",
+          "the label is described: %r" % label.get_description())
+    check(image.get_name() == "No EAN-13 bar code yet",
+          "before the first code the image says there is none: %r" % image.get_name())
+    states = image.get_state_set()
+    check(states.contains(Atspi.StateType.SHOWING) and states.contains(Atspi.StateType.VISIBLE),
+          "the image is showing and visible")
+    # Over the drawn area, worked out by hand in the window: from the leading digit at
+    # 4 * 40 + 1 to the end guard's right edge at 4 * 145 + 2, from the bars' top at 100 to the
+    # foot of the 48 px digits at 248.
+    fx, fy, _, _ = screen_rect(frame)
+    check(screen_rect(image) == (fx + 161, fy + 100, 421, 148),
+          "the image covers the drawing: %r from the frame at %r" % (screen_rect(image), (fx, fy)))
+
+    # Into the box, by the pointer, as a user who can see would; then only keys.
+    bx, by, bw, bh = screen_rect(box)
+    xdotool(env, "mousemove", str(bx + bw // 2), str(by + bh // 2), "click", "1")
+    if not check(pump(WAIT, lambda: box.get_state_set().contains(Atspi.StateType.FOCUSED)),
+                 "the box takes the focus"):
+        return 1
+
+    events.clear()
+    xdotool(env, "key", "ctrl+a")
+    xdotool(env, "type", "--delay", "20", "400638133393")
+    xdotool(env, "key", "Return")
+    heard = pump(WAIT, lambda: any("4006381333931" in n for n in shown_notifications(events)))
+    check(heard, "a notification with the 13 digits appears: %r" % shown_notifications(events))
+    check(renamed(events, image), "the image's name changes")
+    check(image.get_name() == "EAN-13 bar code 4006381333931",
+          "the image is named by its digits: %r" % image.get_name())
+
+    events.clear()
+    xdotool(env, "key", "ctrl+a")
+    xdotool(env, "type", "--delay", "20", "12345")
+    xdotool(env, "key", "Return")
+    heard = pump(WAIT, lambda: any("twelve digits" in n for n in shown_notifications(events)))
+    check(heard, "a notification says why nothing was made: %r" % shown_notifications(events))
+    check(not renamed(events, image), "the image keeps its name")
+    check(image.get_name() == "EAN-13 bar code 4006381333931",
+          "the last bar code stays: %r" % image.get_name())
+    # The newest message alone stays in the window.
+    check(len(by_role(frame, Atspi.Role.NOTIFICATION)) == 1, "one notification in the frame")
+    check(project1.poll() is None, "Project1 still runs")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    code = main()
+    print("FAILED" if code else "PASSED", flush=True)
+    sys.exit(code)
