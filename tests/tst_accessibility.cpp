@@ -1,16 +1,28 @@
 // The window as assistive technology reads it through Qt's accessibility interfaces, on the
 // offscreen platform: names and roles, the drawn bar code as an image, and the events a screen
-// reader speaks. tests/e2e/atspi.py reads the same over AT-SPI from the real program.
+// reader speaks; and the bar code menu from the keyboard. tests/e2e/atspi.py reads the same over
+// AT-SPI from the real program.
 #include "formfixture.h"
 #include "testcodes.h"
 #include "window/Unit1.h"
 
+#include "window/Gestures.h"
+
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <qpa/qwindowsysteminterface.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -63,7 +75,12 @@ QList<QAccessibleInterface*> childrenOf(QAccessibleInterface* form, QAccessible:
     return found;
 }
 
+// How a menu is opened.
+enum class Opener { MenuKey, ShiftF10, RightClick };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Opener)
 
 class TestAccessibility : public QObject, private FormFixture {
     Q_OBJECT
@@ -80,8 +97,18 @@ private slots:
     void generationIsHeard();
     void rejectionIsHeard_data();
     void rejectionIsHeard();
+    void barcodeMenuFromKeys_data();
+    void barcodeMenuFromKeys();
+    void boxMenuEndsWithCopy_data();
+    void boxMenuEndsWithCopy();
 
 private:
+    // Focuses target, opens a menu there as opener does and hands it to inspect; returns the
+    // menu's items, or none when no menu opened.
+    QStringList openMenu(
+        QWidget* target, Opener opener, const std::function<void(QMenu*)>& inspect);
+    const QMimeData* clipboard() const { return QGuiApplication::clipboard()->mimeData(); }
+
     QAccessibleInterface* formInterface() const
     {
         return QAccessible::queryAccessibleInterface(form.get());
@@ -234,6 +261,147 @@ void TestAccessibility::rejectionIsHeard()
     }
     QCOMPARE(countSent(QAccessible::NameChanged, QAccessible::Graphic), 0);
     QCOMPARE(image()->text(QAccessible::Name), QString("EAN-13 bar code 8901234567890"));
+}
+
+QStringList TestAccessibility::openMenu(
+    QWidget* target, Opener opener, const std::function<void(QMenu*)>& inspect)
+{
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get())) {
+        return { "window not active" };
+    }
+    target->setFocus();
+    QStringList items;
+    bool seen = false;
+    // The bar code menu runs its own loop until it closes, the box's does not: either way the
+    // timer finds it open.
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            return;
+        }
+        seen = true;
+        for (const QAction* action : menu->actions()) {
+            items << (action->isSeparator() ? QString("-") : action->text());
+        }
+        inspect(menu);
+    });
+    const QPoint at = target->rect().center();
+    switch (opener) {
+    case Opener::MenuKey:
+        // As the X11 platform passes the Menu key on: a context menu event from the keyboard,
+        // which Qt gives the focused control.
+        QWindowSystemInterface::handleContextMenuEvent(form->windowHandle(), false,
+            target->mapTo(form.get(), at), target->mapToGlobal(at), Qt::NoModifier);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        break;
+    case Opener::ShiftF10:
+        QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+        break;
+    case Opener::RightClick: {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        break;
+    }
+    }
+    // Without a menu the timer has not fired yet: let it, and find nothing.
+    QCoreApplication::processEvents();
+    return seen ? items : QStringList();
+}
+
+void TestAccessibility::barcodeMenuFromKeys_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<Opener>("opener");
+    QTest::addColumn<bool>("generated");
+    for (const bool generated : { false, true }) {
+        const char* when = generated ? "after a code" : "before the first code";
+        QTest::addRow("Menu key on the button, %s", when)
+            << "button" << Opener::MenuKey << generated;
+        QTest::addRow("Shift+F10 on the button, %s", when)
+            << "button" << Opener::ShiftF10 << generated;
+        QTest::addRow("Menu key on the window, %s", when)
+            << "window" << Opener::MenuKey << generated;
+        QTest::addRow("Shift+F10 on the window, %s", when)
+            << "window" << Opener::ShiftF10 << generated;
+    }
+}
+
+// The bar code menu, its items the gestures' one list; its copy copies the bar code once there is
+// one, and the clipboard reads it back.
+void TestAccessibility::barcodeMenuFromKeys()
+{
+    QFETCH(QString, target);
+    QFETCH(Opener, opener);
+    QFETCH(bool, generated);
+    QGuiApplication::clipboard()->setText("left on the clipboard");
+    if (generated) {
+        generate("400638133393");
+    }
+    QWidget* const at = target == "button" ? static_cast<QWidget*>(form->enacngb) : form.get();
+    bool copyEnabled = false;
+    const QStringList items = openMenu(at, opener, [&copyEnabled](QMenu* menu) {
+        QAction* copy = menu->actions().value(0);
+        copyEnabled = copy && copy->isEnabled();
+        if (copyEnabled) {
+            copy->trigger();
+        }
+        menu->close();
+    });
+    QStringList expected;
+    for (const QAction* action : form->gestures()->actions()) {
+        expected << action->text();
+    }
+    QCOMPARE(items, expected);
+    QCOMPARE(items.value(0), QString("Copy bar code"));
+    QCOMPARE(copyEnabled, generated);
+    QCOMPARE(clipboard()->text(),
+        generated ? QString("4006381333931") : QString("left on the clipboard"));
+    QCOMPARE(clipboard()->hasFormat("image/png"), generated);
+}
+
+void TestAccessibility::boxMenuEndsWithCopy_data()
+{
+    QTest::addColumn<Opener>("opener");
+    QTest::addColumn<bool>("generated");
+    for (const bool generated : { false, true }) {
+        const char* when = generated ? "after a code" : "before the first code";
+        QTest::addRow("Menu key, %s", when) << Opener::MenuKey << generated;
+        QTest::addRow("Shift+F10, %s", when) << Opener::ShiftF10 << generated;
+        QTest::addRow("right-click, %s", when) << Opener::RightClick << generated;
+    }
+}
+
+// The box's usual items first, then Copy bar code, disabled before the first bar code.
+void TestAccessibility::boxMenuEndsWithCopy()
+{
+    QFETCH(Opener, opener);
+    QFETCH(bool, generated);
+    QGuiApplication::clipboard()->setText("left on the clipboard");
+    if (generated) {
+        generate("730001100001");
+    }
+    QStringList usual;
+    {
+        const std::unique_ptr<QMenu> standard(form->ean12in->createStandardContextMenu());
+        for (const QAction* action : standard->actions()) {
+            usual << (action->isSeparator() ? QString("-") : action->text());
+        }
+    }
+    bool copyEnabled = false;
+    const QStringList items = openMenu(form->ean12in, opener, [&copyEnabled](QMenu* menu) {
+        QAction* copy = menu->actions().value(menu->actions().size() - 1);
+        copyEnabled = copy && copy->isEnabled();
+        if (copyEnabled) {
+            copy->trigger();
+        }
+        menu->close();
+    });
+    QCOMPARE(items, usual + QStringList({ "-", "Copy bar code" }));
+    QCOMPARE(copyEnabled, generated);
+    QCOMPARE(clipboard()->text(),
+        generated ? QString("7300011000017") : QString("left on the clipboard"));
+    QCOMPARE(clipboard()->hasFormat("image/png"), generated);
 }
 
 QTEST_MAIN(TestAccessibility)

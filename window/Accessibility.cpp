@@ -1,10 +1,14 @@
 #include "Accessibility.h"
 
 #include "Drawing.h"
+#include "Gestures.h"
 #include "Unit1.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 
@@ -193,6 +197,74 @@ QAccessibleInterface* formInterface(const QString& className, QObject* object)
     return nullptr;
 }
 
+bool isShiftF10(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+}
+
+// Qt turns the Menu key into a context menu event for the focused control, which the button
+// passes on to the window; Shift+F10 it leaves a key, which both pass on.
+class KeyboardMenus : public QObject {
+public:
+    explicit KeyboardMenus(TForm1& form)
+        : QObject(&form)
+        , form_(form)
+    {
+        // Filters run last installed first: these come before the gestures' right-click menu.
+        form.installEventFilter(this);
+        form.ean12in->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Only the pointers are compared here: the form sends events while it is being destroyed.
+        QLineEdit* const box = form_.ean12in;
+        if (watched == box) {
+            if (event->type() == QEvent::ContextMenu) {
+                boxMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+                return true;
+            }
+            if (isShiftF10(event)) {
+                // Where Qt puts a menu that a key opens: at the text cursor.
+                const QPoint cursor
+                    = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+                boxMenu(box->mapToGlobal(cursor));
+                return true;
+            }
+            return false;
+        }
+        if (watched != &form_) {
+            return false;
+        }
+        const bool menuKey = event->type() == QEvent::ContextMenu
+            && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+        if (menuKey || isShiftF10(event)) {
+            // Over the bar code it is about.
+            form_.gestures()->showMenu(form_.mapToGlobal(drawing::drawnBarcode().topLeft()));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    // The box's own menu, then Copy bar code: the first of the bar code menu's actions.
+    void boxMenu(QPoint globalAt)
+    {
+        QMenu* menu = form_.ean12in->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        menu->addAction(form_.gestures()->actions().constFirst());
+        menu->popup(globalAt);
+    }
+
+    TForm1& form_;
+};
+
 FormInterface* interfaceOf(QWidget& window)
 {
     return dynamic_cast<FormInterface*>(QAccessible::queryAccessibleInterface(&window));
@@ -205,6 +277,8 @@ void makeFormsAccessible()
     static const bool installed = (QAccessible::installFactory(formInterface), true);
     Q_UNUSED(installed);
 }
+
+void addKeyboardMenus(TForm1& form) { new KeyboardMenus(form); }
 
 void announceBarcode(TForm1& form)
 {

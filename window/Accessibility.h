@@ -18,6 +18,11 @@ class TForm1;
 // controls, for Qt keeps the first interface it makes for an object.
 void makeFormsAccessible();
 
+// The bar code menu from the keyboard: the Menu key and Shift+F10 on the button or the window open
+// it; in the input box they open the box's own menu, which, like its right-click menu, ends with
+// Copy bar code.
+void addKeyboardMenus(TForm1& form);
+
 // The form shows a new bar code: its image takes the new name and the digits are heard.
 void announceBarcode(TForm1& form);
 

@@ -4,6 +4,7 @@
 #include "Symbol.h"
 #include "Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -32,8 +33,20 @@ BarcodeGestures::BarcodeGestures(TForm1& form)
     , form_(form)
     , box_(form.ean12in)
 {
+    auto* copyAction = new QAction(QStringLiteral("Copy bar code"), this);
+    copyAction->setShortcut(QKeySequence::Copy);
+    connect(copyAction, &QAction::triggered, this, [this] { copy(); });
+    actions_ << copyAction;
+    barcodeChanged();
     form.installEventFilter(this);
     form.ean12in->installEventFilter(this);
+}
+
+void BarcodeGestures::barcodeChanged()
+{
+    for (QAction* action : actions_) {
+        action->setEnabled(!ean_bars.empty());
+    }
 }
 
 QMimeData* BarcodeGestures::mimeData() const
@@ -74,7 +87,7 @@ bool BarcodeGestures::eventFilter(QObject* watched, QEvent* event)
         if (form_.childAt(menuEvent->pos())) {
             return false;
         }
-        contextMenu(menuEvent->globalPos());
+        showMenu(menuEvent->globalPos());
         return true;
     }
     case QEvent::MouseButtonPress: {
@@ -103,12 +116,10 @@ bool BarcodeGestures::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void BarcodeGestures::contextMenu(QPoint globalAt)
+void BarcodeGestures::showMenu(QPoint globalAt)
 {
     QMenu menu(&form_);
-    QAction* copyAction = menu.addAction(QStringLiteral("Copy bar code"), this, [this] { copy(); });
-    copyAction->setShortcut(QKeySequence::Copy);
-    copyAction->setEnabled(!ean_bars.empty());
+    menu.addActions(actions_);
     menu.exec(globalAt);
 }
 

@@ -1,9 +1,11 @@
 #ifndef GESTURES_H
 #define GESTURES_H
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 
+class QAction;
 class QLineEdit;
 class QMimeData;
 class TForm1;
@@ -15,6 +17,14 @@ class BarcodeGestures : public QObject {
 public:
     explicit BarcodeGestures(TForm1& form);
 
+    // The bar code menu's actions, in its order, enabled once there is a bar code. The menu and
+    // the input box's menu take them from here.
+    const QList<QAction*>& actions() const { return actions_; }
+    // The form has a new bar code.
+    void barcodeChanged();
+    // Opens the bar code menu at a point of the screen.
+    void showMenu(QPoint globalAt);
+
     // The bar code as it stands, or nullptr before the first one.
     QMimeData* mimeData() const;
     // Puts it on the clipboard; false, with the clipboard untouched, when there is none.
@@ -24,11 +34,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void contextMenu(QPoint globalAt);
     void drag();
 
     TForm1& form_;
     QLineEdit* const box_; // the input box
+    QList<QAction*> actions_;
     // Where a press on the bar code began a possible drag.
     QPoint pressedAt_;
     bool pressed_ = false;

@@ -20,7 +20,8 @@ TForm1::TForm1(QWidget* parent)
     ean12in = form.ean12in;
     enacngb = form.enacngb;
     ean13l = form.ean13l;
-    new BarcodeGestures(*this);
+    gestures_ = new BarcodeGestures(*this);
+    addKeyboardMenus(*this);
 }
 
 void TForm1::enacngbClick(TObject*)
@@ -34,6 +35,7 @@ void TForm1::enacngbClick(TObject*)
     }
     ean13l->setCaption(code);
     ean_bars = bars;
+    gestures_->barcodeChanged();
     DrawBarcode();
     announceBarcode(*this);
 }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+class BarcodeGestures;
+
 class TForm1 : public TForm {
     Q_OBJECT
 public:
@@ -16,10 +18,15 @@ public:
 
     explicit TForm1(QWidget* parent = nullptr);
     void DrawBarcode();
+    // Copy, the bar code menu and the drag.
+    BarcodeGestures* gestures() const { return gestures_; }
 
 public slots:
     void enacngbClick(TObject* Sender);
     void FormPaint(TObject* Sender);
+
+private:
+    BarcodeGestures* gestures_;
 };
 
 extern TForm1* Form1;
