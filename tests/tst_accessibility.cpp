@@ -78,6 +78,25 @@ QList<QAccessibleInterface*> childrenOf(QAccessibleInterface* form, QAccessible:
 // How a menu is opened.
 enum class Opener { MenuKey, ShiftF10, RightClick };
 
+// Copy bar code in an open menu, as a screen reader reads it and as the user chooses it.
+struct MenuCopy {
+    QString itemName; // its accessible name; empty when the item is dead
+    bool enabled = false;
+
+    // Reads the item at index, chooses it when enabled, and closes the menu.
+    void take(QMenu* menu, int index)
+    {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(menu)->child(index);
+        itemName = item && item->isValid() ? item->text(QAccessible::Name) : QString();
+        QAction* action = menu->actions().value(index);
+        enabled = action && action->isEnabled();
+        if (enabled) {
+            action->trigger();
+        }
+        menu->close();
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Opener)
@@ -328,36 +347,34 @@ void TestAccessibility::barcodeMenuFromKeys_data()
 }
 
 // The bar code menu, its items the gestures' one list; its copy copies the bar code once there is
-// one, and the clipboard reads it back.
+// one, and the clipboard reads it back. Twice: a screen reader must find the item alive in the
+// second menu too, whose action the first one showed.
 void TestAccessibility::barcodeMenuFromKeys()
 {
     QFETCH(QString, target);
     QFETCH(Opener, opener);
     QFETCH(bool, generated);
-    QGuiApplication::clipboard()->setText("left on the clipboard");
     if (generated) {
         generate("400638133393");
     }
-    QWidget* const at = target == "button" ? static_cast<QWidget*>(form->enacngb) : form.get();
-    bool copyEnabled = false;
-    const QStringList items = openMenu(at, opener, [&copyEnabled](QMenu* menu) {
-        QAction* copy = menu->actions().value(0);
-        copyEnabled = copy && copy->isEnabled();
-        if (copyEnabled) {
-            copy->trigger();
-        }
-        menu->close();
-    });
     QStringList expected;
     for (const QAction* action : form->gestures()->actions()) {
         expected << action->text();
     }
-    QCOMPARE(items, expected);
-    QCOMPARE(items.value(0), QString("Copy bar code"));
-    QCOMPARE(copyEnabled, generated);
-    QCOMPARE(clipboard()->text(),
-        generated ? QString("4006381333931") : QString("left on the clipboard"));
-    QCOMPARE(clipboard()->hasFormat("image/png"), generated);
+    QWidget* const at = target == "button" ? static_cast<QWidget*>(form->enacngb) : form.get();
+    for (int time = 1; time <= 2; ++time) {
+        QGuiApplication::clipboard()->setText("left on the clipboard");
+        MenuCopy copy;
+        const QStringList items
+            = openMenu(at, opener, [&copy](QMenu* menu) { copy.take(menu, 0); });
+        QCOMPARE(items, expected);
+        QCOMPARE(items.value(0), QString("Copy bar code"));
+        QCOMPARE(copy.itemName, QString("Copy bar code"));
+        QCOMPARE(copy.enabled, generated);
+        QCOMPARE(clipboard()->text(),
+            generated ? QString("4006381333931") : QString("left on the clipboard"));
+        QCOMPARE(clipboard()->hasFormat("image/png"), generated);
+    }
 }
 
 void TestAccessibility::boxMenuEndsWithCopy_data()
@@ -372,12 +389,12 @@ void TestAccessibility::boxMenuEndsWithCopy_data()
     }
 }
 
-// The box's usual items first, then Copy bar code, disabled before the first bar code.
+// The box's usual items first, then Copy bar code, disabled before the first bar code; twice, as
+// above.
 void TestAccessibility::boxMenuEndsWithCopy()
 {
     QFETCH(Opener, opener);
     QFETCH(bool, generated);
-    QGuiApplication::clipboard()->setText("left on the clipboard");
     if (generated) {
         generate("730001100001");
     }
@@ -388,20 +405,20 @@ void TestAccessibility::boxMenuEndsWithCopy()
             usual << (action->isSeparator() ? QString("-") : action->text());
         }
     }
-    bool copyEnabled = false;
-    const QStringList items = openMenu(form->ean12in, opener, [&copyEnabled](QMenu* menu) {
-        QAction* copy = menu->actions().value(menu->actions().size() - 1);
-        copyEnabled = copy && copy->isEnabled();
-        if (copyEnabled) {
-            copy->trigger();
-        }
-        menu->close();
-    });
-    QCOMPARE(items, usual + QStringList({ "-", "Copy bar code" }));
-    QCOMPARE(copyEnabled, generated);
-    QCOMPARE(clipboard()->text(),
-        generated ? QString("7300011000017") : QString("left on the clipboard"));
-    QCOMPARE(clipboard()->hasFormat("image/png"), generated);
+    for (int time = 1; time <= 2; ++time) {
+        QGuiApplication::clipboard()->setText("left on the clipboard");
+        MenuCopy copy;
+        const QStringList items = openMenu(form->ean12in, opener,
+            [&copy](QMenu* menu) { copy.take(menu, menu->actions().size() - 1); });
+        QCOMPARE(items, usual + QStringList({ "-", "Copy bar code" }));
+        QCOMPARE(copy.itemName, QString("Copy bar code"));
+        QCOMPARE(copy.enabled, generated);
+        QCOMPARE(clipboard()->text(),
+            generated ? QString("7300011000017") : QString("left on the clipboard"));
+        QCOMPARE(clipboard()->hasFormat("image/png"), generated);
+        // The box's menu goes when it closes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -259,6 +259,7 @@ private:
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
         menu->addAction(form_.gestures()->actions().constFirst());
+        forgetItemsWithMenu(*menu);
         menu->popup(globalAt);
     }
 
@@ -279,6 +280,17 @@ void makeFormsAccessible()
 }
 
 void addKeyboardMenus(TForm1& form) { new KeyboardMenus(form); }
+
+void forgetItemsWithMenu(QMenu& menu)
+{
+    QObject::connect(&menu, &QObject::destroyed, [actions = menu.actions()] {
+        for (QAction* action : actions) {
+            if (QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action)) {
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+            }
+        }
+    });
+}
 
 void announceBarcode(TForm1& form)
 {

@@ -1,6 +1,7 @@
 #ifndef ACCESSIBILITY_H
 #define ACCESSIBILITY_H
 
+class QMenu;
 class QString;
 class QWidget;
 class TForm1;
@@ -22,6 +23,11 @@ void makeFormsAccessible();
 // it; in the input box they open the box's own menu, which, like its right-click menu, ends with
 // Copy bar code.
 void addKeyboardMenus(TForm1& form);
+
+// Qt keeps the accessible interface of a menu's item with the first menu that showed its action,
+// and a screen reader finds it dead in every later menu; the bar code menu's actions outlive their
+// menus, so each menu's items are forgotten with it. Called once the menu has its actions.
+void forgetItemsWithMenu(QMenu& menu);
 
 // The form shows a new bar code: its image takes the new name and the digits are heard.
 void announceBarcode(TForm1& form);

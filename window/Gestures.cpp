@@ -1,5 +1,6 @@
 #include "Gestures.h"
 
+#include "Accessibility.h"
 #include "Drawing.h"
 #include "Symbol.h"
 #include "Unit1.h"
@@ -120,6 +121,7 @@ void BarcodeGestures::showMenu(QPoint globalAt)
 {
     QMenu menu(&form_);
     menu.addActions(actions_);
+    forgetItemsWithMenu(menu);
     menu.exec(globalAt);
 }
 

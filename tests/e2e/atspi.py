@@ -3,8 +3,9 @@
 
 Run inside a private D-Bus session (dbus-run-session), which starts at-spi2-core's bus and registry
 on first use. Starts its own Xvfb and the program with Qt's AT-SPI bridge on, reads the window's
-tree, then listens while it types a good and a bad code into the box. Exits 1 naming every check
-that failed.
+tree, then listens while it types a good and a bad code into the box, and opens the bar code menu
+with the keys alone, reads it and copies, the clipboard read back with xclip. Exits 1 naming every
+check that failed.
 """
 
 import os
@@ -81,7 +82,7 @@ def main():
     if not os.access(program, os.X_OK):
         print("PROJECT1 must name the built program")
         return 1
-    for tool in ("Xvfb", "xdotool"):
+    for tool in ("Xvfb", "xdotool", "xclip"):
         if not shutil.which(tool):
             print(tool, "is missing; scripts/setup installs it")
             return 1
@@ -101,7 +102,8 @@ def main():
             events.append((event.type, event.detail1, None, str(error), None))
 
     listener = Atspi.EventListener.new(heard)
-    for kind in ("object:state-changed:showing", "object:property-change:accessible-name"):
+    for kind in ("object:state-changed:showing", "object:property-change:accessible-name",
+                 "object:state-changed:focused"):
         listener.register(kind)
 
     temp = tempfile.TemporaryDirectory()
@@ -132,6 +134,54 @@ def shown_notifications(events):
 def renamed(events, node):
     return any(kind == "object:property-change:accessible-name" and source == node
                for kind, _, _, _, source in events)
+
+
+def clipboard(env, target):
+    out = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", target], env=env,
+                         capture_output=True, timeout=WAIT)
+    return out.stdout.decode(errors="replace") if out.returncode == 0 else ""
+
+
+def shown_menu(events):
+    """The popup menu that appeared last, or None."""
+    menus = [source for kind, detail, role, _, source in events
+             if kind == "object:state-changed:showing" and detail == 1
+             and role == Atspi.Role.POPUP_MENU]
+    return menus[-1] if menus else None
+
+
+def copy_by_menu(env, events, key, choose, full, where):
+    """Opens a menu with key, reads its items, chooses Copy bar code with the keys choose, and
+    reads the clipboard back."""
+    # Something else on the clipboard first, held by xclip until the program takes it.
+    subprocess.run(["xclip", "-selection", "clipboard"], input=b"left", env=env, check=True,
+                   timeout=WAIT)
+    if not check(pump(WAIT, lambda: clipboard(env, "text/plain") == "left"),
+                 "xclip holds the clipboard"):
+        return
+    events.clear()
+    xdotool(env, "key", key)
+    if not check(pump(WAIT, lambda: shown_menu(events) is not None),
+                 "%s %s opens a menu" % (key, where)):
+        return
+    menu = shown_menu(events)
+    # Read as a screen reader reads it: every item alive, the second time as the first.
+    entries = children(shown_menu(events))
+    check(all(entries), "%s %s: every item of the menu can be read" % (key, where))
+    items = [(item.get_name(), item.get_state_set().contains(Atspi.StateType.ENABLED))
+             for item in entries if item and item.get_role() == Atspi.Role.MENU_ITEM]
+    if not check(items, "%s %s: the menu has items" % (key, where)):
+        xdotool(env, "key", "Escape")
+        return
+    copy = items[0] if where == "on the button" else items[-1]
+    check(copy == ("Copy bar code", True), "%s %s: Copy bar code, enabled, %s in %r"
+          % (key, where, "first" if where == "on the button" else "last", items))
+    if where == "in the box":
+        check(len(items) > 1, "the box's own items come first: %r" % items)
+    xdotool(env, "key", choose, "Return")
+    copied = pump(WAIT, lambda: clipboard(env, "text/plain") == full)
+    check(copied, "%s %s copies the 13 digits: %r" % (key, where, clipboard(env, "text/plain")))
+    check("image/png" in clipboard(env, "TARGETS").split(), "and the PNG")
 
 
 def run(project1, env, events):
@@ -199,6 +249,19 @@ def run(project1, env, events):
     check(renamed(events, image), "the image's name changes")
     check(image.get_name() == "EAN-13 bar code 4006381333931",
           "the image is named by its digits: %r" % image.get_name())
+
+    # The bar code menu with the keys alone: on the button the bar code menu, in the box the
+    # box's own menu; the first item of one, the last of the other.
+    xdotool(env, "key", "Tab")
+    if check(pump(WAIT, lambda: button.get_state_set().contains(Atspi.StateType.FOCUSED)),
+             "Tab takes the focus to the button"):
+        for key in ("Menu", "shift+F10"):
+            copy_by_menu(env, events, key, "Down", "4006381333931", "on the button")
+    xdotool(env, "key", "shift+Tab")
+    if check(pump(WAIT, lambda: box.get_state_set().contains(Atspi.StateType.FOCUSED)),
+             "Shift+Tab takes the focus back to the box"):
+        for key in ("Menu", "shift+F10"):
+            copy_by_menu(env, events, key, "Up", "4006381333931", "in the box")
 
     events.clear()
     xdotool(env, "key", "ctrl+a")
