@@ -12,8 +12,9 @@ class TForm1;
 // widget (the canvas takes any child widget for a control), named by its digits. Messages are
 // heard as a notification in the window.
 //
-// Qt 6.4 sends a changed name or description over AT-SPI without its new text, and Orca speaks
-// that text, so neither is heard; a notification that appears is, in Qt's AT-SPI bridge as it is.
+// Over AT-SPI, Qt 6.4 sends a changed name or description without the new text, which is what Orca
+// speaks of such a change, so it says nothing; announcements came with Qt 6.8, and Orca leaves tool
+// tips unspoken. A notification that appears Orca speaks, with its name.
 
 // Gives every TForm1 made from now on the window's interface; called before the form makes its
 // controls, for Qt keeps the first interface it makes for an object.
