@@ -213,6 +213,7 @@ public:
     explicit KeyboardMenus(TForm1& form)
         : QObject(&form)
         , form_(form)
+        , box_(form.ean12in)
     {
         // Filters run last installed first: these come before the gestures' right-click menu.
         form.installEventFilter(this);
@@ -223,8 +224,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // Only the pointers are compared here: the form sends events while it is being destroyed.
-        QLineEdit* const box = form_.ean12in;
-        if (watched == box) {
+        if (watched == box_) {
             if (event->type() == QEvent::ContextMenu) {
                 boxMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
                 return true;
@@ -232,8 +232,8 @@ protected:
             if (isShiftF10(event)) {
                 // Where Qt puts a menu that a key opens: at the text cursor.
                 const QPoint cursor
-                    = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-                boxMenu(box->mapToGlobal(cursor));
+                    = box_->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+                boxMenu(box_->mapToGlobal(cursor));
                 return true;
             }
             return false;
@@ -255,7 +255,7 @@ private:
     // The box's own menu, then Copy bar code: the first of the bar code menu's actions.
     void boxMenu(QPoint globalAt)
     {
-        QMenu* menu = form_.ean12in->createStandardContextMenu();
+        QMenu* menu = box_->createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
         menu->addAction(form_.gestures()->actions().constFirst());
@@ -264,6 +264,7 @@ private:
     }
 
     TForm1& form_;
+    QLineEdit* const box_; // the input box
 };
 
 FormInterface* interfaceOf(QWidget& window)
