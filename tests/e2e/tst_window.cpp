@@ -476,16 +476,16 @@ void TestWindow::generates()
     }
     STEP(act(action));
 
-    const QString wanted = reading(code);
-    const QImage shown = waitFor([&](const QImage& image) { return decode(image) == wanted; });
+    const QString bars = QLatin1String(code->bars);
+    const QImage shown
+        = waitFor([&](const QImage& image) { return barFaults(image, bars).isEmpty(); });
     QVERIFY2(!shown.isNull(),
-        qPrintable(QStringLiteral("zbar never read %1; it reads '%2'")
-                       .arg(wanted, decode(x_.lastGrab()))));
+        qPrintable(QStringLiteral("the bar code never showed: ") + barFaults(x_.lastGrab(), bars)));
     const QImage after = grabSteady();
     QVERIFY2(!after.isNull(), qPrintable(x_.fault()));
-    QCOMPARE(decode(after), wanted);
-    const QString bars = barFaults(after, QLatin1String(code->bars));
-    QVERIFY2(bars.isEmpty(), qPrintable(bars));
+    QCOMPARE(decode(after), reading(code));
+    const QString modules = barFaults(after, bars);
+    QVERIFY2(modules.isEmpty(), qPrintable(modules));
     DigitCells cells;
     const QString digits = digitFaults(after, QLatin1String(code->full), cells);
     QVERIFY2(digits.isEmpty(), qPrintable(digits));
@@ -1113,12 +1113,14 @@ bool TestWindow::generate(const TestCode& code)
     if (!click(onButton) || !syncBox()) {
         return false;
     }
-    const QString wanted = reading(&code);
-    if (waitFor([&](const QImage& image) { return decode(image) == wanted; }).isNull()) {
-        return fail(
-            QStringLiteral("zbar never read %1; it reads '%2'").arg(wanted, decode(x_.lastGrab())));
+    const QString bars = QLatin1String(code.bars);
+    const QImage shown
+        = waitFor([&](const QImage& image) { return barFaults(image, bars).isEmpty(); });
+    if (shown.isNull()) {
+        return fail(QStringLiteral("the bar code never showed: ") + barFaults(x_.lastGrab(), bars));
     }
-    return true;
+    const QString read = decode(shown);
+    return read == reading(&code) || fail(QStringLiteral("zbar reads '%1'").arg(read));
 }
 
 // Project1's viewable windows besides the form.
