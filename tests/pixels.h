@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <cstring>
+
 inline QString pointName(int x, int y) { return QStringLiteral("(%1,%2)").arg(x).arg(y); }
 
 inline QString colourName(QRgb colour)
@@ -52,7 +54,15 @@ inline QString difference(const QImage& expected, const QImage& actual, const QR
             .arg(actual.height())
             .arg(rectName(rect));
     }
+    // Rows alike byte for byte are alike; only the others are looked at pixel by pixel.
+    const bool comparable = expected.format() == actual.format() && expected.depth() == 32;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        if (comparable
+            && std::memcmp(expected.constScanLine(y) + 4 * rect.left(),
+                   actual.constScanLine(y) + 4 * rect.left(), 4 * std::size_t(rect.width()))
+                == 0) {
+            continue;
+        }
         for (int x = rect.left(); x <= rect.right(); ++x) {
             if (expected.pixel(x, y) != actual.pixel(x, y)) {
                 return QStringLiteral("pixel %1 is %2, not %3")

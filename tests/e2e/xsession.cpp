@@ -542,18 +542,12 @@ QImage XSession::grab(Window window)
         || xcb_get_image_data_length(image.get()) != rowBytes * shown.height()) {
         return {};
     }
-    // Blue, green, red and a byte X leaves undefined: opaque RGB32 once that byte is set.
-    QImage picture(shown.size(), QImage::Format_RGB32);
-    const std::uint8_t* data = xcb_get_image_data(image.get());
-    for (int y = 0; y < shown.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        std::memcpy(row, data + y * rowBytes, std::size_t(rowBytes));
-        for (int x = 0; x < shown.width(); ++x) {
-            row[x] |= 0xff000000;
-        }
-    }
-    last_ = picture;
-    return picture;
+    // Blue, green, red and a byte X leaves undefined: Qt's RGBX, whose fourth byte counts for
+    // nothing, with red and blue swapped.
+    const QImage bgrx(xcb_get_image_data(image.get()), shown.width(), shown.height(), rowBytes,
+        QImage::Format_RGBX8888);
+    last_ = bgrx.rgbSwapped().convertToFormat(QImage::Format_RGB32);
+    return last_;
 }
 
 QImage XSession::waitFor(Window window, const std::function<bool(const QImage&)>& done)
