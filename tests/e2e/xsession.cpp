@@ -73,13 +73,6 @@ std::uint32_t keysymOf(const QString& key)
     if (key.size() == 1 && key[0].unicode() > 0x20 && key[0].unicode() < 0x7f) {
         return key[0].unicode(); // printable ASCII keysyms are the characters' codes
     }
-    if (key.size() >= 2 && key.size() <= 3 && key[0] == QLatin1Char('F')) {
-        bool ok = false;
-        const int n = key.mid(1).toInt(&ok);
-        if (ok && n >= 1 && n <= 12) {
-            return 0xffbe + (n - 1);
-        }
-    }
     return 0;
 }
 
@@ -622,11 +615,9 @@ bool XSession::buttonsUp()
 
 bool XSession::fakeKey(const QString& combination)
 {
-    const QStringList parts = combination.split(QLatin1Char('+'));
-    // "+" itself, or "ctrl++".
-    QStringList names = parts;
+    // Keys joined by '+'; a '+' at the end is that key ("+", "shift++").
+    QStringList names = combination.split(QLatin1Char('+'), Qt::SkipEmptyParts);
     if (combination.endsWith(QLatin1Char('+'))) {
-        names = combination.chopped(1).split(QLatin1Char('+'), Qt::SkipEmptyParts);
         names << QStringLiteral("+");
     }
     QList<std::uint32_t> held;
@@ -742,7 +733,8 @@ QByteArray XSession::selection(Selection which, const char* target)
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
             const auto* notify = reinterpret_cast<xcb_selection_notify_event_t*>(event);
             if ((event->response_type & 0x7f) == XCB_SELECTION_NOTIFY
-                && notify->requestor == requestor_ && notify->selection == selection) {
+                && notify->requestor == requestor_ && notify->selection == selection
+                && notify->target == atom(target)) {
                 answered = true;
                 given = notify->property == into;
             }

@@ -100,8 +100,8 @@ public:
     // Clicks at p inside window.
     bool click(Window window, QPoint p, int button = 1);
     // Presses and releases each of keys in turn: a key name ("Return", "Tab", "space", "End",
-    // "Left", "F1"…) or one printable ASCII character, after modifiers joined with '+'
-    // ("ctrl+a", "shift+Left", "ctrl+shift+z").
+    // "Left"…, see xsession.cpp) or one printable ASCII character, after modifiers joined with
+    // '+' ("ctrl+a", "shift+Left", "ctrl+shift+z").
     bool keys(const QStringList& keys);
     // Types text, printable ASCII, on the keyboard one key after another.
     bool type(const QString& text);
