@@ -653,28 +653,30 @@ void TestWindow::resizeKeepsTheDrawingInPlace()
     for (const QSize& step : steps) {
         QVERIFY2(x_.resize(window_, step), qPrintable(x_.fault()));
         // Where old and new size overlap the picture must be the one drawn at the first size;
-        // the rest is white.
+        // the rest is white. Until the window has drawn it, X shows the new part black.
         const QRect common = pictureRect(reference).intersected(QRect(QPoint(0, 0), step));
-        const QImage shown = waitFor([&](const QImage& image) {
-            return image.size() == step && same(reference, image, common);
-        });
+        const auto faults = [&](const QImage& image) {
+            if (image.size() != step) {
+                return QStringLiteral("the window is %1x%2").arg(image.width()).arg(image.height());
+            }
+            QStringList found = { difference(reference, image, common),
+                expectArea(image,
+                    QRect(first.width(), 0, step.width() - first.width(), step.height()), white,
+                    QStringLiteral("right of the first size")),
+                expectArea(image,
+                    QRect(0, first.height(), step.width(), step.height() - first.height()), white,
+                    QStringLiteral("below the first size")) };
+            found.removeAll(QString());
+            return found.join(QLatin1String("; "));
+        };
+        const QImage shown = waitFor([&](const QImage& image) { return faults(image).isEmpty(); });
         QVERIFY2(!shown.isNull(),
-            qPrintable(QStringLiteral("at %1x%2 the drawing did not keep its place: %3")
-                           .arg(step.width())
-                           .arg(step.height())
-                           .arg(difference(reference, x_.lastGrab(), common))));
+            qPrintable(QStringLiteral("at %1x%2: ").arg(step.width()).arg(step.height())
+                + faults(x_.lastGrab())));
         const QImage after = grabSteady();
         QVERIFY2(!after.isNull(), qPrintable(x_.fault()));
-        const QString moved = difference(reference, after, common);
-        QVERIFY2(moved.isEmpty(), qPrintable(moved));
-        const QString right = expectArea(after,
-            QRect(first.width(), 0, step.width() - first.width(), step.height()), white,
-            QStringLiteral("right of the first size"));
-        QVERIFY2(right.isEmpty(), qPrintable(right));
-        const QString below = expectArea(after,
-            QRect(0, first.height(), step.width(), step.height() - first.height()), white,
-            QStringLiteral("below the first size"));
-        QVERIFY2(below.isEmpty(), qPrintable(below));
+        const QString kept = faults(after);
+        QVERIFY2(kept.isEmpty(), qPrintable(kept));
         if (step.width() >= first.width() && step.height() >= first.height()) {
             QCOMPARE(decode(after), reading(code));
             const QString bars = barFaults(after, QLatin1String(code->bars));
