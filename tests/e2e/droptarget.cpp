@@ -1,9 +1,10 @@
 // A window that takes whatever is dropped on it, for driving a drag between two programs:
 //   droptarget FOLDER [X Y WIDTH HEIGHT]
-// On a drop it writes each offered format's data to FOLDER, in a file named after the format
-// ("image/svg+xml" becomes "image_svg+xml"), then prints the formats, one a line, and a line
-// "dropped". Each time its window takes a new size it prints "size WIDTHxHEIGHT": resizing it from
-// outside shows that it has handled everything sent to it before.
+// It prints "enter" when a drag comes in and "over" each time the drag moves over it. On a drop it
+// writes each offered format's data to FOLDER, in a file named after the format ("image/svg+xml"
+// becomes "image_svg+xml"), then prints the formats, one a line, and a line "dropped". Each time
+// its window takes a new size it prints "size WIDTHxHEIGHT": resizing it from outside shows that it
+// has handled everything sent to it before.
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -28,13 +29,23 @@ public:
     }
 
 protected:
-    void dragEnterEvent(QDragEnterEvent* event) override { event->acceptProposedAction(); }
-    void dragMoveEvent(QDragMoveEvent* event) override { event->acceptProposedAction(); }
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        event->acceptProposedAction();
+        say("enter");
+    }
+
+    // A second "over" means the drag's source had the answer to the first.
+    void dragMoveEvent(QDragMoveEvent* event) override
+    {
+        event->acceptProposedAction();
+        say("over");
+    }
 
     void resizeEvent(QResizeEvent* event) override
     {
-        std::printf("size %dx%d\n", event->size().width(), event->size().height());
-        std::fflush(stdout);
+        say(qPrintable(
+            QStringLiteral("size %1x%2").arg(event->size().width()).arg(event->size().height())));
     }
 
     void dropEvent(QDropEvent* event) override
@@ -59,6 +70,12 @@ protected:
     }
 
 private:
+    static void say(const char* line)
+    {
+        std::printf("%s\n", line);
+        std::fflush(stdout);
+    }
+
     QString folder_;
 };
 

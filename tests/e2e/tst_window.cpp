@@ -1,31 +1,30 @@
-// Drives the real Project1 on its own Xvfb display with xdotool, as a user would, and checks what
-// the screen shows and what leaves the window: zbar must read the bar code, every module must sit
-// on its pixels, and the copied or dragged bar code must read too.
+// Drives the real Project1 on its own Xvfb display as a user would, with keys, clicks and drags
+// sent through XTest (xsession.h), and checks what the screen shows and what leaves the window:
+// zbar must read the bar code, every module must sit on its pixels, and the copied or dragged bar
+// code must read too.
 //
 // WINDOW_DESKTOP picks the desktop around the window: "bare" (no window manager), "openbox" (a
 // reparenting window manager with a frame) or "dark" (qt6ct's "darker" colour scheme). Every row
 // starts its own Project1, so rows stand alone and run in any order.
+#include "../pixels.h"
 #include "../testcodes.h"
+#include "xsession.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
 #include <map>
-#include <sys/prctl.h>
 
-enum class Desktop { Bare, Openbox, Dark };
+using Desktop = XSession::Desktop;
+using Window = XSession::Window;
+using Selection = XSession::Selection;
 
 // How the user asks for the check digit.
 enum class Action { Click, Return, TabSpace };
@@ -38,6 +37,9 @@ Q_DECLARE_METATYPE(Worked)
 // How the user copies the bar code.
 enum class CopyBy { KeysInBox, KeysOnButton, ContextMenu };
 Q_DECLARE_METATYPE(CopyBy)
+
+// A step of a test that says why it failed.
+#define STEP(step) QVERIFY2(step, qPrintable(fault_))
 
 namespace {
 
@@ -54,11 +56,11 @@ const QPoint onBars(300, 150);
 const QPoint outsideControls(500, 40);
 // The drawing reaches down to the digits' cells and right to the end guard.
 const QSize drawingExtent(582, 290);
+// Where the drop target stands, clear of the window.
+const QRect dropPlace(780, 480, 200, 200);
 
 const QString defaultText = QStringLiteral("858380101021");
 const QString startLabel = QStringLiteral("0000000000000");
-
-constexpr int waitMs = 8000;
 
 const QRgb black = qRgb(0, 0, 0);
 const QRgb white = qRgb(255, 255, 255);
@@ -72,44 +74,11 @@ QString reading(const TestCode* code)
     return QStringLiteral("EAN-13:") + QLatin1String(code->full);
 }
 
-QString at(int x, int y) { return QStringLiteral("(%1,%2)").arg(x).arg(y); }
+// The label and the drawing: everything below the input box, whose cursor blinks.
+QRect pictureRect(const QImage& image) { return QRect(0, 44, image.width(), image.height() - 44); }
 
-QString hex(QRgb colour)
-{
-    return QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-}
-
-// Every pixel of rect (as far as the image reaches) must be colour; the first that is not is
-// named.
-QString expectArea(const QImage& image, const QRect& rect, QRgb colour, const QString& what)
-{
-    const QRect inside = rect.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (image.pixel(x, y) != colour) {
-                return QStringLiteral("%1: pixel %2 is %3, not %4")
-                    .arg(what, at(x, y), hex(image.pixel(x, y)), hex(colour));
-            }
-        }
-    }
-    return {};
-}
-
-bool allOf(const QImage& image, const QRect& rect, QRgb colour)
-{
-    return expectArea(image, rect, colour, {}).isEmpty();
-}
-
-double meanGrey(const QImage& image, const QRect& rect)
-{
-    double sum = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            sum += qGray(image.pixel(x, y));
-        }
-    }
-    return sum / (rect.width() * rect.height());
-}
+// The drawing alone, below the label.
+QRect drawingRect(const QImage& image) { return QRect(0, 60, image.width(), image.height() - 60); }
 
 // The window's bar code in client pixels: module i covers columns 4(i+50)-2 .. 4(i+50)+1, rows
 // 100..199, the guards down to row 219; quiet zones and the band under the bars stay white. The
@@ -170,17 +139,6 @@ QImage digitCell(const QImage& image, int p, int advance)
         : p <= 6         ? textLeft[1] + (p - 1) * advance
                          : textLeft[2] + (p - 7) * advance;
     return image.copy(x, drawn::guardEnd, advance, 70);
-}
-
-int darkPixels(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            count += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-        }
-    }
-    return count;
 }
 
 // A face's digits are whole pixels apart (full hinting), so the same digit draws the same cell
@@ -303,7 +261,7 @@ QString symbolFaults(const QImage& image, const QString& modules, int module, in
             if (ink ? qGray(pixel) > 64 : qGray(pixel) < 192 || qAlpha(pixel) < 192) {
                 return QStringLiteral("module %1 of 113 at %2 is %3 (alpha %4), not %5")
                     .arg(m)
-                    .arg(at(x, y), hex(pixel))
+                    .arg(pointName(x, y), colourName(pixel))
                     .arg(qAlpha(pixel))
                     .arg(ink ? "dark" : "light");
             }
@@ -312,75 +270,10 @@ QString symbolFaults(const QImage& image, const QString& modules, int module, in
     return {};
 }
 
-void stop(QProcess& process)
-{
-    if (process.state() != QProcess::NotRunning) {
-        process.terminate();
-        if (!process.waitForFinished(3000)) {
-            process.kill();
-            process.waitForFinished(3000);
-        }
-    }
-}
-
-bool poll(const std::function<bool()>& done, int ms = waitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        if (done()) {
-            return true;
-        }
-        QThread::msleep(20);
-    } while (timer.elapsed() < ms);
-    return false;
-}
-
-// The label and the drawing: everything below the input box, whose cursor blinks.
-QRect pictureRect(const QImage& image) { return QRect(0, 44, image.width(), image.height() - 44); }
-
-// The drawing alone, below the label.
-QRect drawingRect(const QImage& image) { return QRect(0, 60, image.width(), image.height() - 60); }
-
-QString describe(const QRect& r)
-{
-    return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
-}
-
-// Within rect the screenshot must be the expected one; where it first differs is named.
-QString difference(const QImage& expected, const QImage& actual, const QRect& rect)
-{
-    if (!expected.rect().contains(rect) || !actual.rect().contains(rect)) {
-        return QStringLiteral("screenshots of %1x%2 and %3x%4 do not both hold %5")
-            .arg(expected.width())
-            .arg(expected.height())
-            .arg(actual.width())
-            .arg(actual.height())
-            .arg(describe(rect));
-    }
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (expected.pixel(x, y) != actual.pixel(x, y)) {
-                return QStringLiteral("pixel %1 is %2, not %3")
-                    .arg(at(x, y), hex(actual.pixel(x, y)), hex(expected.pixel(x, y)));
-            }
-        }
-    }
-    return {};
-}
-
-bool same(const QImage& a, const QImage& b, const QRect& rect)
-{
-    return difference(a, b, rect).isEmpty();
-}
-
 } // namespace
 
 class TestWindow : public QObject {
     Q_OBJECT
-
-public:
-    ~TestWindow() override { stopAll(); }
 
 private slots:
     void initTestCase();
@@ -410,178 +303,82 @@ private slots:
     void carriesIcon();
     void destroyedFromOutsideEnds();
     void cleanup();
-    void cleanupTestCase();
 
 private:
     // Project1 on a fresh window; false (with the reason in fault_) if it never shows.
-    bool openWindow(bool defaultScheme = false);
+    bool openWindow(bool plainScheme = false);
     // The same after generating code, if one is given.
-    bool openShowing(Worked code, bool defaultScheme = false)
+    bool openShowing(Worked code, bool plainScheme = false)
     {
-        return openWindow(defaultScheme) && (!code || generate(*code));
+        return openWindow(plainScheme) && (!code || generate(*code));
     }
-    void closeWindow();
-    void stopAll();
-    bool run(const QString& program, const QStringList& args, QByteArray* output = nullptr);
-    bool xdo(const QStringList& args) { return run(QStringLiteral("xdotool"), args); }
-    bool click(QPoint p, int button = 1);
-    bool keys(const QStringList& names);
+    bool click(QPoint p, int button = 1) { return x_.click(window_, p, button) || failX(); }
+    bool keys(const QStringList& names) { return x_.keys(names) || failX(); }
     bool typeInBox(const QString& text);
     bool act(Action action);
-    bool syncBox(bool clickFirst = true, int ms = waitMs);
+    bool syncBox(bool clickFirst = true);
     bool generate(const TestCode& code);
-    QStringList searchWindows(
-        const QStringList& search, const std::function<bool(const QStringList&)>& complete);
-    QString findWindow(const QStringList& search);
-    QRect geometryOf(const QString& window);
-    QList<qint64> cardinals(const QString& window, const char* property);
-    QImage grab(const QString& window = {});
-    QImage grabSteady(const QString& window = {});
-    QImage waitFor(const std::function<bool(const QImage&)>& done);
-    QString decode(const QImage& image);
-    QString decodeFile(const QString& file);
-    QStringList clipboardTargets();
-    QByteArray selection(const char* which, const QString& target = QStringLiteral("UTF8_STRING"));
-    QStringList otherWindows();
-    QString openMenu();
-    bool clickMenuItem(const QString& menu);
-    bool menuGone(const QString& menu);
+    // The window's picture once it stands still below the input box.
+    QImage grabSteady() { return x_.grabSteady(window_, pictureRect); }
+    QImage waitFor(const std::function<bool(const QImage&)>& done)
+    {
+        return x_.waitFor(window_, done);
+    }
+    QStringList clipboardTargets() { return x_.targets(Selection::Clipboard); }
+    QList<Window> otherWindows();
+    Window openMenu();
+    bool clickMenuItem(Window menu);
+    bool menuGone(Window menu);
     QString takenOutFaults(const std::map<QString, QByteArray>& data, const TestCode& code);
-    bool startDropTarget(QRect* where);
-    bool syncTarget();
-    QList<QByteArray> targetLines();
-    bool drag(QPoint from, QPoint to);
     bool fail(const QString& why)
     {
         fault_ = why;
         return false;
     }
+    bool failX() { return fail(x_.fault()); }
 
-    Desktop desktop_ = Desktop::Bare;
+    XSession x_;
     QString project1_;
     QString dropTarget_;
-    QTemporaryDir temp_;
-    QProcess xvfb_;
-    QProcess wm_;
     QProcess program_;
-    QProcess target_;
-    QProcessEnvironment env_;
-    // The same, without the colour scheme of the dark desktop.
-    QProcessEnvironment defaultEnv_;
-    QString window_;
+    Window window_ = 0;
     // The client area on the screen, as the window manager left it.
     QRect client_;
     // The window as it first showed, before any input.
     QImage start_;
     // What the input box holds, as far as the test typed it.
     QString boxText_;
-    QImage last_;
     // Why the last helper that returned false did.
     QString fault_;
     bool opened_ = false;
     // The row ends Project1 itself.
     bool mayEnd_ = false;
-    QByteArray targetOutput_;
-    int targetSyncs_ = 0;
 };
 
 void TestWindow::initTestCase()
 {
-    const QString desktop = qEnvironmentVariable("WINDOW_DESKTOP", QStringLiteral("bare"));
-    const std::map<QString, Desktop> desktops = { { QStringLiteral("bare"), Desktop::Bare },
-        { QStringLiteral("openbox"), Desktop::Openbox },
-        { QStringLiteral("dark"), Desktop::Dark } };
-    QVERIFY2(desktops.count(desktop), "WINDOW_DESKTOP is bare, openbox or dark");
-    desktop_ = desktops.at(desktop);
-
+    Desktop desktop = Desktop::Bare;
+    QVERIFY2(XSession::desktopFromEnvironment(&desktop), "WINDOW_DESKTOP is bare, openbox or dark");
     project1_ = qEnvironmentVariable("PROJECT1");
     dropTarget_ = qEnvironmentVariable("DROPTARGET");
     QVERIFY2(QFileInfo(project1_).isExecutable(), "PROJECT1 must name the built program");
     QVERIFY2(QFileInfo(dropTarget_).isExecutable(), "DROPTARGET must name the drop target");
-    QStringList tools
-        = { "Xvfb", "xdotool", "xwininfo", "xprop", "import", "zbarimg", "xclip", "rsvg-convert" };
-    if (desktop_ == Desktop::Openbox) {
+    QStringList tools = { "Xvfb", "xclip", "rsvg-convert" };
+    if (desktop == Desktop::Openbox) {
         tools << QStringLiteral("openbox");
     }
     for (const QString& tool : tools) {
         QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
             qPrintable(QStringLiteral("%1 is missing; scripts/setup installs it").arg(tool)));
     }
-    QVERIFY(temp_.isValid());
-
-    // Everything this test starts dies with it, however it ends.
-    const auto dieWithParent = [] { prctl(PR_SET_PDEATHSIG, SIGKILL); };
-    for (QProcess* process : { &xvfb_, &wm_, &program_, &target_ }) {
-        process->setChildProcessModifier(dieWithParent);
-    }
-
-    // Xvfb picks a free display and writes its number to the given descriptor.
-    xvfb_.setStandardErrorFile(QProcess::nullDevice());
-    xvfb_.start(QStringLiteral("Xvfb"),
-        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-            QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-            QStringLiteral("0"), QStringLiteral("1024x768x24") });
-    QVERIFY2(xvfb_.waitForStarted(), "Xvfb did not start");
-    QElapsedTimer timer;
-    timer.start();
-    QByteArray number;
-    while (
-        !number.endsWith('\n') && timer.elapsed() < waitMs && xvfb_.state() == QProcess::Running) {
-        xvfb_.waitForReadyRead(100);
-        number += xvfb_.readAllStandardOutput();
-    }
-    bool ok = false;
-    const int display = number.trimmed().toInt(&ok);
-    QVERIFY2(ok, "Xvfb did not report a display");
-
-    // Nothing of this machine's desktop settings reaches the programs.
-    env_ = QProcessEnvironment::systemEnvironment();
-    env_.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
-    env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), temp_.path());
-    env_.insert(QStringLiteral("XDG_CONFIG_HOME"), temp_.filePath(QStringLiteral("config")));
-    env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    for (const char* name : { "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-             "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "XAUTHORITY", "QT_QPA_PLATFORMTHEME",
-             "QT_STYLE_OVERRIDE", "DBUS_SESSION_BUS_ADDRESS" }) {
-        env_.remove(QLatin1String(name));
-    }
-    defaultEnv_ = env_;
-    QVERIFY(QDir().mkpath(temp_.filePath(QStringLiteral("config/qt6ct"))));
-    if (desktop_ == Desktop::Dark) {
-        QFile conf(temp_.filePath(QStringLiteral("config/qt6ct/qt6ct.conf")));
-        QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write("[Appearance]\n"
-                   "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
-                   "custom_palette=true\n");
-        conf.close();
-        QVERIFY2(QFileInfo::exists(QStringLiteral("/usr/share/qt6ct/colors/darker.conf")),
-            "qt6ct's darker scheme is missing; scripts/setup installs qt6ct");
-        env_.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("qt6ct"));
-    }
-
-    if (desktop_ == Desktop::Openbox) {
-        wm_.setProcessEnvironment(env_);
-        wm_.setStandardOutputFile(QProcess::nullDevice());
-        wm_.setStandardErrorFile(QProcess::nullDevice());
-        wm_.start(QStringLiteral("openbox"), { QStringLiteral("--sm-disable") });
-        QVERIFY2(wm_.waitForStarted(), "openbox did not start");
-        // The window manager is up once it names its check window on the root.
-        QByteArray check;
-        timer.restart();
-        while (!check.contains("window id") && timer.elapsed() < waitMs) {
-            QThread::msleep(20);
-            run(QStringLiteral("xprop"),
-                { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") }, &check);
-        }
-        QVERIFY2(check.contains("window id"), "openbox never took over the display");
-    }
+    QVERIFY2(x_.start(desktop), qPrintable(x_.fault()));
 
     // The controls must look as the desktop says, or this run proves nothing about it.
-    QVERIFY2(openWindow(), qPrintable(fault_));
+    STEP(openWindow());
     const double edit = meanGrey(start_, editGround);
     const double button = meanGrey(start_, buttonArea.adjusted(2, 2, -2, -2));
     const QString look = QStringLiteral("input box grey %1, button grey %2").arg(edit).arg(button);
-    if (desktop_ == Desktop::Dark) {
+    if (desktop == Desktop::Dark) {
         QVERIFY2(edit < 100 && button < 128,
             qPrintable(QStringLiteral("the dark scheme did not take: ") + look));
     } else {
@@ -589,17 +386,17 @@ void TestWindow::initTestCase()
             qPrintable(QStringLiteral("not Qt's default light look: ") + look));
     }
     qInfo("%s", qPrintable(look));
-    closeWindow();
 }
 
 void TestWindow::placedAsDesigned()
 {
-    QVERIFY2(openWindow(), qPrintable(fault_));
-    if (desktop_ != Desktop::Openbox) {
+    STEP(openWindow());
+    if (x_.desktop() != Desktop::Openbox) {
         // No window manager moves it: its client area stands where the form says.
         QVERIFY2(
-            client_ == designed, qPrintable(QStringLiteral("client area ") + describe(client_)));
-        QVERIFY2(cardinals(window_, "_NET_FRAME_EXTENTS").isEmpty(), "a frame without a manager");
+            client_ == designed, qPrintable(QStringLiteral("client area ") + rectName(client_)));
+        QVERIFY2(
+            x_.cardinals(window_, "_NET_FRAME_EXTENTS").isEmpty(), "a frame without a manager");
         return;
     }
     // The frame stands where the form says; the client area is what remains inside it. The
@@ -608,11 +405,11 @@ void TestWindow::placedAsDesigned()
     QRect frame;
     poll(
         [&] {
-            extents = cardinals(window_, "_NET_FRAME_EXTENTS");
+            extents = x_.cardinals(window_, "_NET_FRAME_EXTENTS");
             if (extents.size() != 4) {
                 return false;
             }
-            client_ = geometryOf(window_);
+            client_ = x_.geometry(window_);
             frame = client_.adjusted(
                 -int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
             return frame == designed;
@@ -622,19 +419,19 @@ void TestWindow::placedAsDesigned()
     QVERIFY2(frame == designed,
         qPrintable(QStringLiteral("frame %1 (extents left, right, top, bottom: %2, %3, %4, %5; "
                                   "client area %6), not %7")
-                       .arg(describe(frame))
+                       .arg(rectName(frame))
                        .arg(extents[0])
                        .arg(extents[1])
                        .arg(extents[2])
                        .arg(extents[3])
-                       .arg(describe(client_), describe(designed))));
+                       .arg(rectName(client_), rectName(designed))));
 }
 
 void TestWindow::startsWithoutBarcode()
 {
-    QVERIFY2(openWindow(), qPrintable(fault_));
-    const QString blank = expectArea(start_, QRect(0, 60, start_.width(), start_.height() - 60),
-        white, QStringLiteral("before any bar code"));
+    STEP(openWindow());
+    const QString blank
+        = expectArea(start_, drawingRect(start_), white, QStringLiteral("before any bar code"));
     QVERIFY2(blank.isEmpty(), qPrintable(blank));
     const QString label = labelFaults(start_);
     QVERIFY2(label.isEmpty(), qPrintable(label));
@@ -671,23 +468,24 @@ void TestWindow::generates()
     QFETCH(Worked, code);
     QVERIFY2(code, "the row names a code that is not among the worked codes");
 
-    QVERIFY2(openWindow(), qPrintable(fault_));
+    STEP(openWindow());
     if (!typed.isNull()) {
-        QVERIFY2(typeInBox(typed), qPrintable(fault_));
+        STEP(typeInBox(typed));
     } else if (action != Action::Click) {
-        QVERIFY(click(inEdit));
+        STEP(click(inEdit));
     }
-    QVERIFY(act(action));
+    STEP(act(action));
 
-    const QString wanted = reading(code);
-    const QImage shown = waitFor([&](const QImage& image) { return decode(image) == wanted; });
+    const QString bars = QLatin1String(code->bars);
+    const QImage shown
+        = waitFor([&](const QImage& image) { return barFaults(image, bars).isEmpty(); });
     QVERIFY2(!shown.isNull(),
-        qPrintable(QStringLiteral("zbar never read %1; it reads '%2'").arg(wanted, decode(last_))));
+        qPrintable(QStringLiteral("the bar code never showed: ") + barFaults(x_.lastGrab(), bars)));
     const QImage after = grabSteady();
-    QVERIFY(!after.isNull());
-    QCOMPARE(decode(after), wanted);
-    const QString bars = barFaults(after, QLatin1String(code->bars));
-    QVERIFY2(bars.isEmpty(), qPrintable(bars));
+    QVERIFY2(!after.isNull(), qPrintable(x_.fault()));
+    QCOMPARE(decode(after), reading(code));
+    const QString modules = barFaults(after, bars);
+    QVERIFY2(modules.isEmpty(), qPrintable(modules));
     DigitCells cells;
     const QString digits = digitFaults(after, QLatin1String(code->full), cells);
     QVERIFY2(digits.isEmpty(), qPrintable(digits));
@@ -722,16 +520,16 @@ void TestWindow::rejectedInputChangesNothing()
     QFETCH(QString, typed);
     QFETCH(Action, action);
 
-    QVERIFY2(openShowing(before), qPrintable(fault_));
+    STEP(openShowing(before));
     const QImage reference = grabSteady();
-    QVERIFY(!reference.isNull());
-    QVERIFY2(typeInBox(typed), qPrintable(fault_));
-    QVERIFY(act(action));
+    QVERIFY2(!reference.isNull(), qPrintable(x_.fault()));
+    STEP(typeInBox(typed));
+    STEP(act(action));
     // Once the box has handled later keys, the action has been handled and painted too.
-    QVERIFY2(syncBox(), qPrintable(fault_));
+    STEP(syncBox());
 
     const QImage after = grabSteady();
-    QVERIFY(!after.isNull());
+    QVERIFY2(!after.isNull(), qPrintable(x_.fault()));
     const QString changed = difference(reference, after, pictureRect(reference));
     QVERIFY2(changed.isEmpty(),
         qPrintable(QStringLiteral("label or bar code changed although the text makes no code: ")
@@ -757,15 +555,15 @@ void TestWindow::secondCodeLeavesNothingOfTheFirst()
     QVERIFY2(first && second, "the row names a code that is not among the worked codes");
 
     // The second code as a fresh window shows it.
-    QVERIFY2(openShowing(second), qPrintable(fault_));
+    STEP(openShowing(second));
     const QImage alone = grabSteady();
-    QVERIFY(!alone.isNull());
+    QVERIFY2(!alone.isNull(), qPrintable(x_.fault()));
 
-    QVERIFY2(openShowing(first), qPrintable(fault_));
+    STEP(openShowing(first));
     const QImage before = grabSteady();
-    QVERIFY2(generate(*second), qPrintable(fault_));
+    STEP(generate(*second));
     const QImage after = grabSteady();
-    QVERIFY(!before.isNull() && !after.isNull());
+    QVERIFY2(!before.isNull() && !after.isNull(), qPrintable(x_.fault()));
     QCOMPARE(decode(after), reading(second));
     const QString remains = difference(alone, after, pictureRect(alone));
     QVERIFY2(remains.isEmpty(),
@@ -790,17 +588,17 @@ void TestWindow::unmapAndMapRedrawTheSame()
 {
     QFETCH(Worked, code);
 
-    QVERIFY2(openShowing(code), qPrintable(fault_));
+    STEP(openShowing(code));
     const QImage before = grabSteady();
-    QVERIFY(!before.isNull());
-    QVERIFY(xdo({ QStringLiteral("windowunmap"), QStringLiteral("--sync"), window_ }));
-    QVERIFY(xdo({ QStringLiteral("windowmap"), QStringLiteral("--sync"), window_ }));
+    QVERIFY2(!before.isNull(), qPrintable(x_.fault()));
+    QVERIFY2(x_.unmap(window_), qPrintable(x_.fault()));
+    QVERIFY2(x_.map(window_), qPrintable(x_.fault()));
     const QImage after = waitFor([&before](const QImage& image) {
         return image.size() == before.size() && same(before, image, pictureRect(before));
     });
     QVERIFY2(!after.isNull(),
         qPrintable(QStringLiteral("after unmap and map the picture is not the same: ")
-            + difference(before, last_, pictureRect(before))));
+            + difference(before, x_.lastGrab(), pictureRect(before))));
     QCOMPARE(decode(after), code ? reading(code) : QString());
 }
 
@@ -810,18 +608,17 @@ void TestWindow::neverLargerThanTheScreen()
 {
     const Worked code = formCode();
     QVERIFY(code);
-    QVERIFY2(openShowing(code), qPrintable(fault_));
-    QVERIFY(xdo({ QStringLiteral("windowsize"), window_, QStringLiteral("32767"),
-        QStringLiteral("32767") }));
-    const QImage shown = waitFor([](const QImage& image) {
-        return image.width() <= 1024 && image.height() <= 768 && image.width() > designed.width();
+    STEP(openShowing(code));
+    QVERIFY2(x_.resize(window_, QSize(32767, 32767)), qPrintable(x_.fault()));
+    const QSize screen = x_.screenSize();
+    QRect client;
+    const bool within = poll([&] {
+        client = x_.geometry(window_);
+        return client.width() <= screen.width() && client.height() <= screen.height()
+            && client.width() > designed.width();
     });
-    QVERIFY2(!shown.isNull(),
-        qPrintable(QStringLiteral("the window is %1x%2").arg(last_.width()).arg(last_.height())));
-    const QRect client = geometryOf(window_);
-    QVERIFY2(client.width() <= 1024 && client.height() <= 768,
-        qPrintable(QStringLiteral("%1x%2").arg(client.width()).arg(client.height())));
-    QCOMPARE(decode(grabSteady()), QStringLiteral("EAN-13:") + QLatin1String(code->full));
+    QVERIFY2(within, qPrintable(QStringLiteral("the window is %1").arg(rectName(client))));
+    QCOMPARE(decode(grabSteady()), reading(code));
 }
 
 void TestWindow::resizeKeepsTheDrawingInPlace_data()
@@ -844,9 +641,9 @@ void TestWindow::resizeKeepsTheDrawingInPlace()
     const Worked code = formCode();
     QVERIFY(code);
 
-    QVERIFY2(openShowing(code), qPrintable(fault_));
+    STEP(openShowing(code));
     const QImage reference = grabSteady();
-    QVERIFY(!reference.isNull());
+    QVERIFY2(!reference.isNull(), qPrintable(x_.fault()));
     const QSize first = reference.size();
 
     QList<QSize> steps = { size };
@@ -854,31 +651,32 @@ void TestWindow::resizeKeepsTheDrawingInPlace()
         steps << first;
     }
     for (const QSize& step : steps) {
-        QVERIFY(xdo({ QStringLiteral("windowsize"), QStringLiteral("--sync"), window_,
-            QString::number(step.width()), QString::number(step.height()) }));
+        QVERIFY2(x_.resize(window_, step), qPrintable(x_.fault()));
         // Where old and new size overlap the picture must be the one drawn at the first size;
-        // the rest is white.
+        // the rest is white. Until the window has drawn it, X shows the new part black.
         const QRect common = pictureRect(reference).intersected(QRect(QPoint(0, 0), step));
-        const QImage shown = waitFor([&](const QImage& image) {
-            return image.size() == step && same(reference, image, common);
-        });
+        const auto faults = [&](const QImage& image) {
+            if (image.size() != step) {
+                return QStringLiteral("the window is %1x%2").arg(image.width()).arg(image.height());
+            }
+            QStringList found = { difference(reference, image, common),
+                expectArea(image,
+                    QRect(first.width(), 0, step.width() - first.width(), step.height()), white,
+                    QStringLiteral("right of the first size")),
+                expectArea(image,
+                    QRect(0, first.height(), step.width(), step.height() - first.height()), white,
+                    QStringLiteral("below the first size")) };
+            found.removeAll(QString());
+            return found.join(QLatin1String("; "));
+        };
+        const QImage shown = waitFor([&](const QImage& image) { return faults(image).isEmpty(); });
         QVERIFY2(!shown.isNull(),
-            qPrintable(QStringLiteral("at %1x%2 the drawing did not keep its place: %3")
-                           .arg(step.width())
-                           .arg(step.height())
-                           .arg(difference(reference, last_, common))));
+            qPrintable(QStringLiteral("at %1x%2: ").arg(step.width()).arg(step.height())
+                + faults(x_.lastGrab())));
         const QImage after = grabSteady();
-        QVERIFY(!after.isNull());
-        const QString moved = difference(reference, after, common);
-        QVERIFY2(moved.isEmpty(), qPrintable(moved));
-        const QString right = expectArea(after,
-            QRect(first.width(), 0, step.width() - first.width(), step.height()), white,
-            QStringLiteral("right of the first size"));
-        QVERIFY2(right.isEmpty(), qPrintable(right));
-        const QString below = expectArea(after,
-            QRect(0, first.height(), step.width(), step.height() - first.height()), white,
-            QStringLiteral("below the first size"));
-        QVERIFY2(below.isEmpty(), qPrintable(below));
+        QVERIFY2(!after.isNull(), qPrintable(x_.fault()));
+        const QString kept = faults(after);
+        QVERIFY2(kept.isEmpty(), qPrintable(kept));
         if (step.width() >= first.width() && step.height() >= first.height()) {
             QCOMPARE(decode(after), reading(code));
             const QString bars = barFaults(after, QLatin1String(code->bars));
@@ -902,14 +700,14 @@ void TestWindow::drawingAsUnderTheDefaultScheme()
 {
     QFETCH(Worked, code);
     QVERIFY(code);
-    if (desktop_ != Desktop::Dark) {
+    if (x_.desktop() != Desktop::Dark) {
         QSKIP("only the dark desktop changes the colour scheme");
     }
-    QVERIFY2(openShowing(code, true), qPrintable(fault_));
+    STEP(openShowing(code, true));
     const QImage plain = grabSteady();
-    QVERIFY2(openShowing(code), qPrintable(fault_));
+    STEP(openShowing(code));
     const QImage dark = grabSteady();
-    QVERIFY(!plain.isNull() && !dark.isNull());
+    QVERIFY2(!plain.isNull() && !dark.isNull(), qPrintable(x_.fault()));
     QCOMPARE(decode(plain), reading(code));
     QCOMPARE(decode(dark), reading(code));
     const QString differs = difference(plain, dark, drawingRect(plain));
@@ -940,26 +738,26 @@ void TestWindow::copiesBarcode()
     QFETCH(CopyBy, by);
     QVERIFY(code);
 
-    QVERIFY2(openShowing(earlier), qPrintable(fault_));
+    STEP(openShowing(earlier));
     QVERIFY2(clipboardTargets().isEmpty(), "the clipboard is taken before anything was copied");
-    QVERIFY2(generate(*code), qPrintable(fault_));
+    STEP(generate(*code));
     switch (by) {
     case CopyBy::KeysInBox:
         // The focus is in the box; End leaves nothing selected there. (A click might make a
         // double click with the one before, which selects.)
-        QVERIFY(keys({ QStringLiteral("End"), QStringLiteral("ctrl+c") }));
+        STEP(keys({ "End", "ctrl+c" }));
         break;
     case CopyBy::KeysOnButton:
-        QVERIFY(keys({ QStringLiteral("Tab"), QStringLiteral("ctrl+c") }));
+        STEP(keys({ "Tab", "ctrl+c" }));
         break;
     case CopyBy::ContextMenu: {
-        const QString menu = openMenu();
-        QVERIFY2(!menu.isEmpty(), qPrintable(fault_));
-        const QRect where = geometryOf(menu);
+        const Window menu = openMenu();
+        STEP(menu);
+        const QRect where = x_.geometry(menu);
         QVERIFY2(where.topLeft() == client_.topLeft() + outsideControls,
             qPrintable(
-                QStringLiteral("the menu stands at %1, not at the click").arg(describe(where))));
-        QVERIFY(clickMenuItem(menu));
+                QStringLiteral("the menu stands at %1, not at the click").arg(rectName(where))));
+        STEP(clickMenuItem(menu));
         QVERIFY2(menuGone(menu), "the menu stays open after its item was clicked");
         break;
     }
@@ -977,13 +775,11 @@ void TestWindow::copiesBarcode()
     for (const char* format : { "image/png", "image/svg+xml" }) {
         QVERIFY2(targets.contains(QLatin1String(format)),
             qPrintable(QStringLiteral("the clipboard offers no %1").arg(format)));
-        data[QLatin1String(format)] = selection("clipboard", QLatin1String(format));
+        data[QLatin1String(format)] = x_.selection(Selection::Clipboard, format);
     }
-    const QString text = targets.contains(QLatin1String("text/plain"))
-        ? QStringLiteral("text/plain")
-        : QStringLiteral("UTF8_STRING");
-    QVERIFY2(targets.contains(text), "the clipboard offers no text");
-    data[QStringLiteral("text/plain")] = selection("clipboard", text);
+    const char* text = targets.contains(QLatin1String("text/plain")) ? "text/plain" : "UTF8_STRING";
+    QVERIFY2(targets.contains(QLatin1String(text)), "the clipboard offers no text");
+    data[QStringLiteral("text/plain")] = x_.selection(Selection::Clipboard, text);
     const QString faults = takenOutFaults(data, *code);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
@@ -1012,17 +808,17 @@ void TestWindow::copyWithSelectionCopiesOnlyText()
     QVERIFY(code);
 
     // A bar code stands, which a wrong copy would take.
-    QVERIFY2(openShowing(code), qPrintable(fault_));
+    STEP(openShowing(code));
     if (!typed.isNull()) {
-        QVERIFY2(typeInBox(typed), qPrintable(fault_));
+        STEP(typeInBox(typed));
     }
     // The focus is in the box already.
-    QVERIFY(keys(select));
-    QVERIFY(keys({ QStringLiteral("ctrl+c") }));
+    STEP(keys(select));
+    STEP(keys({ "ctrl+c" }));
 
     QByteArray text;
     poll([&] {
-        text = selection("clipboard");
+        text = x_.selection(Selection::Clipboard);
         return text == expected.toUtf8();
     });
     QCOMPARE(QString::fromUtf8(text), expected);
@@ -1046,37 +842,37 @@ void TestWindow::nothingToCopyBeforeFirstBarcode()
 {
     QFETCH(CopyBy, by);
 
-    QVERIFY2(openWindow(), qPrintable(fault_));
+    STEP(openWindow());
     QVERIFY2(clipboardTargets().isEmpty(), "the clipboard is taken before anything was copied");
     QImage disabled;
     switch (by) {
     case CopyBy::KeysInBox:
-        QVERIFY(click(inEdit));
-        QVERIFY(keys({ QStringLiteral("ctrl+c") }));
+        STEP(click(inEdit));
+        STEP(keys({ "ctrl+c" }));
         break;
     case CopyBy::KeysOnButton:
-        QVERIFY(click(inEdit));
-        QVERIFY(keys({ QStringLiteral("Tab"), QStringLiteral("ctrl+c") }));
+        STEP(click(inEdit));
+        STEP(keys({ "Tab", "ctrl+c" }));
         break;
     case CopyBy::ContextMenu: {
-        const QString menu = openMenu();
-        QVERIFY2(!menu.isEmpty(), qPrintable(fault_));
-        disabled = grabSteady(menu);
-        QVERIFY(!disabled.isNull());
-        QVERIFY(clickMenuItem(menu));
+        const Window menu = openMenu();
+        STEP(menu);
+        disabled = x_.grabSteady(menu);
+        QVERIFY2(!disabled.isNull(), qPrintable(x_.fault()));
+        STEP(clickMenuItem(menu));
         // A disabled item leaves the menu open.
-        QVERIFY(keys({ QStringLiteral("Escape") }));
+        STEP(keys({ "Escape" }));
         QVERIFY2(menuGone(menu), "the menu stays open after Escape");
         break;
     }
     }
-    QVERIFY2(syncBox(), qPrintable(fault_));
+    STEP(syncBox());
     const QStringList targets = clipboardTargets();
     QVERIFY2(targets.isEmpty(),
         qPrintable(QStringLiteral("something was copied before the first bar code: ")
             + targets.join(QLatin1Char(' '))));
     const QImage after = grabSteady();
-    QVERIFY(!after.isNull());
+    QVERIFY2(!after.isNull(), qPrintable(x_.fault()));
     const QString changed = difference(start_, after, pictureRect(start_));
     QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("the window changed: ") + changed));
     QCOMPARE(decode(after), QString());
@@ -1085,11 +881,11 @@ void TestWindow::nothingToCopyBeforeFirstBarcode()
         // With a bar code the same item looks otherwise: it was disabled before.
         const Worked code = formCode();
         QVERIFY(code);
-        QVERIFY2(generate(*code), qPrintable(fault_));
-        const QString menu = openMenu();
-        QVERIFY2(!menu.isEmpty(), qPrintable(fault_));
-        const QImage enabled = grabSteady(menu);
-        QVERIFY(keys({ QStringLiteral("Escape") }));
+        STEP(generate(*code));
+        const Window menu = openMenu();
+        STEP(menu);
+        const QImage enabled = x_.grabSteady(menu);
+        STEP(keys({ "Escape" }));
         QVERIFY2(menuGone(menu), "the menu stays open after Escape");
         QVERIFY2(!enabled.isNull() && enabled != disabled,
             "the menu looks the same before the first bar code as after it");
@@ -1116,41 +912,46 @@ void TestWindow::dragsBarcodeToAnotherProgram()
     QFETCH(bool, drops);
     QVERIFY(code || !drops);
 
-    QVERIFY2(openWindow(), qPrintable(fault_));
-    QRect target;
-    QVERIFY2(startDropTarget(&target), qPrintable(fault_));
-    QVERIFY2(!target.intersects(client_), "the drop target covers the window");
+    STEP(openWindow());
+    DropTarget target(x_, dropTarget_);
+    QVERIFY2(target.start(dropPlace), qPrintable(target.fault()));
+    QVERIFY2(!target.geometry().intersects(client_), "the drop target covers the window");
     // A click into the window takes the focus back from the drop target's.
     if (code) {
-        QVERIFY2(generate(*code), qPrintable(fault_));
+        STEP(generate(*code));
     } else {
-        QVERIFY2(syncBox(), qPrintable(fault_));
+        STEP(syncBox());
     }
     const QImage before = grabSteady();
-    QVERIFY(!before.isNull());
+    QVERIFY2(!before.isNull(), qPrintable(x_.fault()));
 
-    QVERIFY(drag(from, target.center()));
+    // The drop comes once the source has the target's answer to a move: the target has seen a
+    // second one.
+    const auto answered = [&target] { return target.lines().count("over") >= 2; };
     if (drops) {
-        const bool dropped = poll([this] { return targetLines().contains("dropped"); });
+        QVERIFY2(x_.drag(window_, from, target.geometry().center(), answered, waitMs),
+            qPrintable(x_.fault()));
+        const bool dropped = poll([&target] { return target.lines().contains("dropped"); });
         QVERIFY2(dropped, "nothing was dropped on the target");
+    } else {
+        QVERIFY2(
+            x_.drag(window_, from, target.geometry().center(), {}, 100), qPrintable(x_.fault()));
     }
     // Both programs have handled the whole gesture.
-    QVERIFY2(syncBox(), qPrintable(fault_));
-    QVERIFY2(syncTarget(), qPrintable(fault_));
-    const QList<QByteArray> lines = targetLines();
+    STEP(syncBox());
+    QVERIFY2(target.sync(), qPrintable(target.fault()));
+    const QList<QByteArray> lines = target.lines();
     QCOMPARE(lines.count("dropped"), drops ? 1 : 0);
     if (drops) {
-        std::map<QString, QByteArray> data;
-        const QString folder = temp_.filePath(QStringLiteral("drop"));
+        const std::map<QString, QByteArray> data = target.dropped();
         for (const char* format : { "image/png", "image/svg+xml", "text/plain" }) {
-            QVERIFY2(lines.contains(format),
+            QVERIFY2(data.count(QLatin1String(format)),
                 qPrintable(QStringLiteral("the drop offers no %1").arg(format)));
-            QFile file(QDir(folder).filePath(QString::fromLatin1(format).replace('/', '_')));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            data[QLatin1String(format)] = file.readAll();
         }
         const QString faults = takenOutFaults(data, *code);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    } else {
+        QVERIFY2(!lines.contains("enter"), "a drag came over the target");
     }
     const QImage after = grabSteady();
     const QString changed = difference(before, after, pictureRect(before));
@@ -1160,20 +961,18 @@ void TestWindow::dragsBarcodeToAnotherProgram()
 
 void TestWindow::carriesIcon()
 {
-    QVERIFY2(openWindow(), qPrintable(fault_));
-    const QList<qint64> icon = cardinals(window_, "_NET_WM_ICON");
+    STEP(openWindow());
+    const QList<qint64> icon = x_.cardinals(window_, "_NET_WM_ICON");
     QVERIFY2(icon.size() >= 2, "the window has no _NET_WM_ICON");
     QVERIFY2(icon[0] > 0 && icon[1] > 0 && icon.size() >= 2 + icon[0] * icon[1],
         "_NET_WM_ICON holds no whole picture");
-    if (desktop_ == Desktop::Openbox) {
+    if (x_.desktop() == Desktop::Openbox) {
         // openbox gives a window without an icon one of its own; Project1's must be another.
-        QRect target;
-        QVERIFY2(startDropTarget(&target), qPrintable(fault_));
-        const QString other = findWindow({ QStringLiteral("--onlyvisible"),
-            QStringLiteral("--name"), QStringLiteral("^Drop target$") });
+        DropTarget other(x_, dropTarget_);
+        QVERIFY2(other.start(dropPlace), qPrintable(other.fault()));
         QList<qint64> stock;
         poll([&] {
-            stock = cardinals(other, "_NET_WM_ICON");
+            stock = x_.cardinals(other.window(), "_NET_WM_ICON");
             return !stock.isEmpty();
         });
         QVERIFY2(icon != stock, "the window shows openbox's stock icon, not its own");
@@ -1182,9 +981,9 @@ void TestWindow::carriesIcon()
 
 void TestWindow::destroyedFromOutsideEnds()
 {
-    QVERIFY2(openWindow(), qPrintable(fault_));
+    STEP(openWindow());
     mayEnd_ = true;
-    QVERIFY(xdo({ QStringLiteral("windowclose"), window_ }));
+    QVERIFY2(x_.destroy(window_), qPrintable(x_.fault()));
     QVERIFY2(
         program_.waitForFinished(5000), "Project1 still runs 5 s after its window was destroyed");
     QVERIFY2(program_.exitStatus() == QProcess::NormalExit,
@@ -1195,46 +994,41 @@ void TestWindow::destroyedFromOutsideEnds()
 void TestWindow::cleanup()
 {
     // The last screenshot of a failed row is kept for a look.
-    if (QTest::currentTestFailed() && !last_.isNull()) {
+    if (QTest::currentTestFailed() && !x_.lastGrab().isNull()) {
         QString name = QStringLiteral("tst_window-%1-%2")
                            .arg(QLatin1String(QTest::currentTestFunction()),
                                QLatin1String(QTest::currentDataTag()));
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
         const QString file = QDir::current().filePath(name + QStringLiteral(".png"));
-        if (last_.save(file)) {
+        if (x_.lastGrab().save(file)) {
             qInfo("last screenshot: %s", qPrintable(file));
         }
     }
-    last_ = {};
     const bool gone = opened_ && !mayEnd_ && program_.state() != QProcess::Running;
     const int status = program_.exitCode();
-    closeWindow();
-    stop(target_);
+    XSession::stop(program_);
+    opened_ = false;
     mayEnd_ = false;
     QVERIFY2(!gone, qPrintable(QStringLiteral("Project1 is gone (status %1)").arg(status)));
 }
 
-void TestWindow::cleanupTestCase() { stopAll(); }
-
-bool TestWindow::openWindow(bool defaultScheme)
+bool TestWindow::openWindow(bool plainScheme)
 {
-    closeWindow();
-    program_.setProcessEnvironment(defaultScheme ? defaultEnv_ : env_);
+    XSession::stop(program_);
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
-    program_.start(project1_, {});
-    if (!program_.waitForStarted()) {
-        return fail(QStringLiteral("Project1 did not start"));
+    if (!x_.launch(program_, project1_, {}, plainScheme)) {
+        return failX();
     }
     opened_ = true;
-    window_ = findWindow({ QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-        QStringLiteral("--pid"), QString::number(program_.processId()), QStringLiteral("--name"),
-        QStringLiteral("^Form1$") });
-    if (window_.isEmpty()) {
-        return fail(QStringLiteral("no window named Form1"));
+    window_ = x_.findWindow(program_.processId(), QStringLiteral("Form1"));
+    if (!window_) {
+        return failX();
     }
-    // The first paint shows the input box and the button.
+    // The first paint shows the input box and the button on the white form; before it, X shows
+    // the window black.
     const QImage first = waitFor([](const QImage& image) {
         return image.width() > buttonArea.right() && image.height() > editArea.bottom()
+            && allOf(image, QRect(0, 0, editArea.left(), editArea.top()), white)
             && !allOf(image, buttonArea, white) && !allOf(image, editArea, white);
     });
     if (first.isNull()) {
@@ -1242,65 +1036,23 @@ bool TestWindow::openWindow(bool defaultScheme)
     }
     // A window manager may still be fitting the window into its frame.
     const bool settled = poll([this] {
-        if (desktop_ == Desktop::Openbox && cardinals(window_, "_NET_FRAME_EXTENTS").isEmpty()) {
+        if (x_.desktop() == Desktop::Openbox
+            && x_.cardinals(window_, "_NET_FRAME_EXTENTS").isEmpty()) {
             return false;
         }
         start_ = grabSteady();
-        client_ = geometryOf(window_);
+        client_ = x_.geometry(window_);
         return !start_.isNull() && client_.size() == start_.size();
     });
     if (!settled) {
         return fail(QStringLiteral("the window never stood still: client area %1, screenshot "
                                    "%2x%3")
-                        .arg(describe(client_))
+                        .arg(rectName(client_))
                         .arg(start_.width())
                         .arg(start_.height()));
     }
     boxText_ = defaultText;
     return true;
-}
-
-void TestWindow::closeWindow()
-{
-    stop(program_);
-    opened_ = false;
-}
-
-void TestWindow::stopAll()
-{
-    for (QProcess* process : { &target_, &program_, &wm_, &xvfb_ }) {
-        stop(*process);
-    }
-}
-
-bool TestWindow::run(const QString& program, const QStringList& args, QByteArray* output)
-{
-    QProcess process;
-    process.setProcessEnvironment(env_);
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(program, args);
-    if (!process.waitForFinished(waitMs)) {
-        qWarning("%s %s did not finish", qPrintable(program), qPrintable(args.join(' ')));
-        process.kill();
-        process.waitForFinished();
-        return false;
-    }
-    if (output) {
-        *output = process.readAllStandardOutput();
-    }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-bool TestWindow::click(QPoint p, int button)
-{
-    return xdo(
-        { QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QString::number(p.x()),
-            QString::number(p.y()), QStringLiteral("click"), QString::number(button) });
-}
-
-bool TestWindow::keys(const QStringList& names)
-{
-    return xdo(QStringList { QStringLiteral("key") } + names);
 }
 
 bool TestWindow::typeInBox(const QString& text)
@@ -1313,34 +1065,8 @@ bool TestWindow::typeInBox(const QString& text)
     boxText_ = text.left(12);
     const bool keyed
         = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
-    if (keyed) {
-        return xdo({ QStringLiteral("type"), QStringLiteral("--"), text })
-            || fail(QStringLiteral("xdotool could not type %1").arg(text));
-    }
-    // A character with no key comes in as users bring it, pasted: xdotool would have to map a key
-    // for it for a moment, and a program busy elsewhere reads the key after it is gone. xclip holds
-    // the clipboard for the paste and lets it go after, so that later rows find it free.
-    QProcess xclip;
-    xclip.setProcessEnvironment(env_);
-    xclip.setStandardErrorFile(QProcess::nullDevice());
-    xclip.start(QStringLiteral("xclip"),
-        { QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard") });
-    xclip.waitForStarted(waitMs);
-    xclip.write(text.toUtf8());
-    xclip.waitForBytesWritten(waitMs);
-    xclip.closeWriteChannel();
-    const bool held = poll([this, &text] {
-        QByteArray out;
-        return run(QStringLiteral("xclip"),
-                   { QStringLiteral("-o"), QStringLiteral("-selection"),
-                       QStringLiteral("clipboard") },
-                   &out)
-            && QString::fromUtf8(out) == text;
-    });
-    const bool pasted = held && keys({ QStringLiteral("ctrl+v") }) && syncBox(false);
-    xclip.terminate();
-    xclip.waitForFinished(waitMs);
-    return pasted || fail(QStringLiteral("pasting %1: %2").arg(text, fault_));
+    // A character with no key comes in as users bring it, pasted.
+    return (keyed ? x_.type(text) : x_.paste(text, [this] { return syncBox(false); })) || failX();
 }
 
 bool TestWindow::act(Action action)
@@ -1349,9 +1075,9 @@ bool TestWindow::act(Action action)
     case Action::Click:
         return click(onButton);
     case Action::Return:
-        return keys({ QStringLiteral("Return") });
+        return keys({ "Return" });
     case Action::TabSpace:
-        return keys({ QStringLiteral("Tab"), QStringLiteral("space") });
+        return keys({ "Tab", "space" });
     }
     return false;
 }
@@ -1359,24 +1085,23 @@ bool TestWindow::act(Action action)
 // X11 hands the box's selected text out as the primary selection. Two selections in a row, each
 // a change from the one before whatever was selected earlier: once the second is out, Project1
 // has handled every input sent before them. It leaves the focus in the box, all text selected.
-bool TestWindow::syncBox(bool clickFirst, int ms)
+bool TestWindow::syncBox(bool clickFirst)
 {
     if (clickFirst && !click(inEdit)) {
-        return fail(QStringLiteral("cannot click into the box"));
+        return false;
     }
+    const auto primary = [this] { return x_.selection(Selection::Primary); };
     const QByteArray whole = boxText_.toUtf8();
     const QByteArray last = boxText_.right(1).toUtf8();
-    if (!keys({ QStringLiteral("End"), QStringLiteral("shift+Left") })
-        || !poll([&] { return selection("primary") == last; }, ms)) {
+    if (!keys({ "End", "shift+Left" }) || !poll([&] { return primary() == last; })) {
         return fail(QStringLiteral("the box never selected its last character '%1'; the "
                                    "primary selection holds '%2'")
-                        .arg(QString::fromUtf8(last), QString::fromUtf8(selection("primary"))));
+                        .arg(QString::fromUtf8(last), QString::fromUtf8(primary())));
     }
-    if (!keys({ QStringLiteral("ctrl+a") })
-        || !poll([&] { return selection("primary") == whole; }, ms)) {
+    if (!keys({ "ctrl+a" }) || !poll([&] { return primary() == whole; })) {
         return fail(QStringLiteral("ctrl+a never selected '%1' in the box; the primary "
                                    "selection holds '%2'")
-                        .arg(boxText_, QString::fromUtf8(selection("primary"))));
+                        .arg(boxText_, QString::fromUtf8(primary())));
     }
     return true;
 }
@@ -1390,333 +1115,105 @@ bool TestWindow::generate(const TestCode& code)
     if (!click(onButton) || !syncBox()) {
         return false;
     }
-    const QString wanted = reading(&code);
-    if (waitFor([&](const QImage& image) { return decode(image) == wanted; }).isNull()) {
-        return fail(QStringLiteral("zbar never read %1; it reads '%2'").arg(wanted, decode(last_)));
+    const QString bars = QLatin1String(code.bars);
+    const QImage shown
+        = waitFor([&](const QImage& image) { return barFaults(image, bars).isEmpty(); });
+    if (shown.isNull()) {
+        return fail(QStringLiteral("the bar code never showed: ") + barFaults(x_.lastGrab(), bars));
     }
-    return true;
+    const QString read = decode(shown);
+    return read == reading(&code) || fail(QStringLiteral("zbar reads '%1'").arg(read));
 }
 
-// The windows an xdotool search finds, searched again until `complete` holds of them. Polled
-// rather than "xdotool search --sync": xdotool dies of BadWindow when a window it walks past is
-// destroyed during the search, which windows coming and going under a window manager make likely;
-// that search is only tried again.
-QStringList TestWindow::searchWindows(
-    const QStringList& search, const std::function<bool(const QStringList&)>& complete)
+// Project1's viewable windows besides the form.
+QList<Window> TestWindow::otherWindows()
 {
-    QStringList windows;
-    poll([&] {
-        QByteArray found;
-        run(QStringLiteral("xdotool"), QStringList { QStringLiteral("search") } + search, &found);
-        windows = QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return complete(windows);
-    });
-    return windows;
-}
-
-// The first window found, or empty.
-QString TestWindow::findWindow(const QStringList& search)
-{
-    return searchWindows(search, [](const QStringList& windows) {
-        return !windows.isEmpty();
-    }).value(0);
-}
-
-// The window's place on the screen and size, as xwininfo tells them.
-QRect TestWindow::geometryOf(const QString& window)
-{
-    QByteArray info;
-    if (!run(QStringLiteral("xwininfo"), { QStringLiteral("-id"), window }, &info)) {
-        return {};
-    }
-    std::map<QByteArray, int> values;
-    for (const QByteArray& line : info.split('\n')) {
-        const int colon = line.indexOf(':');
-        if (colon > 0) {
-            values[line.left(colon).trimmed()] = line.mid(colon + 1).trimmed().toInt();
-        }
-    }
-    return QRect(values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"],
-        values["Height"]);
-}
-
-// A property of 32-bit numbers; empty when the window has none.
-QList<qint64> TestWindow::cardinals(const QString& window, const char* property)
-{
-    QByteArray text;
-    const QString name = QLatin1String(property);
-    if (!run(QStringLiteral("xprop"),
-            { QStringLiteral("-id"), window, QStringLiteral("-notype"), QStringLiteral("-f"), name,
-                QStringLiteral("32c"), QStringLiteral(" $0+\n"), name },
-            &text)
-        || !text.startsWith(property + QByteArray(" "))) {
-        return {};
-    }
-    QList<qint64> values;
-    for (const QByteArray& value : text.mid(name.size() + 1).split(',')) {
-        bool ok = false;
-        values << value.trimmed().toLongLong(&ok);
-        if (!ok) {
-            return {};
-        }
-    }
-    return values;
-}
-
-QImage TestWindow::grab(const QString& window)
-{
-    QByteArray png;
-    if (!run(QStringLiteral("import"),
-            { QStringLiteral("-window"), window.isEmpty() ? window_ : window,
-                QStringLiteral("png:-") },
-            &png)) {
-        return {};
-    }
-    last_ = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
-    return last_;
-}
-
-// Two screenshots in a row that agree: the form's below the input box, another window's whole.
-QImage TestWindow::grabSteady(const QString& window)
-{
-    const auto steadyPart = [&window](const QImage& image) {
-        return window.isEmpty() ? pictureRect(image) : image.rect();
-    };
-    QImage previous = grab(window);
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < waitMs) {
-        QThread::msleep(30);
-        const QImage image = grab(window);
-        if (!image.isNull() && image.size() == previous.size()
-            && same(previous, image, steadyPart(previous))) {
-            return image;
-        }
-        previous = image;
-    }
-    return {};
-}
-
-QImage TestWindow::waitFor(const std::function<bool(const QImage&)>& done)
-{
-    QImage found;
-    poll([&] {
-        const QImage image = grab();
-        if (!image.isNull() && done(image)) {
-            found = image;
-        }
-        return !found.isNull();
-    });
-    return found;
-}
-
-// zbar's reading with its symbology, "EAN-13:…"; empty when it finds nothing.
-QString TestWindow::decode(const QImage& image)
-{
-    const QString file = temp_.filePath(QStringLiteral("shot.png"));
-    if (!image.save(file, "PNG")) {
-        return QStringLiteral("(cannot save the picture)");
-    }
-    return decodeFile(file);
-}
-
-QString TestWindow::decodeFile(const QString& file)
-{
-    QByteArray text;
-    // zbarimg exits with 4 when it finds nothing; the output is empty then.
-    run(QStringLiteral("zbarimg"), { QStringLiteral("-q"), QStringLiteral("--nodbus"), file },
-        &text);
-    return QString::fromLatin1(text).trimmed();
-}
-
-// What the clipboard's owner offers; empty when nobody owns it.
-QStringList TestWindow::clipboardTargets()
-{
-    return QString::fromLatin1(selection("clipboard", QStringLiteral("TARGETS")))
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-QByteArray TestWindow::selection(const char* which, const QString& target)
-{
-    QByteArray data;
-    run(QStringLiteral("xclip"),
-        { QStringLiteral("-selection"), QLatin1String(which), QStringLiteral("-o"),
-            QStringLiteral("-t"), target },
-        &data);
-    return data;
-}
-
-// Project1's visible windows besides the form. The form itself is always among them, so a search
-// without it died on the way.
-QStringList TestWindow::otherWindows()
-{
-    QStringList windows = searchWindows(
-        { QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-            QString::number(program_.processId()), QStringLiteral("--name"), QStringLiteral(".*") },
-        [this](const QStringList& found) { return found.contains(window_); });
+    QList<Window> windows = x_.windows(program_.processId());
     windows.removeAll(window_);
     return windows;
 }
 
-// Right-clicks the window outside its controls; the menu's window, or empty.
-QString TestWindow::openMenu()
+// Right-clicks the window outside its controls; the menu's window, or 0.
+Window TestWindow::openMenu()
 {
     if (!click(outsideControls, 3)) {
-        return {};
+        return 0;
     }
-    QStringList menus;
+    QList<Window> menus;
     if (!poll([&] { return (menus = otherWindows()).size() == 1; })) {
         fail(QStringLiteral("%1 windows besides the form after a right-click").arg(menus.size()));
-        return {};
+        return 0;
     }
     return menus.first();
 }
 
 // Clicks the middle of the menu, where its one item is.
-bool TestWindow::clickMenuItem(const QString& menu)
+bool TestWindow::clickMenuItem(Window menu)
 {
-    const QRect where = geometryOf(menu);
-    return xdo({ QStringLiteral("mousemove"), QStringLiteral("--window"), menu,
-        QString::number(where.width() / 2), QString::number(where.height() / 2),
-        QStringLiteral("click"), QStringLiteral("1") });
+    const QRect where = x_.geometry(menu);
+    return x_.click(menu, QPoint(where.width() / 2, where.height() / 2)) || failX();
 }
 
-bool TestWindow::menuGone(const QString& menu)
+bool TestWindow::menuGone(Window menu)
 {
     return poll([&] { return !otherWindows().contains(menu); });
 }
 
-// The bar code as it left the window, by format: the PNG at 4 px a module, the SVG rasterised at
-// 10 px a module and the text, each must be the code.
+// The bar code as it left the window, by format: the PNG at 4 px a module, the SVG drawn by
+// librsvg at 10 px a module and the text, each must be the code.
 QString TestWindow::takenOutFaults(const std::map<QString, QByteArray>& data, const TestCode& code)
 {
     QStringList faults;
     const QString wanted = reading(&code);
     const QString bars = QLatin1String(code.bars);
-    const QString png = temp_.filePath(QStringLiteral("taken.png"));
-    const QString svg = temp_.filePath(QStringLiteral("taken.svg"));
-    const QString raster = temp_.filePath(QStringLiteral("taken-svg.png"));
-    QFile::remove(raster);
-    for (const auto& [file, format] :
-        { std::pair(png, "image/png"), std::pair(svg, "image/svg+xml") }) {
-        QFile out(file);
-        const auto found = data.find(QLatin1String(format));
-        if (found == data.end() || !out.open(QIODevice::WriteOnly)
-            || out.write(found->second) != found->second.size()) {
-            faults << QStringLiteral("no %1 to write").arg(format);
+    const auto format = [&data](const char* name) {
+        const auto found = data.find(QLatin1String(name));
+        return found == data.end() ? QByteArray() : found->second;
+    };
+
+    // Bars 69.24 modules tall, rounded to whole pixels.
+    const QImage png = QImage::fromData(format("image/png"), "PNG");
+    if (png.isNull()) {
+        faults << QStringLiteral("no PNG");
+    } else {
+        const QString pngRead = decode(png);
+        if (pngRead != wanted) {
+            faults << QStringLiteral("zbar reads '%1' in the PNG").arg(pngRead);
+        }
+        const QString pngModules = symbolFaults(png, bars, 4, qRound(69.24 * 4));
+        if (!pngModules.isEmpty()) {
+            faults << QStringLiteral("PNG: ") + pngModules;
         }
     }
 
-    // Bars 69.24 modules tall, rounded to whole pixels.
-    const QImage pngImage(png);
-    const QString pngRead = decodeFile(png);
-    if (pngRead != wanted) {
-        faults << QStringLiteral("zbar reads '%1' in the PNG").arg(pngRead);
-    }
-    const QString pngModules = symbolFaults(pngImage, bars, 4, qRound(69.24 * 4));
-    if (!pngModules.isEmpty()) {
-        faults << QStringLiteral("PNG: ") + pngModules;
-    }
-
-    if (!run(QStringLiteral("rsvg-convert"),
-            { QStringLiteral("-w"), QString::number(113 * 10), QStringLiteral("-o"), raster,
-                svg })) {
+    // librsvg, not the Qt that wrote it, draws the SVG.
+    const QString svg = x_.scratch(QStringLiteral("taken.svg"));
+    QFile out(svg);
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(format("image/svg+xml")) > 0;
+    out.close();
+    QByteArray raster;
+    if (!written) {
+        faults << QStringLiteral("no SVG to write");
+    } else if (!x_.run(QStringLiteral("rsvg-convert"),
+                   { QStringLiteral("-w"), QString::number(113 * 10), svg }, &raster)) {
         faults << QStringLiteral("rsvg-convert cannot read the SVG");
     } else {
-        const QString svgRead = decodeFile(raster);
+        const QImage drawn = QImage::fromData(raster, "PNG").convertToFormat(QImage::Format_ARGB32);
+        const QString svgRead = decode(drawn);
         if (svgRead != wanted) {
             faults << QStringLiteral("zbar reads '%1' in the SVG").arg(svgRead);
         }
-        const QString svgModules = symbolFaults(
-            QImage(raster).convertToFormat(QImage::Format_ARGB32), bars, 10, qRound(69.24 * 10));
+        const QString svgModules = symbolFaults(drawn, bars, 10, qRound(69.24 * 10));
         if (!svgModules.isEmpty()) {
             faults << QStringLiteral("SVG: ") + svgModules;
         }
     }
 
-    const auto text = data.find(QStringLiteral("text/plain"));
-    if (text == data.end() || text->second != code.full) {
-        faults << QStringLiteral("the text is '%1'")
-                      .arg(text == data.end() ? QString() : QString::fromUtf8(text->second));
+    const QByteArray text = format("text/plain");
+    if (text != code.full) {
+        faults << QStringLiteral("the text is '%1'").arg(QString::fromUtf8(text));
     }
     return faults.join(QLatin1String("; "));
-}
-
-// Starts the drop target right of and below the window, on a fresh folder.
-bool TestWindow::startDropTarget(QRect* where)
-{
-    const QString folder = temp_.filePath(QStringLiteral("drop"));
-    QDir(folder).removeRecursively();
-    if (!QDir().mkpath(folder)) {
-        return fail(QStringLiteral("cannot make %1").arg(folder));
-    }
-    targetOutput_.clear();
-    targetSyncs_ = 0;
-    target_.setProcessEnvironment(env_);
-    target_.setStandardErrorFile(QProcess::nullDevice());
-    target_.start(dropTarget_,
-        { folder, QStringLiteral("780"), QStringLiteral("480"), QStringLiteral("200"),
-            QStringLiteral("200") });
-    if (!target_.waitForStarted()) {
-        return fail(QStringLiteral("the drop target did not start"));
-    }
-    const QString window = findWindow({ QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-        QStringLiteral("--pid"), QString::number(target_.processId()), QStringLiteral("--name"),
-        QStringLiteral("^Drop target$") });
-    if (window.isEmpty()) {
-        return fail(QStringLiteral("the drop target shows no window"));
-    }
-    *where = geometryOf(window);
-    return true;
-}
-
-// The drop target has handled everything sent to it before: it says so when it is resized.
-bool TestWindow::syncTarget()
-{
-    const QString window = findWindow(
-        { QStringLiteral("--all"), QStringLiteral("--pid"), QString::number(target_.processId()),
-            QStringLiteral("--name"), QStringLiteral("^Drop target$") });
-    const int width = 201 + targetSyncs_++;
-    const QByteArray said = QByteArray("size ") + QByteArray::number(width) + "x200";
-    if (window.isEmpty()
-        || !xdo(
-            { QStringLiteral("windowsize"), window, QString::number(width), QStringLiteral("200") })
-        || !poll([&] { return targetLines().contains(said); })) {
-        return fail(QStringLiteral("the drop target never said '%1'").arg(QLatin1String(said)));
-    }
-    return true;
-}
-
-QList<QByteArray> TestWindow::targetLines()
-{
-    // Without an event loop the output arrives only while waiting for it.
-    target_.waitForReadyRead(10);
-    targetOutput_ += target_.readAllStandardOutput();
-    return targetOutput_.split('\n');
-}
-
-// Presses the left button at `from` in the window, moves in steps to `to` on the screen, lingers
-// there so that the target can answer, and lets go.
-bool TestWindow::drag(QPoint from, QPoint to)
-{
-    const QPoint start = client_.topLeft() + from;
-    QStringList args = { QStringLiteral("mousemove"), QStringLiteral("--window"), window_,
-        QString::number(from.x()), QString::number(from.y()), QStringLiteral("mousedown"),
-        QStringLiteral("1") };
-    const auto moveTo = [&args](QPoint p, const char* pause) {
-        args << QStringLiteral("sleep") << QLatin1String(pause) << QStringLiteral("mousemove")
-             << QString::number(p.x()) << QString::number(p.y());
-    };
-    constexpr int steps = 8;
-    for (int step = 1; step <= steps; ++step) {
-        moveTo(start + (to - start) * step / steps, "0.03");
-    }
-    for (const QPoint nudge : { QPoint(2, 2), QPoint(0, 0), QPoint(-2, 1), QPoint(0, 0) }) {
-        moveTo(to + nudge, "0.05");
-    }
-    args << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mouseup")
-         << QStringLiteral("1");
-    return xdo(args);
 }
 
 QTEST_GUILESS_MAIN(TestWindow)
