@@ -1,25 +1,36 @@
 // The bar code as it leaves the window, on the offscreen platform at whatever device pixel ratio
-// QT_SCALE_FACTOR gives: Ctrl+C, the context menu and a drag, and the standard's symbol in PNG,
-// SVG and text.
+// QT_SCALE_FACTOR gives: Ctrl+C, the bar code menu, the keys, the save dialog and a drag, and the
+// standard's symbol in PNG, SVG and text; saved files that are what a copy carries, and saves that
+// fail leaving the file there as it was.
 #include "formfixture.h"
 #include "testcodes.h"
+#include "window/Gestures.h"
 #include "window/Unit1.h"
 #include "zbar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
 #include <QDrag>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <map>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,10 +138,15 @@ QImage rendered(const QByteArray& svg, int module)
 
 } // namespace
 
+// How a save goes wrong.
+enum class SaveFault { MissingFolder, ParentIsFile, NoPermission, WriteFails };
+Q_DECLARE_METATYPE(SaveFault)
+
 class TestExport : public QObject, private FormFixture {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -142,11 +158,27 @@ private slots:
     void svg();
     void contextMenu_data();
     void contextMenu();
+    void keys_data();
+    void keys();
+    void saveIsWhatACopyCarries_data();
+    void saveIsWhatACopyCarries();
+    void saveFolderRememberedForTheRun();
+    void failedSaveLeavesTheFile_data();
+    void failedSaveLeavesTheFile();
     void dragCarriesTheData_data();
     void dragCarriesTheData();
 
 private:
     void pressCopy(QWidget* target);
+    // Presses a key on target and hands the modal dialog it opens to act, which must close it;
+    // the dialog's class, or an empty string when none opened.
+    QString dialogFrom(
+        QWidget* target, QKeySequence::StandardKey key, const std::function<void(QDialog*)>& act);
+    // The message at the input box, or an empty string.
+    static QString message() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
+    QString pictures() const { return home.filePath(QStringLiteral("Pictures")); }
+
+    QTemporaryDir home;
     // Opens the context menu at pos and hands it to inspect; empty when no menu opened.
     QStringList openMenu(QPoint pos, const std::function<void(QMenu*)>& inspect);
     // What the drag that pressing at pos and moving starts carries, and its picture; no formats
@@ -159,9 +191,23 @@ private:
     const QMimeData* clipboard() { return QGuiApplication::clipboard()->mimeData(); }
 };
 
+void TestExport::initTestCase()
+{
+    QVERIFY(home.isValid());
+    // The user's pictures folder is under HOME; the file dialog keeps its history under
+    // XDG_CONFIG_HOME; the print dialog asks a CUPS scheduler that is not there.
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("CUPS_SERVER", home.filePath(QStringLiteral("no-cups.sock")).toLocal8Bit());
+}
+
 void TestExport::init()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("left on the clipboard"));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QDir(pictures()).removeRecursively();
+    QVERIFY(QDir().mkpath(pictures()));
     openForm();
 }
 
@@ -357,16 +403,26 @@ void TestExport::contextMenu()
     if (generated) {
         generate("890123456789");
     }
-    bool enabled = false;
-    const QStringList items = openMenu(outsideControls, [&enabled](QMenu* menu) {
-        enabled = menu->actions().value(0) && menu->actions().value(0)->isEnabled();
-        if (enabled) {
+    QStringList keys;
+    QList<bool> enabled;
+    bool sameActions = false;
+    const QStringList items = openMenu(outsideControls, [&](QMenu* menu) {
+        for (const QAction* action : menu->actions()) {
+            keys << action->shortcut().toString(QKeySequence::PortableText);
+            enabled << action->isEnabled();
+        }
+        // The menu is the one list of actions that also carries the keys.
+        sameActions = menu->actions() == form->gestures()->actions();
+        if (generated) {
             menu->actions().value(0)->trigger();
         }
         menu->close();
     });
-    QCOMPARE(items, QStringList { "Copy bar code" });
-    QCOMPARE(enabled, generated);
+    QCOMPARE(
+        items, QStringList({ "Copy bar code", "Save bar code as\u2026", "Print bar code\u2026" }));
+    QCOMPARE(keys, QStringList({ "Ctrl+C", "Ctrl+S", "Ctrl+P" }));
+    QCOMPARE(enabled, QList<bool>(3, generated));
+    QVERIFY(sameActions);
     QCOMPARE(clipboard()->text(),
         generated ? QString("8901234567890") : QString("left on the clipboard"));
     QCOMPARE(!imageFormats(clipboard()).isEmpty(), generated);
@@ -374,6 +430,283 @@ void TestExport::contextMenu()
     // On a control it is that control's menu, or none.
     const QPoint onLabel = form->ean13l->geometry().center();
     QCOMPARE(openMenu(onLabel, [](QMenu* menu) { menu->close(); }), QStringList());
+}
+
+void TestExport::keys_data()
+{
+    QTest::addColumn<bool>("generated");
+    QTest::addColumn<bool>("onButton");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("dialog");
+    const int save = QKeySequence::Save;
+    const int print = QKeySequence::Print;
+    QTest::newRow("Ctrl+S before the first bar code") << false << false << save << "";
+    QTest::newRow("Ctrl+P before the first bar code") << false << false << print << "";
+    QTest::newRow("Ctrl+S in the input box") << true << false << save << "QFileDialog";
+    QTest::newRow("Ctrl+P in the input box") << true << false << print << "QPrintDialog";
+    QTest::newRow("Ctrl+S on the button") << true << true << save << "QFileDialog";
+    QTest::newRow("Ctrl+P on the button") << true << true << print << "QPrintDialog";
+}
+
+// Ctrl+S and Ctrl+P open their dialogs wherever the focus is, once there is a bar code.
+void TestExport::keys()
+{
+    QFETCH(bool, generated);
+    QFETCH(bool, onButton);
+    QFETCH(int, key);
+    QFETCH(QString, dialog);
+    if (generated) {
+        generate("890123456789");
+    }
+    QWidget* target = onButton ? static_cast<QWidget*>(form->enacngb) : form->ean12in;
+    const QString opened = dialogFrom(
+        target, QKeySequence::StandardKey(key), [](QDialog* shown) { shown->reject(); });
+    QCOMPARE(opened, dialog);
+}
+
+QString TestExport::dialogFrom(
+    QWidget* target, QKeySequence::StandardKey key, const std::function<void(QDialog*)>& act)
+{
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get())) {
+        return QStringLiteral("(the form did not become active)");
+    }
+    target->setFocus();
+    QString opened;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            return;
+        }
+        poll.stop();
+        opened = QLatin1String(dialog->metaObject()->className());
+        act(dialog);
+        // A dialog that stayed open fails the test instead of waiting for a hand.
+        QTimer::singleShot(10000, dialog, [dialog, &opened] {
+            opened += QStringLiteral(" (left open)");
+            dialog->reject();
+        });
+    });
+    poll.start();
+    // A dialog runs its own loop until it closes; without one the key returns at once.
+    QTest::keySequence(target, key);
+    return opened;
+}
+
+void TestExport::saveIsWhatACopyCarries_data()
+{
+    // Down presses on the dialog's type list from SVG (then PNG, then PDF), the name typed over
+    // the one offered (none: kept), the file that comes out and its format.
+    QTest::addColumn<int>("typeDown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("as offered") << 0 << ""
+                                << "4006381333931.svg"
+                                << "svg";
+    QTest::newRow("PNG chosen") << 1 << ""
+                                << "4006381333931.png"
+                                << "png";
+    QTest::newRow("PDF chosen") << 2 << ""
+                                << "4006381333931.pdf"
+                                << "pdf";
+    QTest::newRow("PNG chosen, name typed bare") << 1 << "label"
+                                                 << "label.png"
+                                                 << "png";
+    QTest::newRow("SVG chosen, name typed .png") << 0 << "label.png"
+                                                 << "label.png"
+                                                 << "png";
+    QTest::newRow("PDF chosen, name typed .SVG") << 2 << "label.SVG"
+                                                 << "label.SVG"
+                                                 << "svg";
+}
+
+// Ctrl+S: the dialog offers the 13 digits as SVG in the user's pictures folder; the format is the
+// chosen type's or the typed extension's, and PNG and SVG are byte for byte what a copy carries.
+void TestExport::saveIsWhatACopyCarries()
+{
+    QFETCH(int, typeDown);
+    QFETCH(QString, typed);
+    QFETCH(QString, file);
+    QFETCH(QString, format);
+    generate("400638133393");
+
+    QString folder;
+    QString offered;
+    QString type;
+    const QString opened = dialogFrom(form->ean12in, QKeySequence::Save, [&](QDialog* shown) {
+        auto* dialog = static_cast<QFileDialog*>(shown);
+        folder = dialog->directory().absolutePath();
+        offered = dialog->selectedFiles().value(0);
+        type = dialog->selectedNameFilter();
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!types || !name) {
+            dialog->reject();
+            return;
+        }
+        for (int i = 0; i < typeDown; ++i) {
+            QTest::keyClick(types, Qt::Key_Down);
+        }
+        if (!typed.isEmpty()) {
+            name->setText(typed);
+        }
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QCOMPARE(opened, QString("QFileDialog"));
+    QCOMPARE(folder, pictures());
+    QCOMPARE(offered, pictures() + QStringLiteral("/4006381333931.svg"));
+    QCOMPARE(type, QString("SVG drawing (*.svg)"));
+
+    // That file and nothing else: no half-written one beside it.
+    QCOMPARE(QDir(pictures()).entryList(QDir::Files), QStringList { file });
+    QFile saved(QDir(pictures()).filePath(file));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QCOMPARE(message(), QString());
+
+    form->ean12in->deselect();
+    pressCopy(form->ean12in);
+    if (format == QLatin1String("svg")) {
+        QVERIFY(bytes == clipboard()->data("image/svg+xml"));
+    } else if (format == QLatin1String("png")) {
+        QVERIFY(bytes == clipboard()->data("image/png"));
+    } else {
+        // Measured in tst_print.
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+    }
+}
+
+// The dialog opens where the last save went for as long as the program runs; a new run starts
+// in the pictures folder again.
+void TestExport::saveFolderRememberedForTheRun()
+{
+    generate("400638133393");
+    const QString other = home.filePath(QStringLiteral("labels"));
+    QVERIFY(QDir().mkpath(other));
+    const auto saveTo = [this](const QString& typed) {
+        QString folder;
+        dialogFrom(form->ean12in, QKeySequence::Save, [&](QDialog* shown) {
+            auto* dialog = static_cast<QFileDialog*>(shown);
+            folder = dialog->directory().absolutePath();
+            if (typed.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        return folder;
+    };
+    QCOMPARE(saveTo(other + QStringLiteral("/first.svg")), pictures());
+    QVERIFY(QFile::exists(other + QStringLiteral("/first.svg")));
+    QCOMPARE(saveTo(QStringLiteral("second.png")), other);
+    QVERIFY(QFile::exists(other + QStringLiteral("/second.png")));
+    QCOMPARE(saveTo(QString()), other);
+
+    closeForm();
+    openForm();
+    generate("400638133393");
+    QCOMPARE(saveTo(QString()), pictures());
+}
+
+void TestExport::failedSaveLeavesTheFile_data()
+{
+    // The reason is the system's own words for the failure.
+    QTest::addColumn<SaveFault>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no such folder") << SaveFault::MissingFolder << "No such file or directory";
+    QTest::newRow("a file where the folder should be")
+        << SaveFault::ParentIsFile << "Not a directory";
+    QTest::newRow("no permission") << SaveFault::NoPermission << "Permission denied";
+    QTest::newRow("the writing stops part way") << SaveFault::WriteFails << "File too large";
+}
+
+// Whatever stops a save, a file already there stays as it was, nothing is left beside it, and the
+// message says why; it never says saved.
+void TestExport::failedSaveLeavesTheFile()
+{
+    QFETCH(SaveFault, fault);
+    QFETCH(QString, reason);
+    generate("400638133393");
+
+    const QString folder = home.filePath(QStringLiteral("fail"));
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray old("what was there before");
+    const auto writeOld = [&old](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(old) == old.size();
+    };
+    QString path;
+    QString kept; // the file that must be left as it was
+    QString within = folder; // the folder that must hold nothing new
+    switch (fault) {
+    case SaveFault::MissingFolder:
+        path = folder + QStringLiteral("/missing/label.png");
+        break;
+    case SaveFault::ParentIsFile:
+        kept = folder + QStringLiteral("/labels");
+        path = kept + QStringLiteral("/label.png");
+        break;
+    case SaveFault::NoPermission:
+        within = folder + QStringLiteral("/locked");
+        QVERIFY(QDir().mkpath(within));
+        kept = within + QStringLiteral("/label.png");
+        path = kept;
+        break;
+    case SaveFault::WriteFails:
+        kept = folder + QStringLiteral("/label.png");
+        path = kept;
+        break;
+    }
+    if (!kept.isEmpty()) {
+        QVERIFY(writeOld(kept));
+    }
+    const QStringList before = QDir(within).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    bool saved = true;
+    if (fault == SaveFault::NoPermission) {
+        // A folder its owner may read but not write. Root writes anywhere, so root saves as
+        // nobody: the folders above it must let nobody through.
+        const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        for (const QString& open : { home.path(), folder }) {
+            QVERIFY(QFile::setPermissions(open, readOnly | QFile::WriteOwner));
+        }
+        QVERIFY(QFile::setPermissions(within, readOnly));
+        const bool asRoot = geteuid() == 0;
+        QVERIFY(!asRoot || seteuid(65534) == 0);
+        saved = form->gestures()->save(path, BarcodeGestures::Format::Png);
+        QVERIFY(!asRoot || seteuid(0) == 0);
+        QVERIFY(QFile::setPermissions(within, readOnly | QFile::WriteOwner));
+    } else if (fault == SaveFault::WriteFails) {
+        // Files may grow to 1,000 bytes: the PNG is larger, what was there smaller. Smaller than
+        // a file's write buffer, too: the last buffered write must not fall short unseen.
+        rlimit limit {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit small { 1000, limit.rlim_max };
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        saved = form->gestures()->save(path, BarcodeGestures::Format::Png);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, signal);
+    } else {
+        saved = form->gestures()->save(path, BarcodeGestures::Format::Png);
+    }
+
+    QVERIFY(!saved);
+    QCOMPARE(message(), QStringLiteral("Not saved: %1: %2").arg(path, reason));
+    if (!kept.isEmpty()) {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
+    QCOMPARE(QDir(within).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 QStringList TestExport::openMenu(QPoint pos, const std::function<void(QMenu*)>& inspect)

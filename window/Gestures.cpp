@@ -9,17 +9,69 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QDrag>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QToolTip>
 #include <QtMath>
 
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
+
+using Format = BarcodeGestures::Format;
+
+// What the file dialog offers, the default first.
+struct FileType {
+    Format format;
+    const char* suffix;
+    const char* filter;
+};
+const FileType fileTypes[] = {
+    { Format::Svg, "svg", "SVG drawing (*.svg)" },
+    { Format::Png, "png", "PNG image (*.png)" },
+    { Format::Pdf, "pdf", "PDF document (*.pdf)" },
+};
+
+const FileType& typeOfFilter(const QString& filter)
+{
+    for (const FileType& type : fileTypes) {
+        if (filter == QLatin1String(type.filter)) {
+            return type;
+        }
+    }
+    return fileTypes[0];
+}
+
+// The format a typed extension names, or else the chosen filter's.
+Format formatOf(const QString& path, const QString& filter)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    for (const FileType& type : fileTypes) {
+        if (suffix.compare(QLatin1String(type.suffix), Qt::CaseInsensitive) == 0) {
+            return type.format;
+        }
+    }
+    return typeOfFilter(filter).format;
+}
+
+// Shows a message at the input box, where the window says what it did not do, and has it heard.
+void tell(QLineEdit* box, const QString& text)
+{
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), text, box);
+    announce(*box, text);
+}
 
 bool isCopy(QEvent* event)
 {
@@ -34,14 +86,24 @@ BarcodeGestures::BarcodeGestures(TForm1& form)
     , form_(form)
     , box_(form.ean12in)
 {
-    auto* copyAction = new QAction(QStringLiteral("Copy bar code"), this);
-    copyAction->setShortcut(QKeySequence::Copy);
-    connect(copyAction, &QAction::triggered, this, [this] { copy(); });
-    actions_ << copyAction;
+    const auto add = [this](const QString& text, QKeySequence::StandardKey key, auto run) {
+        auto* action = new QAction(text, this);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, run);
+        actions_ << action;
+    };
+    add(QStringLiteral("Copy bar code"), QKeySequence::Copy, [this] { copy(); });
+    add(QStringLiteral("Save bar code as\u2026"), QKeySequence::Save, [this] { saveAs(); });
+    add(QStringLiteral("Print bar code\u2026"), QKeySequence::Print, [this] { print(); });
+    // Their keys work anywhere in the window, but for Ctrl+C in the input box: see eventFilter.
+    form.addActions(actions_);
     barcodeChanged();
+
     form.installEventFilter(this);
     form.ean12in->installEventFilter(this);
 }
+
+BarcodeGestures::~BarcodeGestures() = default;
 
 void BarcodeGestures::barcodeChanged()
 {
@@ -50,13 +112,17 @@ void BarcodeGestures::barcodeChanged()
     }
 }
 
+int BarcodeGestures::pngModule() const
+{
+    return qRound(drawing::moduleWidth * form_.devicePixelRatioF());
+}
+
 QMimeData* BarcodeGestures::mimeData() const
 {
     if (ean_bars.empty()) {
         return nullptr;
     }
-    const int pngModule = qRound(drawing::moduleWidth * form_.devicePixelRatioF());
-    return symbol::mimeData(ean_bars, form_.ean13l->Caption(), pngModule);
+    return symbol::mimeData(ean_bars, form_.ean13l->Caption(), pngModule());
 }
 
 bool BarcodeGestures::copy() const
@@ -73,16 +139,14 @@ bool BarcodeGestures::eventFilter(QObject* watched, QEvent* event)
 {
     // Only the pointers are compared here: the form sends events while it is being destroyed.
     if (watched == box_) {
-        // With a selection the box copies its text, as always.
+        // The box takes Ctrl+C before any shortcut. With a selection it copies its text, as
+        // always; without one, the bar code.
         return isCopy(event) && !box_->hasSelectedText() && copy();
     }
     if (watched != &form_) {
         return false;
     }
     switch (event->type()) {
-    case QEvent::KeyPress:
-        // Keys no control took, such as Ctrl+C on the button.
-        return isCopy(event) && copy();
     case QEvent::ContextMenu: {
         const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
         if (form_.childAt(menuEvent->pos())) {
@@ -123,6 +187,129 @@ void BarcodeGestures::showMenu(QPoint globalAt)
     menu.addActions(actions_);
     forgetItemsWithMenu(menu);
     menu.exec(globalAt);
+}
+
+void BarcodeGestures::saveAs()
+{
+    if (ean_bars.empty()) {
+        return;
+    }
+    if (folder_.isEmpty()) {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        folder_ = QDir(pictures).exists() ? pictures : QDir::homePath();
+    }
+    QFileDialog dialog(&form_, QStringLiteral("Save bar code as"), folder_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const FileType& type : fileTypes) {
+        filters << QLatin1String(type.filter);
+    }
+    dialog.setNameFilters(filters);
+    // A name typed without an extension gets the chosen filter's, before the dialog asks
+    // whether to replace a file of that name.
+    dialog.setDefaultSuffix(QLatin1String(fileTypes[0].suffix));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(QLatin1String(typeOfFilter(filter).suffix));
+    });
+    dialog.selectFile(QString::fromStdString(form_.ean13l->Caption()) + QStringLiteral(".")
+        + QLatin1String(fileTypes[0].suffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    folder_ = QFileInfo(path).absolutePath();
+    save(path, formatOf(path, dialog.selectedNameFilter()));
+}
+
+bool BarcodeGestures::save(const QString& path, Format format)
+{
+    if (ean_bars.empty()) {
+        return false;
+    }
+    const std::string digits = form_.ean13l->Caption();
+    QByteArray bytes;
+    switch (format) {
+    case Format::Svg:
+        bytes = symbol::svg(ean_bars, digits);
+        break;
+    case Format::Png:
+        bytes = symbol::png(ean_bars, digits, pngModule());
+        break;
+    case Format::Pdf:
+        bytes = symbol::pdf(ean_bars, digits);
+        break;
+    }
+    const auto failed = [this, &path](const QString& why) {
+        tell(box_, QStringLiteral("Not saved: %1: %2").arg(QDir::toNativeSeparators(path), why));
+        return false;
+    };
+    // Written beside it and renamed over it only when whole; given up, it is removed. Unbuffered,
+    // as QSaveFile commits a file whose last buffered write fell short (Qt 6.4); after a short
+    // write the rest goes again, so that the write that fails says why.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return failed(file.errorString());
+    }
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0) {
+            return failed(file.errorString());
+        }
+        written += step;
+    }
+    // A full disk may show only here, and commit does not say.
+    if (::fsync(file.handle()) != 0) {
+        return failed(qt_error_string(errno));
+    }
+    if (!file.commit()) {
+        return failed(file.errorString());
+    }
+    return true;
+}
+
+void BarcodeGestures::print()
+{
+    if (ean_bars.empty()) {
+        return;
+    }
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    printer_->setDocName(QStringLiteral("EAN-13 ") + form_.ean13l->text());
+    QPrintDialog dialog(printer_.get(), &form_);
+    dialog.setWindowTitle(QStringLiteral("Print bar code"));
+    // One page: nothing to choose from it.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() == QDialog::Accepted) {
+        printOn(*printer_);
+    }
+}
+
+bool BarcodeGestures::printOn(QPrinter& printer)
+{
+    if (ean_bars.empty()) {
+        return false;
+    }
+    switch (symbol::print(printer, ean_bars, form_.ean13l->Caption())) {
+    case symbol::Printed::Yes:
+        return true;
+    case symbol::Printed::AreaTooSmall: {
+        const QSizeF needs = symbol::nominalMillimetres();
+        const QSizeF area = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
+        tell(box_,
+            QStringLiteral("Not printed: the bar code needs %1 \u00d7 %2 mm; the page's printable "
+                           "area is %3 \u00d7 %4 mm, and the bar code is never made smaller")
+                .arg(needs.width(), 0, 'f', 2)
+                .arg(needs.height(), 0, 'f', 2)
+                .arg(area.width(), 0, 'f', 2)
+                .arg(area.height(), 0, 'f', 2));
+        return false;
+    }
+    case symbol::Printed::NotOpened:
+        tell(box_, QStringLiteral("Not printed: the printer could not be opened"));
+        return false;
+    }
+    return false;
 }
 
 void BarcodeGestures::drag()

@@ -4,24 +4,32 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QString>
+
+#include <memory>
 
 class QAction;
 class QLineEdit;
 class QMimeData;
+class QPrinter;
 class TForm1;
 
-// Lets the form's bar code out: Ctrl+C in the input box with nothing selected (or wherever no
-// control takes it), a menu on the window outside its controls, and a drag from the drawn bar
-// code. Before the first bar code there is nothing to take.
+// Lets the form's bar code out: copy, save and print through keys and the bar code menu, and a
+// drag from the drawn bar code. Ctrl+C in the input box copies the bar code when nothing is
+// selected there. The menu opens on the window outside its controls. Before the first bar code
+// there is nothing to take.
 class BarcodeGestures : public QObject {
 public:
     explicit BarcodeGestures(TForm1& form);
+    ~BarcodeGestures() override;
 
-    // The bar code menu's actions, in its order, enabled once there is a bar code. The menu and
-    // the input box's menu take them from here.
+    // Copy, save and print, in the menu's order, each with its text and key, enabled once there is
+    // a bar code. The menu, the input box's menu and the keys take them from here; so do the
+    // accessible names.
     const QList<QAction*>& actions() const { return actions_; }
     // The form has a new bar code.
     void barcodeChanged();
+
     // Opens the bar code menu at a point of the screen.
     void showMenu(QPoint globalAt);
 
@@ -30,15 +38,34 @@ public:
     // Puts it on the clipboard; false, with the clipboard untouched, when there is none.
     bool copy() const;
 
+    enum class Format { Svg, Png, Pdf };
+    // The desktop's file dialog, then the bar code written where it says.
+    void saveAs();
+    // Writes the bar code to path whole or not at all: a file already there stays as it was when
+    // the writing fails. False, with a message at the input box saying why, when it fails.
+    bool save(const QString& path, Format format);
+
+    // The desktop's print dialog, then the bar code printed as it says.
+    void print();
+    // Prints the bar code on a printer set up already; false, with a message at the input box,
+    // when nothing was printed.
+    bool printOn(QPrinter& printer);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int pngModule() const;
     void drag();
 
     TForm1& form_;
     QLineEdit* const box_; // the input box
     QList<QAction*> actions_;
+    // Where the file dialog opens: the user's pictures at first, then the folder last saved in,
+    // for as long as the program runs.
+    QString folder_;
+    // Made on the first print; keeps the dialog's printer and page for the next.
+    std::unique_ptr<QPrinter> printer_;
     // Where a press on the bar code began a possible drag.
     QPoint pressedAt_;
     bool pressed_ = false;

@@ -7,8 +7,12 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
+#include <QPrintEngine>
+#include <QPrinter>
 #include <QSvgGenerator>
 #include <QtMath>
 
@@ -41,6 +45,37 @@ namespace {
         using namespace drawing;
         const double firstModuleLeft = 1 + moduleOffset - 0.5;
         return quietLeft + piece.at - firstModuleLeft + double(textNudge) / moduleWidth;
+    }
+
+    // Qt's CUPS print engine takes a job's CUPS options as this property, names and values in
+    // turn. The key is Qt's own (PPK_CupsOptions); the print dialog sets its options through it.
+    constexpr auto cupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+    // CUPS fits a job to the queue's page unless told not to: a job on a page other than the
+    // queue's default came out at 85 %, centred.
+    void askNotToScale(QPrinter& printer)
+    {
+        if (printer.outputFormat() != QPrinter::NativeFormat) {
+            return;
+        }
+        QPrintEngine* engine = printer.printEngine();
+        QStringList options = engine->property(cupsOptionsKey).toStringList();
+        const std::pair<QString, QString> wanted[]
+            = { { QStringLiteral("print-scaling"), QStringLiteral("none") },
+                  { QStringLiteral("fit-to-page"), QStringLiteral("false") } };
+        for (const auto& [name, value] : wanted) {
+            qsizetype at = 0;
+            while (at + 1 < options.size() && options[at] != name) {
+                at += 2;
+            }
+            if (at + 1 < options.size()) {
+                options[at + 1] = value;
+            } else {
+                options.resize(at);
+                options << name << value;
+            }
+        }
+        engine->setProperty(cupsOptionsKey, options);
     }
 
 } // namespace
@@ -90,6 +125,17 @@ void draw(QPainter& painter, int module, const std::string& bars, const std::str
     }
 }
 
+QSizeF nominalMillimetres() { return QSizeF(size(nominalModule)) / 100; }
+
+void drawNominal(QPainter& painter, const std::string& bars, const std::string& digits)
+{
+    const QPaintDevice* device = painter.device();
+    painter.save();
+    painter.scale(device->logicalDpiX() / 2540.0, device->logicalDpiY() / 2540.0);
+    draw(painter, nominalModule, bars, digits);
+    painter.restore();
+}
+
 QByteArray png(const std::string& bars, const std::string& digits, int module)
 {
     QImage colour(size(module), QImage::Format_RGB32);
@@ -114,7 +160,7 @@ QByteArray svg(const std::string& bars, const std::string& digits)
 {
     QByteArray svg;
     QBuffer buffer(&svg);
-    const QSize units = size(svgModule);
+    const QSize units = size(nominalModule);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
     generator.setSize(units);
@@ -123,9 +169,45 @@ QByteArray svg(const std::string& bars, const std::string& digits)
     generator.setTitle(QStringLiteral("EAN-13 %1").arg(QString::fromStdString(digits)));
     generator.setDescription(QStringLiteral("EAN-13 bar code at the nominal module of 0.33 mm"));
     QPainter painter(&generator);
-    draw(painter, svgModule, bars, digits);
+    draw(painter, nominalModule, bars, digits);
     painter.end();
     return svg;
+}
+
+QByteArray pdf(const std::string& bars, const std::string& digits)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    const QPageSize page(
+        nominalMillimetres(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
+    writer.setTitle(QStringLiteral("EAN-13 %1").arg(QString::fromStdString(digits)));
+    writer.setCreator(QStringLiteral("Project1"));
+    QPainter painter(&writer);
+    drawNominal(painter, bars, digits);
+    painter.end();
+    return pdf;
+}
+
+Printed print(QPrinter& printer, const std::string& bars, const std::string& digits)
+{
+    // Never scaled down to fit: the symbol comes out at its nominal size or not at all.
+    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+    const QSizeF symbol = nominalMillimetres();
+    if (area.width() < symbol.width() || area.height() < symbol.height()) {
+        return Printed::AreaTooSmall;
+    }
+    askNotToScale(printer);
+    // The painter's origin is the top left corner of the printable area.
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return Printed::NotOpened;
+    }
+    drawNominal(painter, bars, digits);
+    painter.end();
+    return Printed::Yes;
 }
 
 QMimeData* mimeData(const std::string& bars, const std::string& digits, int pngModule)

@@ -18,7 +18,7 @@ public:
 
     explicit TForm1(QWidget* parent = nullptr);
     void DrawBarcode();
-    // Copy, the bar code menu and the drag.
+    // Copy, save, print, the bar code menu and the drag.
     BarcodeGestures* gestures() const { return gestures_; }
 
 public slots:

@@ -1147,11 +1147,11 @@ Window TestWindow::openMenu()
     return menus.first();
 }
 
-// Clicks the middle of the menu, where its one item is.
+// Clicks the first of the menu's three items, Copy bar code.
 bool TestWindow::clickMenuItem(Window menu)
 {
     const QRect where = x_.geometry(menu);
-    return x_.click(menu, QPoint(where.width() / 2, where.height() / 2)) || failX();
+    return x_.click(menu, QPoint(where.width() / 2, where.height() / 6)) || failX();
 }
 
 bool TestWindow::menuGone(Window menu)

@@ -1,0 +1,306 @@
+// Printing and the saved PDF, on the offscreen platform, through a CUPS scheduler of the test's own
+// whose queues write their PDF to files: the symbol at its nominal size, in vectors, at the top
+// left corner of the printable area, on A4 and Letter queues whatever the job's page; a printable
+// area too small refused; the print dialog accepted and cancelled.
+#include "cupsserver.h"
+#include "formfixture.h"
+#include "pdfsymbol.h"
+#include "testcodes.h"
+#include "window/Gestures.h"
+#include "window/Unit1.h"
+#include "zbar.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QXmlStreamReader>
+
+#include <functional>
+
+namespace {
+
+// The Generic PDF driver's printable area starts 18 pt from the left and 36 pt from the top on
+// both A4 and Letter ("*ImageableArea A4: 18 36 577 806", "Letter: 18 36 594 756"): 6.35 mm and
+// 12.70 mm.
+const QPointF genericPdfCorner(6.35, 12.70);
+
+// Where the symbol is measured: from a millimetre above and left of its corner, past its bars.
+QRectF around(QPointF corner) { return QRectF(corner - QPointF(1, 1), QSizeF(40, 27)); }
+
+// The document's height in millimetres that an SVG states: "26.03mm".
+double svgHeightMm(const QByteArray& svg)
+{
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            QString height = xml.attributes().value(QLatin1String("height")).toString();
+            return height.endsWith(QLatin1String("mm")) ? height.chopped(2).toDouble() : -1;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestPrint : public QObject, private FormFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void savedPdf_data();
+    void savedPdf();
+    void printedOnQueue_data();
+    void printedOnQueue();
+    void printableAreaTooSmall_data();
+    void printableAreaTooSmall();
+    void printDialog_data();
+    void printDialog();
+
+private:
+    // Waits for the queue's job and checks the PDF it wrote: the page, vectors only, the symbol's
+    // bars at `corner` (mm from the page's top left corner), and zbar reads it.
+    void checkPrinted(
+        const QString& queue, QSizeF pagePoints, QPointF corner, const TestCode& code);
+    QString output(const QString& queue) const
+    {
+        return server.outputFolder() + QLatin1Char('/') + queue + QStringLiteral(".pdf");
+    }
+    // The message at the input box, or an empty string.
+    static QString message() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
+
+    QTemporaryDir home;
+    CupsServer server;
+};
+
+void TestPrint::initTestCase()
+{
+    QVERIFY(home.isValid());
+    // CUPS reads the user's lpoptions, and the dialogs their history, from here.
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    // No skipping: the test command installs cups.
+    const QString started = server.start();
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    for (const auto& [queue, page] :
+        { std::pair { "a4", "A4" }, std::pair { "letter", "Letter" } }) {
+        const QString added = server.addQueue(
+            QLatin1String(queue), QLatin1String(page), output(QLatin1String(queue)));
+        QVERIFY2(added.isEmpty(), qPrintable(added));
+    }
+    const QString chosen = server.setDefault(QStringLiteral("a4"));
+    QVERIFY2(chosen.isEmpty(), qPrintable(chosen));
+}
+
+void TestPrint::init()
+{
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    openForm();
+}
+
+void TestPrint::cleanup() { closeForm(); }
+
+void TestPrint::cleanupTestCase() { server.stop(); }
+
+void TestPrint::savedPdf_data()
+{
+    QTest::addColumn<QString>("full");
+    QTest::newRow("4006381333931") << "4006381333931";
+    QTest::newRow("8583801010215") << "8583801010215";
+}
+
+// One page the symbol's size rounded to whole points, the symbol in vectors in its top left corner.
+void TestPrint::savedPdf()
+{
+    QFETCH(QString, full);
+    const TestCode* code = findCode(qPrintable(full));
+    QVERIFY(code);
+    generate(QLatin1String(code->code));
+    const QString pdf = home.filePath(full + QStringLiteral(".pdf"));
+    QVERIFY(form->gestures()->save(pdf, BarcodeGestures::Format::Pdf));
+    QCOMPARE(message(), QString());
+
+    const pdfsymbol::Facts facts = pdfsymbol::facts(pdf);
+    QCOMPARE(facts.pages, 1);
+    // 37.29 mm is 105.7 pt; the height is the copy's SVG's, as the digits' face makes it.
+    QCOMPARE(facts.page.width(), 106.0);
+    const QString svg = home.filePath(full + QStringLiteral(".svg"));
+    QVERIFY(form->gestures()->save(svg, BarcodeGestures::Format::Svg));
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    const double height = svgHeightMm(svgFile.readAll());
+    QVERIFY2(height > pdfsymbol::guardFoot, qPrintable(QString::number(height)));
+    QCOMPARE(facts.page.height(), double(qRound(pdfsymbol::points(height))));
+    // Digits as outlines, bars as rectangles: nothing but vectors.
+    QCOMPARE(facts.fonts, 0);
+    QCOMPARE(facts.images, 0);
+
+    const QRectF page(0, 0, 37.4, height);
+    const QImage fine = pdfsymbol::render(pdf, 2400, page);
+    QCOMPARE(pdfsymbol::faults(fine, 2400, QPointF(0, 0), QLatin1String(code->bars)), QString());
+    QCOMPARE(zbarRead(pdfsymbol::render(pdf, 400, page)), full);
+}
+
+void TestPrint::printedOnQueue_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QSizeF>("pagePoints");
+    const QSizeF a4(595, 842);
+    const QSizeF letter(612, 792);
+    QTest::newRow("A4 queue, A4 page, 1200 dpi") << "a4" << int(QPageSize::A4) << 1200 << a4;
+    QTest::newRow("A4 queue, Letter page, 600 dpi")
+        << "a4" << int(QPageSize::Letter) << 600 << letter;
+    QTest::newRow("Letter queue, Letter page, 300 dpi")
+        << "letter" << int(QPageSize::Letter) << 300 << letter;
+    QTest::newRow("Letter queue, A4 page, 2400 dpi")
+        << "letter" << int(QPageSize::A4) << 2400 << a4;
+}
+
+// Printed without the dialog on a printer set up as the dialog leaves it: the page the job asked
+// for, whatever the queue's own, and the symbol unscaled at the printable area's corner.
+void TestPrint::printedOnQueue()
+{
+    QFETCH(QString, queue);
+    QFETCH(int, page);
+    QFETCH(int, dpi);
+    QFETCH(QSizeF, pagePoints);
+    const TestCode& code = testCodes[5];
+    generate(QLatin1String(code.code));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    QCOMPARE(printer.printerName(), queue);
+    QVERIFY(printer.setPageSize(QPageSize(QPageSize::PageSizeId(page))));
+    printer.setResolution(dpi);
+    const int before = server.jobs(queue);
+    QFile::remove(output(queue));
+    QVERIFY(form->gestures()->printOn(printer));
+    QCOMPARE(message(), QString());
+    QCOMPARE(server.jobs(queue), before + 1);
+    checkPrinted(queue, pagePoints, genericPdfCorner, code);
+}
+
+void TestPrint::checkPrinted(
+    const QString& queue, QSizeF pagePoints, QPointF corner, const TestCode& code)
+{
+    QVERIFY2(server.waitDone(queue), qPrintable(server.log()));
+    const QString pdf = output(queue);
+    QVERIFY2(QFile::exists(pdf), qPrintable(server.log()));
+    // The job asked CUPS not to scale it, and its filters were told so.
+    const QStringList options = server.lastJobOptions();
+    QVERIFY2(options.contains(QLatin1String("print-scaling=none")), qPrintable(options.join(' ')));
+    QVERIFY2(options.contains(QLatin1String("nofit-to-page")), qPrintable(options.join(' ')));
+    const pdfsymbol::Facts facts = pdfsymbol::facts(pdf);
+    QCOMPARE(facts.pages, 1);
+    QCOMPARE(facts.page, pagePoints);
+    QCOMPARE(facts.fonts, 0);
+    QCOMPARE(facts.images, 0);
+    const QRectF region = around(corner);
+    const QImage fine = pdfsymbol::render(pdf, 2400, region);
+    QCOMPARE(pdfsymbol::faults(fine, 2400, corner - region.topLeft(), QLatin1String(code.bars)),
+        QString());
+    QCOMPARE(zbarRead(pdfsymbol::render(pdf, 400, region)), QString(QLatin1String(code.full)));
+}
+
+void TestPrint::printableAreaTooSmall_data()
+{
+    // Page and margins in millimetres; the symbol needs 37.29 mm by its guards' 24.50 mm and the
+    // digits beneath. Qt makes a custom page whole points, 37.0 mm becoming 37.04 mm.
+    QTest::addColumn<QSizeF>("page");
+    QTest::addColumn<double>("margin");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("narrower than the symbol") << QSizeF(37, 60) << 0.0 << false;
+    QTest::newRow("shorter than the guards") << QSizeF(60, 24) << 0.0 << false;
+    QTest::newRow("the margins leave too little") << QSizeF(60, 60) << 12.0 << false;
+    QTest::newRow("room enough") << QSizeF(40, 40) << 0.0 << true;
+}
+
+// Never scaled down: a printable area smaller than the symbol prints nothing and says so.
+void TestPrint::printableAreaTooSmall()
+{
+    QFETCH(QSizeF, page);
+    QFETCH(double, margin);
+    QFETCH(bool, printed);
+    generate(QLatin1String(testCodes[1].code));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString file = home.filePath(QStringLiteral("label.pdf"));
+    QFile::remove(file);
+    printer.setOutputFileName(file);
+    QVERIFY(printer.setPageLayout(
+        QPageLayout(QPageSize(page, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+            QPageLayout::Portrait, QMarginsF(margin, margin, margin, margin),
+            QPageLayout::Millimeter)));
+
+    QCOMPARE(form->gestures()->printOn(printer), printed);
+    QCOMPARE(QFile::exists(file), printed);
+    if (printed) {
+        QCOMPARE(message(), QString());
+    } else {
+        QVERIFY2(
+            message().startsWith(QStringLiteral("Not printed: the bar code needs 37.29 \u00d7 ")),
+            qPrintable(message()));
+    }
+}
+
+void TestPrint::printDialog_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter prints") << int(Qt::Key_Return);
+    QTest::newRow("Escape cancels") << int(Qt::Key_Escape);
+}
+
+// Ctrl+P opens the print dialog on the scheduler's default queue; Enter prints there, Escape
+// prints nothing.
+void TestPrint::printDialog()
+{
+    QFETCH(int, key);
+    const TestCode& code = testCodes[9];
+    generate(QLatin1String(code.code));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const int before = server.jobs(QStringLiteral("a4"));
+    QFile::remove(output(QStringLiteral("a4")));
+
+    QString queue;
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            return;
+        }
+        poll.stop();
+        seen = true;
+        queue = dialog->printer()->printerName();
+        QTest::keyClick(dialog, Qt::Key(key));
+    });
+    poll.start();
+    QTest::keySequence(form.get(), QKeySequence::Print);
+    poll.stop();
+
+    QVERIFY(seen);
+    QCOMPARE(queue, QString("a4"));
+    const bool accepted = key == Qt::Key_Return;
+    QCOMPARE(server.jobs(QStringLiteral("a4")), before + (accepted ? 1 : 0));
+    if (accepted) {
+        checkPrinted(QStringLiteral("a4"), QSizeF(595, 842), genericPdfCorner, code);
+    }
+    QCOMPARE(message(), QString());
+}
+
+QTEST_MAIN(TestPrint)
+#include "tst_print.moc"
