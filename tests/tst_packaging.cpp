@@ -210,6 +210,8 @@ private slots:
         QTest::newRow("Enter") << ".TP\n.B Enter\n";
         QTest::newRow("Tab") << ".TP\n.B Tab\n";
         QTest::newRow("Ctrl+C") << ".TP\n.B Ctrl+C\n";
+        QTest::newRow("Ctrl+S") << ".TP\n.B Ctrl+S\n";
+        QTest::newRow("Ctrl+P") << ".TP\n.B Ctrl+P\n";
         QTest::newRow("Courier face") << "sudo apt\\-get install fonts\\-urw\\-base35\n";
     }
 
