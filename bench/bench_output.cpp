@@ -1,7 +1,7 @@
 // Save and print, in-process on the offscreen platform.
 //   Save: one save of each format, from the call that the file dialog's Enter makes until the
-//   file is on the disk under its name (drawn, encoded, written, synced and renamed). The floor
-//   writes the same PNG bytes, ready, the same way.
+//   file is on the disk under its name (drawn, encoded, written, synced and renamed), each after
+//   the disk has settled. The floor writes the same PNG bytes, ready, the same way.
 //   Print: from Enter in the print dialog until the print command returns, when Qt's print engine
 //   has handed the job to CUPS (cupsPrintFile returns once the scheduler holds the document). The
 //   scheduler is one of the benchmark's own, its queue writing PDF to a file. The floor prints an
@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -41,7 +42,7 @@ bool writeReady(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        && file.write(bytes) == bytes.size() && ::fsync(file.handle()) == 0 && file.commit();
+        && file.write(bytes) == bytes.size() && ::fdatasync(file.handle()) == 0 && file.commit();
 }
 
 } // namespace
@@ -94,6 +95,8 @@ int main(int argc, char** argv)
         for (int f = 0; f < 3; ++f) {
             const QString path
                 = folder + QStringLiteral("/bench.") + QLatin1String(formats[f].second);
+            // One save on a settled disk, as a user's is: not paying for the writes before it.
+            ::sync();
             const auto t0 = bench::Clock::now();
             const bool saved = gestures.save(path, formats[f].first);
             times[f].push_back(bench::microseconds(t0, bench::Clock::now()));
@@ -106,6 +109,7 @@ int main(int argc, char** argv)
             png.open(QIODevice::ReadOnly);
             ready = png.readAll();
         }
+        ::sync();
         const auto f0 = bench::Clock::now();
         if (!writeReady(folder + QStringLiteral("/floor.png"), ready)) {
             return failed(QStringLiteral("the floor's write failed"));

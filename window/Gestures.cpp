@@ -257,8 +257,8 @@ bool BarcodeGestures::save(const QString& path, Format format)
         }
         written += step;
     }
-    // A full disk may show only here, and commit does not say.
-    if (::fsync(file.handle()) != 0) {
+    // On the disk before the rename. Commit syncs too, but says nothing when that fails.
+    if (::fdatasync(file.handle()) != 0) {
         return failed(qt_error_string(errno));
     }
     if (!file.commit()) {
