@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointF>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -18,6 +19,11 @@
 
 class CupsServer {
 public:
+    // The queues' printable area starts 18 pt from the left and 36 pt from the top on both A4 and
+    // Letter (the Generic PDF driver's "*ImageableArea A4: 18 36 577 806", "Letter: 18 36 594
+    // 756"): 6.35 mm and 12.70 mm, from the page's top left corner.
+    static inline const QPointF printableCorner { 6.35, 12.70 };
+
     CupsServer() = default;
     CupsServer(const CupsServer&) = delete;
     CupsServer& operator=(const CupsServer&) = delete;

@@ -24,11 +24,6 @@
 
 namespace {
 
-// The Generic PDF driver's printable area starts 18 pt from the left and 36 pt from the top on
-// both A4 and Letter ("*ImageableArea A4: 18 36 577 806", "Letter: 18 36 594 756"): 6.35 mm and
-// 12.70 mm.
-const QPointF genericPdfCorner(6.35, 12.70);
-
 // Where the symbol is measured: from a millimetre above and left of its corner, past its bars.
 QRectF around(QPointF corner) { return QRectF(corner - QPointF(1, 1), QSizeF(40, 27)); }
 
@@ -188,7 +183,7 @@ void TestPrint::printedOnQueue()
     QVERIFY(form->gestures()->printOn(printer));
     QCOMPARE(message(), QString());
     QCOMPARE(server.jobs(queue), before + 1);
-    checkPrinted(queue, pagePoints, genericPdfCorner, code);
+    checkPrinted(queue, pagePoints, CupsServer::printableCorner, code);
 }
 
 void TestPrint::checkPrinted(
@@ -297,7 +292,7 @@ void TestPrint::printDialog()
     const bool accepted = key == Qt::Key_Return;
     QCOMPARE(server.jobs(QStringLiteral("a4")), before + (accepted ? 1 : 0));
     if (accepted) {
-        checkPrinted(QStringLiteral("a4"), QSizeF(595, 842), genericPdfCorner, code);
+        checkPrinted(QStringLiteral("a4"), QSizeF(595, 842), CupsServer::printableCorner, code);
     }
     QCOMPARE(message(), QString());
 }
