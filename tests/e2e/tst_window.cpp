@@ -6,6 +6,8 @@
 // WINDOW_DESKTOP picks the desktop around the window: "bare" (no window manager), "openbox" (a
 // reparenting window manager with a frame) or "dark" (qt6ct's "darker" colour scheme). Every row
 // starts its own Project1, so rows stand alone and run in any order.
+#include "../cupsserver.h"
+#include "../pdfsymbol.h"
 #include "../pixels.h"
 #include "../testcodes.h"
 #include "xsession.h"
@@ -16,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -300,6 +303,9 @@ private slots:
     void nothingToCopyBeforeFirstBarcode();
     void dragsBarcodeToAnotherProgram_data();
     void dragsBarcodeToAnotherProgram();
+    void savesWhereTyped_data();
+    void savesWhereTyped();
+    void printsOnEnter();
     void carriesIcon();
     void destroyedFromOutsideEnds();
     void cleanup();
@@ -338,6 +344,11 @@ private:
     bool failX() { return fail(x_.fault()); }
 
     XSession x_;
+    // The printer the window's print dialog offers first: an A4 queue of a CUPS scheduler of the
+    // test's own, writing PDF to a file.
+    CupsServer cups_;
+    QString printed_;
+    QTemporaryDir home_;
     QString project1_;
     QString dropTarget_;
     QProcess program_;
@@ -371,6 +382,16 @@ void TestWindow::initTestCase()
         QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
             qPrintable(QStringLiteral("%1 is missing; scripts/setup installs it").arg(tool)));
     }
+    // A home of the test's own, whose pictures folder the save dialog opens in; then the
+    // scheduler. Both first: the programs on the display take HOME and CUPS_SERVER from here.
+    QVERIFY(home_.isValid() && QDir().mkpath(home_.filePath(QStringLiteral("Pictures"))));
+    qputenv("HOME", home_.path().toLocal8Bit());
+    const QString cups = cups_.start();
+    QVERIFY2(cups.isEmpty(), qPrintable(cups));
+    printed_ = cups_.outputFolder() + QStringLiteral("/a4.pdf");
+    QString queue = cups_.addQueue(QStringLiteral("a4"), QStringLiteral("A4"), printed_);
+    queue += queue.isEmpty() ? cups_.setDefault(QStringLiteral("a4")) : QString();
+    QVERIFY2(queue.isEmpty(), qPrintable(queue));
     QVERIFY2(x_.start(desktop), qPrintable(x_.fault()));
 
     // The controls must look as the desktop says, or this run proves nothing about it.
@@ -957,6 +978,98 @@ void TestWindow::dragsBarcodeToAnotherProgram()
     const QString changed = difference(before, after, pictureRect(before));
     QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("the window changed: ") + changed));
     QCOMPARE(decode(after), code ? reading(code) : QString());
+}
+
+void TestWindow::savesWhereTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << "label.png";
+    QTest::newRow("PDF") << "label.pdf";
+}
+
+// Ctrl+S, a name typed over the offered one, Enter: the file is there, reads, and has the
+// nominal size: the PNG 113 modules of 4 px at 0.33 mm a module, the PDF measured.
+void TestWindow::savesWhereTyped()
+{
+    QFETCH(QString, name);
+    const TestCode* code = findCode("4006381333931");
+    QVERIFY(code);
+    // Where the dialog opens: the user's pictures folder.
+    const QString path = home_.filePath(QStringLiteral("Pictures/")) + name;
+    QFile::remove(path);
+
+    STEP(openShowing(code));
+    STEP(keys({ "ctrl+s" }));
+    const Window dialog = x_.findWindow(program_.processId(), QStringLiteral("Save bar code as"));
+    QVERIFY2(dialog, "Ctrl+S opened no window \"Save bar code as\"");
+    // Keys go to it once it has shown itself whole.
+    QVERIFY2(!x_.grabSteady(dialog).isNull(), qPrintable(x_.fault()));
+    // The offered name is selected, so the typed one takes its place. A name, not a path: while a
+    // path is typed the dialog's completer opens lists of the folders on the way, which take keys.
+    QVERIFY2(x_.type(name), qPrintable(x_.fault()));
+    STEP(keys({ "Return" }));
+    QVERIFY2(poll([&] { return QFileInfo(path).size() > 0; }),
+        qPrintable(QStringLiteral("no %1 after Enter").arg(path)));
+    QVERIFY2(poll([&] {
+        return x_.windows(program_.processId(), QStringLiteral("Save bar code as")).isEmpty();
+    }),
+        "the dialog stays open");
+
+    if (name.endsWith(QLatin1String(".png"))) {
+        const QImage png(path);
+        QCOMPARE(png.width(), 113 * 4);
+        // 4 px in 0.33 mm: 12,121 pixels a metre, so 452 px print 37.29 mm wide.
+        QCOMPARE(png.dotsPerMeterX(), 12121);
+        QCOMPARE(decode(png), reading(code));
+        return;
+    }
+    const pdfsymbol::Facts facts = pdfsymbol::facts(path);
+    QCOMPARE(facts.pages, 1);
+    QCOMPARE(facts.page.width(), 106.0); // 37.29 mm in whole points
+    QCOMPARE(facts.fonts, 0);
+    QCOMPARE(facts.images, 0);
+    const QRectF page(0, 0, 37.4, pdfsymbol::guardFoot + 1);
+    QCOMPARE(pdfsymbol::faults(pdfsymbol::render(path, 2400, page), 2400, QPointF(0, 0),
+                 QLatin1String(code->bars)),
+        QString());
+    QCOMPARE(
+        decode(pdfsymbol::render(path, 400, QRectF(0, 0, 37.4, facts.page.height() / 72 * 25.4))),
+        reading(code));
+}
+
+// Ctrl+P and Enter on the dialog: the job reaches the scheduler's default queue, asking not to be
+// scaled, and its PDF has the symbol at the nominal size at the printable area's corner.
+void TestWindow::printsOnEnter()
+{
+    const TestCode* code = findCode("8901234567890");
+    QVERIFY(code);
+    const QString queue = QStringLiteral("a4");
+    STEP(openShowing(code));
+    const int before = cups_.jobs(queue);
+    QFile::remove(printed_);
+    STEP(keys({ "ctrl+p" }));
+    const Window dialog = x_.findWindow(program_.processId(), QStringLiteral("Print bar code"));
+    QVERIFY2(dialog, "Ctrl+P opened no window \"Print bar code\"");
+    QVERIFY2(!x_.grabSteady(dialog).isNull(), qPrintable(x_.fault()));
+    STEP(keys({ "Return" }));
+    QVERIFY2(poll([&] { return cups_.jobs(queue) == before + 1; }),
+        qPrintable(QStringLiteral("no job reached the queue") + cups_.log()));
+    QVERIFY2(cups_.waitDone(queue), qPrintable(cups_.log()));
+    QVERIFY2(QFile::exists(printed_), qPrintable(cups_.log()));
+    const QStringList options = cups_.lastJobOptions();
+    QVERIFY2(options.contains(QLatin1String("print-scaling=none")), qPrintable(options.join(' ')));
+
+    const pdfsymbol::Facts facts = pdfsymbol::facts(printed_);
+    QCOMPARE(facts.pages, 1);
+    QCOMPARE(facts.page, QSizeF(595, 842));
+    QCOMPARE(facts.fonts, 0);
+    QCOMPARE(facts.images, 0);
+    const QPointF corner = CupsServer::printableCorner;
+    const QRectF region(corner - QPointF(1, 1), QSizeF(40, 27));
+    QCOMPARE(pdfsymbol::faults(pdfsymbol::render(printed_, 2400, region), 2400,
+                 corner - region.topLeft(), QLatin1String(code->bars)),
+        QString());
+    QCOMPARE(decode(pdfsymbol::render(printed_, 400, region)), reading(code));
 }
 
 void TestWindow::carriesIcon()
