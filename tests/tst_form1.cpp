@@ -624,7 +624,8 @@ void TestForm1::refusalHoldsGenerate()
         QCOMPARE(form->ean13l->Caption(), std::string("8583801010215"));
         return;
     }
-    const QString held = message + "\nThere is no bar code yet";
+    const QString held
+        = message + "\nThe box is as it was: edit it to make its code\nThere is no bar code yet";
     QCOMPARE(form->ean13l->Caption(), std::string("0000000000000"));
     QVERIFY(ean_bars.empty());
     QCOMPARE(QToolTip::text(), held);

@@ -263,6 +263,11 @@ std::u32string whyNoCode(const std::u32string& text)
     return quoted(*other) + U" is not a digit";
 }
 
+std::u32string heldBack(const std::u32string& refusal)
+{
+    return refusal + U"\nThe box is as it was: edit it to make its code";
+}
+
 std::u32string notGenerated(const std::u32string& why, bool barcodeShown)
 {
     return why + U"\n"

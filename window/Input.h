@@ -46,6 +46,8 @@ Refusal refuseTyped(const std::u32string& box, const std::u32string& typed, bool
 
 // Why text makes no bar code: "" for twelve digits 0-9, else the first thing wrong with it.
 std::u32string whyNoCode(const std::u32string& text);
+// Why the text a refusal left in the box makes no bar code: the refusal, and how to go on.
+std::u32string heldBack(const std::u32string& refusal);
 // The answer to a generate command that made nothing: why, and what the window shows instead.
 std::u32string notGenerated(const std::u32string& why, bool barcodeShown);
 

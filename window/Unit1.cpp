@@ -117,7 +117,8 @@ void TForm1::enacngbClick(TObject*)
     // Anything but twelve digits makes no bar code, nor does the text left in the box by a refusal:
     // the last bar code stays, and the user is told why.
     if (bars.empty()) {
-        const std::u32string why = refused_.empty() ? input::whyNoCode(u32(code)) : refused_;
+        const std::u32string why
+            = refused_.empty() ? input::whyNoCode(u32(code)) : input::heldBack(refused_);
         tell(QString::fromStdU32String(input::notGenerated(why, !ean_bars.empty())));
         return;
     }
