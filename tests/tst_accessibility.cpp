@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -276,7 +277,9 @@ void TestAccessibility::rejectionIsHeard()
     for (int time = 1; time <= 2; ++time) {
         generate(text);
         QCOMPARE(countSent(QAccessible::ObjectShow, QAccessible::Notification), time);
-        QVERIFY2(lastShown().contains("twelve digits"), qPrintable(lastShown()));
+        // What the tool tip at the box says.
+        QVERIFY(!lastShown().isEmpty());
+        QCOMPARE(lastShown(), QToolTip::text());
     }
     QCOMPARE(countSent(QAccessible::NameChanged, QAccessible::Graphic), 0);
     QCOMPARE(image()->text(QAccessible::Name), QString("EAN-13 bar code 8901234567890"));

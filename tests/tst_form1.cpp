@@ -5,9 +5,14 @@
 #include "window/Unit1.h"
 #include "zbar.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -152,10 +157,13 @@ private slots:
     void secondGenerationReplaces();
     void rejectedInput_data();
     void rejectedInput();
-    void pastedTwentyDigits();
-    void typedThirteenDigits();
-    void pastedKeepsWholeCharacters_data();
-    void pastedKeepsWholeCharacters();
+    void boxKeeps_data();
+    void boxKeeps();
+    void pasteUndoesInOneStep_data();
+    void pasteUndoesInOneStep();
+    void refusalHoldsGenerate_data();
+    void refusalHoldsGenerate();
+    void messageGoesOnNextKey();
     void focusedButtonLooksDifferent();
     void everyModuleOnItsPixels_data();
     void everyModuleOnItsPixels();
@@ -187,7 +195,7 @@ void TestForm1::startsAsDesigned()
     QCOMPARE(form->enacngb->geometry(), QRect(175, 20, 96, 23));
     QCOMPARE(form->ean13l->geometry(), QRect(23, 45, 104, 15));
     QCOMPARE(form->enacngb->text(), QString("Generate check"));
-    QCOMPARE(form->ean12in->maxLength(), 12);
+    QCOMPARE(form->ean12in->MaxLength(), 12);
     QCOMPARE(form->ean12in->nextInFocusChain(), form->enacngb);
 
     // Fonts of the form description: 12 px monospaced for the box and the label, the form's
@@ -302,23 +310,37 @@ void TestForm1::secondGenerationReplaces()
 void TestForm1::rejectedInput_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("why");
 
-    QTest::newRow("empty") << "";
-    QTest::newRow("11 digits") << "85838010102";
-    QTest::newRow("letter") << "85838010102A";
-    QTest::newRow("space") << "8583801 1021";
-    QTest::newRow("plus sign") << "+85838010102";
-    QTest::newRow("minus sign") << "-85838010102";
-    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("٨٥٨٣٨٠١٠١٠٢١");
-    QTest::newRow("full-width digits") << QString::fromUtf8("８５８３８０１０１０２１");
-    QTest::newRow("emoji") << QString::fromUtf8("8583801010😀");
+    QTest::newRow("empty") << ""
+                           << "The box is empty: twelve digits are needed";
+    QTest::newRow("11 digits") << "85838010102"
+                               << "11 digits: twelve are needed";
+    QTest::newRow("letter") << "85838010102A"
+                            << "“A” is not a digit";
+    QTest::newRow("space") << "8583801 1021"
+                           << "A space is not a digit";
+    QTest::newRow("plus sign") << "+85838010102"
+                               << "“+” is not a digit";
+    QTest::newRow("minus sign") << "-85838010102"
+                                << "“-” is not a digit";
+    QTest::newRow("zero-width space") << "858380\u200B101021"
+                                      << "An invisible character, U+200B, is not a digit";
+    // Only set by the program: typed or pasted, they come in as 0-9.
+    QTest::newRow("Arabic-Indic digits") << "٨٥٨٣٨٠١٠١٠٢١"
+                                         << "“٨” is not a digit 0–9";
+    QTest::newRow("full-width digits") << "８５８３８０１０１０２１"
+                                       << "“８” is not a digit 0–9";
+    QTest::newRow("emoji") << "8583801010😀"
+                           << "“😀” is not a digit";
 }
 
 // Nothing changes: not the label, not the stored pattern, not the drawing; before and after a
-// generation.
+// generation. A message at the box says why, and what is shown.
 void TestForm1::rejectedInput()
 {
     QFETCH(QString, text);
+    QFETCH(QString, why);
 
     for (bool generatedBefore : { false, true }) {
         if (generatedBefore) {
@@ -332,46 +354,323 @@ void TestForm1::rejectedInput()
         QCOMPARE(form->ean13l->Caption(), caption);
         QCOMPARE(ean_bars, bars);
         QCOMPARE(drawing(grabbed(*form)), before);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(),
+            why + "\n"
+                + (generatedBefore ? "The bar code shown is still the last one"
+                                   : "There is no bar code yet"));
     }
 }
 
-void TestForm1::pastedTwentyDigits()
+enum class Way { Typed, CtrlV, ShiftInsert, Menu, Drop };
+Q_DECLARE_METATYPE(Way)
+
+namespace {
+
+// Types text a character at a time, as a keyboard layout of its script would.
+void type(QWidget* box, const QString& text)
 {
-    form->ean12in->selectAll();
-    form->ean12in->insert("12345678901234567890");
-    QCOMPARE(form->ean12in->Text(), std::string("123456789012"));
-    QTest::mouseClick(form->enacngb, Qt::LeftButton);
-    QCOMPARE(form->ean13l->Caption(), std::string("1234567890128"));
-    QCOMPARE(ean_bars, std::string(findCode("1234567890128")->bars));
+    for (char32_t c : text.toStdU32String()) {
+        const QString character = QString::fromStdU32String(std::u32string(1, c));
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key(character.toUpper()[0].unicode()), character,
+            Qt::NoModifier);
+    }
 }
 
-void TestForm1::typedThirteenDigits()
+// Pastes text through the clipboard, or drops it at the end of the box's text, as a user does.
+void bring(TEdit* box, Way way, const QString& text)
 {
-    form->ean12in->clear();
-    QTest::keyClicks(form->ean12in, "0123456789012");
-    QCOMPARE(form->ean12in->Text(), std::string("012345678901"));
+    QGuiApplication::clipboard()->setText(text);
+    switch (way) {
+    case Way::Typed:
+        type(box, text);
+        break;
+    case Way::CtrlV:
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Way::ShiftInsert:
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Way::Menu: {
+        // The box's own menu, as the Menu key opens it.
+        QContextMenuEvent event(
+            QContextMenuEvent::Keyboard, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(box, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith("&Paste")) {
+                paste = action;
+            }
+        }
+        QVERIFY(paste && paste->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        break;
+    }
+    case Way::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at(box->width() - 4, box->height() / 2);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &move);
+        QVERIFY(move.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &drop);
+        break;
+    }
+    }
 }
 
-void TestForm1::pastedKeepsWholeCharacters_data()
+} // namespace
+
+// What the input box keeps of what is typed, pasted or dropped, and what it says.
+void TestForm1::boxKeeps_data()
 {
-    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("from"); // the selection, or the cursor where it is empty
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("message");
 
-    const QString emoji = QString::fromUtf8("😀"); // two UTF-16 units
-    QTest::newRow("emoji cut at the 12th unit") << "85838010102" + emoji << "85838010102";
-    QTest::newRow("emoji ending at the 12th unit") << "8583801010" + emoji << "8583801010" + emoji;
-    QTest::newRow("broken pair in the middle") << QString("858380") + QChar(0xDC00) + "10102"
-                                               << "85838010102";
+    const QString code = "400638133393";
+    const QString form = "858380101021";
+    const QString wrongCheck = "4006381333937: the check digit of these twelve is 1, not 7";
+
+    // Typed: digits of any script as 0-9, at most twelve characters.
+    QTest::newRow("typed Arabic-Indic digits")
+        << Way::Typed << "" << 0 << 0 << "٤٠٠٦٣٨١٣٣٣٩٣" << code << "";
+    QTest::newRow("typed Persian and full-width digits")
+        << Way::Typed << "" << 0 << 0 << "۸۵۸۳۸۰１０１０２１" << form << "";
+    QTest::newRow("typed 13th digit, the check digit")
+        << Way::Typed << "" << 0 << 0 << "4006381333931" << code
+        << "The box takes the first twelve digits; the check digit, 1, is worked out";
+    QTest::newRow("typed 13th digit, not the check digit")
+        << Way::Typed << "" << 0 << 0 << "4006381333937" << code << wrongCheck;
+    QTest::newRow("typed letter into the full box")
+        << Way::Typed << form << 12 << 0 << "A" << form
+        << "The box is full: it holds twelve characters";
+    QTest::newRow("typed over a selection in the full box") << Way::Typed << form << 11 << 1 << "٧"
+                                                            << "858380101027"
+                                                            << "";
+    QTest::newRow("typed emoji is one character") << Way::Typed << "8583801010" << 10 << 0 << "😀A"
+                                                  << "8583801010😀A"
+                                                  << "";
+
+    // A whole code replaces the text, whatever is selected.
+    QTest::newRow("whole code, nothing selected")
+        << Way::CtrlV << form << 5 << 0 << code << code << "";
+    QTest::newRow("whole code, part selected")
+        << Way::CtrlV << form << 0 << 3 << code << code << "";
+    QTest::newRow("whole code with its check digit")
+        << Way::CtrlV << form << 12 << 0 << "4006381333931" << code << "";
+    QTest::newRow("wrong check digit")
+        << Way::CtrlV << form << 0 << 12 << "4006381333937" << form << wrongCheck;
+    QTest::newRow("Arabic-Indic digits")
+        << Way::CtrlV << form << 0 << 0 << "٤٠٠٦٣٨١٣٣٣٩٣" << code << "";
+    QTest::newRow("full-width digits")
+        << Way::CtrlV << code << 0 << 0 << "８５８３８０１０１０２１" << form << "";
+    QTest::newRow("spaces") << Way::CtrlV << form << 0 << 0 << "400638 133393" << code << "";
+    QTest::newRow("hyphens") << Way::CtrlV << form << 0 << 0 << "4-006381-33393" << code << "";
+    QTest::newRow("zero-width space and direction mark")
+        << Way::CtrlV << form << 0 << 0 << "\u200F4006\u200B38133393" << code << "";
+    QTest::newRow("leading spaces")
+        << Way::CtrlV << code << 0 << 0 << "  858380101021" << form << "";
+    QTest::newRow("spreadsheet's line end") << Way::CtrlV << form << 0 << 0 << "400638133393\n"
+                                            << code << "";
+    QTest::newRow("Shift+Insert") << Way::ShiftInsert << form << 0 << 0 << "4006 3813 3393" << code
+                                  << "";
+    QTest::newRow("the box's menu")
+        << Way::Menu << form << 0 << 0 << "4006-3813-3393" << code << "";
+    QTest::newRow("the box's menu, wrong check digit")
+        << Way::Menu << form << 0 << 0 << "4006381333937" << form << wrongCheck;
+    QTest::newRow("dropped code") << Way::Drop << form << 0 << 0 << "4006 3813 3393" << code << "";
+    QTest::newRow("dropped, wrong check digit")
+        << Way::Drop << form << 0 << 0 << "4006381333937" << form << wrongCheck;
+
+    // Other digits go in where they fit whole.
+    QTest::newRow("part at the cursor") << Way::CtrlV << "4006" << 4 << 0 << "381 333"
+                                        << "4006381333"
+                                        << "";
+    QTest::newRow("part over a selection")
+        << Way::CtrlV << "400699993393" << 4 << 4 << "3813" << code << "";
+    QTest::newRow("part that does not fit") << Way::CtrlV << "40063813" << 8 << 0 << "33393"
+                                            << "40063813"
+                                            << "5 digits do not fit: the box has room for 4 more";
+    QTest::newRow("dropped part") << Way::Drop << "4006" << 0 << 0 << "381 333"
+                                  << "4006381333"
+                                  << "";
+    QTest::newRow("dropped part that does not fit")
+        << Way::Drop << "40063813" << 0 << 0 << "33393"
+        << "40063813"
+        << "5 digits do not fit: the box has room for 4 more";
+    QTest::newRow("20 digits") << Way::CtrlV << form << 0 << 12 << "12345678901234567890" << form
+                               << "20 digits: a code has twelve, or thirteen with its check digit";
+
+    // Text that is more than digits goes in as it is, where it fits whole.
+    QTest::newRow("letters with digits") << Way::CtrlV << "" << 0 << 0 << "ABC ١٢"
+                                         << "ABC 12"
+                                         << "";
+    QTest::newRow("a code with a word") << Way::CtrlV << form << 0 << 12 << "EAN 4006381333931"
+                                        << form << "17 characters do not fit: the box holds twelve";
+    QTest::newRow("only spaces") << Way::CtrlV << form << 0 << 12 << "   " << form
+                                 << "Nothing to paste but spaces or dashes";
+    QTest::newRow("emoji ending at the 12th UTF-16 unit")
+        << Way::CtrlV << form << 0 << 12 << "8583801010😀"
+        << "8583801010😀"
+        << "";
+    QTest::newRow("half of a character, from a broken paste")
+        << Way::CtrlV << form << 0 << 12 << QString("858380") + QChar(0xDC00) + "10102"
+        << "858380\uFFFD10102"
+        << "";
 }
 
-// The length limit counts UTF-16 units but never leaves half a character in the box.
-void TestForm1::pastedKeepsWholeCharacters()
+void TestForm1::boxKeeps()
 {
-    QFETCH(QString, pasted);
+    QFETCH(Way, way);
+    QFETCH(QString, before);
+    QFETCH(int, from);
+    QFETCH(int, selected);
+    QFETCH(QString, text);
     QFETCH(QString, kept);
-    form->ean12in->selectAll();
-    form->ean12in->insert(pasted);
-    QCOMPARE(form->ean12in->text(), kept);
+    QFETCH(QString, message);
+
+    TEdit* box = form->ean12in;
+    box->setText(before);
+    box->setSelection(from, selected);
+    bring(box, way, text);
+    QCOMPARE(box->text(), kept);
+    QCOMPARE(QToolTip::text(), message);
+    QCOMPARE(QToolTip::isVisible(), !message.isEmpty());
+}
+
+void TestForm1::pasteUndoesInOneStep_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("typed"); // after "4006"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pasted");
+
+    QTest::newRow("whole code") << Way::CtrlV << ""
+                                << "858380101021"
+                                << "858380101021";
+    QTest::newRow("part, after typing") << Way::CtrlV << "38"
+                                        << "1333"
+                                        << "4006381333";
+    QTest::newRow("dropped, after typing") << Way::Drop << "38"
+                                           << "1333"
+                                           << "4006381333";
+}
+
+// Undo takes back the paste alone, and redo brings it again.
+void TestForm1::pasteUndoesInOneStep()
+{
+    QFETCH(Way, way);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, pasted);
+
+    TEdit* box = form->ean12in;
+    box->setText("4006");
+    QTest::keyClicks(box, typed);
+    bring(box, way, text);
+    QCOMPARE(box->text(), pasted);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), "4006" + typed);
+    box->redo();
+    QCOMPARE(box->text(), pasted);
+}
+
+void TestForm1::refusalHoldsGenerate_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message"); // "" when Generate makes the box's code
+
+    QTest::newRow("pasted, wrong check digit")
+        << Way::CtrlV << "4006381333937"
+        << "4006381333937: the check digit of these twelve is 1, not 7";
+    QTest::newRow("pasted, does not fit") << Way::CtrlV << "EAN 4006381333931"
+                                          << "17 characters do not fit: the box is full";
+    QTest::newRow("typed 13th digit, wrong")
+        << Way::Typed << "7"
+        << "8583801010217: the check digit of these twelve is 5, not 7";
+    QTest::newRow("typed 13th digit, the check digit") << Way::Typed << "5"
+                                                       << "";
+}
+
+// After a refusal the box still holds the text from before, not what the user meant: Enter and
+// the button make nothing of it, and say why, until the box is edited.
+void TestForm1::refusalHoldsGenerate()
+{
+    QFETCH(Way, way);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    TEdit* box = form->ean12in;
+    box->setFocus();
+    box->end(false);
+    bring(box, way, text);
+    QCOMPARE(box->Text(), std::string("858380101021"));
+
+    QTest::keyClick(box, Qt::Key_Return);
+    if (message.isEmpty()) {
+        QCOMPARE(form->ean13l->Caption(), std::string("8583801010215"));
+        return;
+    }
+    const QString held
+        = message + "\nThe box is as it was: edit it to make its code\nThere is no bar code yet";
+    QCOMPARE(form->ean13l->Caption(), std::string("0000000000000"));
+    QVERIFY(ean_bars.empty());
+    QCOMPARE(QToolTip::text(), held);
+    QTest::mouseClick(form->enacngb, Qt::LeftButton);
+    QCOMPARE(form->ean13l->Caption(), std::string("0000000000000"));
+    QCOMPARE(QToolTip::text(), held);
+
+    // Edited, even back to the same text, the box makes its code again.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "1");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(form->ean13l->Caption(), std::string("8583801010215"));
+}
+
+// A message stays until the next key, and a new one takes its place at once, even the same again.
+void TestForm1::messageGoesOnNextKey()
+{
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    TEdit* box = form->ean12in;
+    box->setFocus();
+    box->setText("85838010102");
+    const QString eleven = "11 digits: twelve are needed\nThere is no bar code yet";
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(QToolTip::text(), eleven);
+    QTest::keyClick(box, Qt::Key_Shift); // a modifier alone
+    QTest::qWait(500);
+    QVERIFY(QToolTip::isVisible());
+
+    QTest::keyClick(box, Qt::Key_Left);
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), eleven);
+    // The next key hides it, Enter answers again: it stays.
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::qWait(500);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), eleven);
+
+    QGuiApplication::clipboard()->setText("4006381333937");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), "4006381333937: the check digit of these twelve is 1, not 7");
 }
 
 // Keyboard users see where they are: the focused button differs from the unfocused (the default

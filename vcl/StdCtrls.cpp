@@ -2,6 +2,14 @@
 
 #include "Forms.h"
 
+#include <QChildEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
@@ -9,20 +17,38 @@
 
 namespace {
 
-// Text without any half of a surrogate pair: what a maximum length cut in two, or a paste that
-// came broken.
-QString wholeCharacters(const QString& text)
+// Characters, not UTF-16 units: an emoji is one.
+int characters(const QString& text)
 {
-    QString whole;
+    int n = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            whole += text[i];
-            whole += text[++i];
-        } else if (!text[i].isSurrogate()) {
-            whole += text[i];
-        }
+        n += !(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate());
     }
-    return whole;
+    return n;
+}
+
+// A key that Qt's line edit types into the box rather than takes as a command, as Qt decides it.
+bool typesText(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    if (text.isEmpty()) {
+        return false;
+    }
+    const QChar c = text[0];
+    if (c.category() == QChar::Other_Format) {
+        return true;
+    }
+    if (event.modifiers() == Qt::ControlModifier
+        || event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        return false;
+    }
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse || c.isHighSurrogate();
+}
+
+// UTF-8 for the handlers; half of a character, from a broken paste, becomes U+FFFD.
+std::string utf8(const QString& text)
+{
+    return QString::fromStdU32String(text.toStdU32String()).toStdString();
 }
 
 } // namespace
@@ -30,14 +56,173 @@ QString wholeCharacters(const QString& text)
 TEdit::TEdit(QWidget* parent)
     : TControl(parent)
 {
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const QString whole = wholeCharacters(text);
-        if (whole.size() != text.size()) {
-            const int cursor = cursorPosition();
-            setText(whole);
-            setCursorPosition(std::min(cursor, int(whole.size())));
+}
+
+void TEdit::setMaxLength(int characters)
+{
+    maxLength_ = characters;
+    // Qt counts UTF-16 units; two a character is room for any MaxLength characters, so that Qt
+    // never cuts one in two.
+    QLineEdit::setMaxLength(characters > 16383 ? 32767 : 2 * characters);
+}
+
+int TEdit::Room() const
+{
+    return std::max(0, maxLength_ - characters(text()) + characters(selectedText()));
+}
+
+bool TEdit::event(QEvent* event)
+{
+    // The box's own menu, whoever makes it, pastes as every other paste does.
+    if (event->type() == QEvent::ChildPolished) {
+        if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child())) {
+            for (QAction* action : menu->actions()) {
+                if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))
+                    || disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
+                    connect(action, &QAction::triggered, this,
+                        [this] { pasteFrom(QClipboard::Clipboard); });
+                }
+            }
         }
-    });
+    }
+    return TControl::event(event);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (isReadOnly()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        // Ctrl+Shift+Insert pastes the primary selection on X11, as in Qt.
+        const bool primary = event->key() == Qt::Key_Insert
+            && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        pasteFrom(primary ? QClipboard::Selection : QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    if (!typesText(*event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QString text = event->text();
+    if (!typed(text)) {
+        event->accept();
+        return;
+    }
+    if (text == event->text()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent changed(event->type(), event->key(), event->modifiers(), text, event->isAutoRepeat(),
+        ushort(event->count()));
+    QLineEdit::keyPressEvent(&changed);
+    event->setAccepted(changed.isAccepted());
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    QString text = event->commitString();
+    if (isReadOnly() || text.isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    if (!typed(text)) {
+        text.clear();
+    }
+    QInputMethodEvent changed(event->preeditString(), event->attributes());
+    changed.setCommitString(text, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&changed);
+    event->setAccepted(changed.isAccepted());
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the primary selection where the press put the cursor, as in Qt.
+    if (event->button() == Qt::MiddleButton && !isReadOnly()
+        && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TEdit::dropEvent(QDropEvent* event)
+{
+    // Dragged text is copied, even within the box.
+    const QString text = event->mimeData()->text();
+    if (isReadOnly() || text.isNull()
+        || !arrive(text, cursorPositionAt(event->position().toPoint()))) {
+        event->ignore();
+    } else {
+        event->acceptProposedAction();
+    }
+    // The drop ends the drag's caret in the box, as Qt's own drop does.
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);
+}
+
+bool TEdit::typed(QString& text)
+{
+    if (OnKeyPress) {
+        std::string key = utf8(text);
+        OnKeyPress(this, key);
+        text = QString::fromStdString(key);
+    }
+    return !text.isEmpty() && characters(text) <= Room();
+}
+
+void TEdit::pasteFrom(QClipboard::Mode mode) { arrive(QGuiApplication::clipboard()->text(mode)); }
+
+bool TEdit::arrive(const QString& text, std::optional<int> dropAt)
+{
+    // A drop goes in at the drop, whatever is selected.
+    const int room = dropAt ? std::max(0, maxLength_ - characters(this->text())) : Room();
+    std::string in = utf8(text);
+    const TPasteAction action = OnPaste ? OnPaste(this, in, room) : TPasteAction::Insert;
+    const QString inText = QString::fromStdString(in);
+    switch (action) {
+    case TPasteAction::Refuse:
+        return false;
+    case TPasteAction::Insert:
+        if (characters(inText) > room) {
+            return false;
+        }
+        if (dropAt) {
+            setCursorPosition(*dropAt);
+        }
+        break;
+    case TPasteAction::ReplaceAll:
+        if (characters(inText) > maxLength_) {
+            return false;
+        }
+        selectAll();
+        break;
+    }
+    insertAsOneStep(inText);
+    return true;
+}
+
+// One undo step, as Qt's own paste makes; insert() alone would join the typing next to it.
+void TEdit::insertAsOneStep(const QString& text)
+{
+    endUndoStep();
+    insert(text);
+    endUndoStep();
+}
+
+// Moving the cursor is what ends an undo step in Qt's line edit (removing a selection does too).
+void TEdit::endUndoStep()
+{
+    if (hasSelectedText() || text().isEmpty()) {
+        return;
+    }
+    const int at = cursorPosition();
+    setCursorPosition(at == 0 ? 1 : at - 1);
+    setCursorPosition(at);
 }
 
 TButton::TButton(QWidget* parent)

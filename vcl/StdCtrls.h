@@ -3,18 +3,57 @@
 
 #include "Controls.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
+#include <optional>
 #include <string>
 
-// MaxLength counts UTF-16 units, as Qt does, but never keeps half of a character.
+// What an edit box does with text that comes in at once.
+enum class TPasteAction { Refuse, Insert, ReplaceAll };
+
+// An edit box that keeps MaxLength itself, in characters (code points), on every way text comes
+// in: typed, pasted or dropped. Text that does not fit whole is refused, never cut.
 class TEdit : public TControl<QLineEdit> {
     Q_OBJECT
 public:
     explicit TEdit(QWidget* parent = nullptr);
     std::string Text() const { return text().toStdString(); }
+
+    int MaxLength() const { return maxLength_; }
+    // The form description's maxLength arrives here too.
+    void setMaxLength(int characters);
+    // How many more characters fit at the cursor, a selection counting as free.
+    int Room() const;
+
+    // Text typed, by a key or an input method, on its way in. The handler may change Key, or empty
+    // it to refuse it; what then does not fit is refused.
+    std::function<void(TObject* Sender, std::string& Key)> OnKeyPress;
+    // Text that comes in at once: pasted (Ctrl+V, Shift+Insert, the box's menu, the middle
+    // button's primary selection) or dropped. Room is how many characters fit where it goes. The
+    // handler sets Text to what goes in and says how; without a handler, text that fits goes in.
+    std::function<TPasteAction(TObject* Sender, std::string& Text, int Room)> OnPaste;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Text typed: what the handler makes of it, and whether that fits.
+    bool typed(QString& text);
+    // Text that comes in at once, at the cursor or, dropped, at dropAt; false when refused.
+    bool arrive(const QString& text, std::optional<int> dropAt = std::nullopt);
+    void pasteFrom(QClipboard::Mode mode);
+    void insertAsOneStep(const QString& text);
+    void endUndoStep();
+
+    int maxLength_ = 32767;
 };
 
 class TButton : public TControl<QPushButton> {

@@ -4,6 +4,8 @@
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
+#include <QString>
+
 #include <string>
 
 class BarcodeGestures;
@@ -20,13 +22,26 @@ public:
     void DrawBarcode();
     // Copy, save, print, the bar code menu and the drag.
     BarcodeGestures* gestures() const { return gestures_; }
+    // Every message of the window: a tool tip at the input box, gone by itself or on the next key,
+    // and heard by a screen reader.
+    void tell(const QString& message);
 
 public slots:
     void enacngbClick(TObject* Sender);
     void FormPaint(TObject* Sender);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void ean12inKeyPress(TObject* Sender, std::string& Key);
+    TPasteAction ean12inPaste(TObject* Sender, std::string& Text, int Room);
+
     BarcodeGestures* gestures_;
+
+    // Why the last thing brought to the box was refused, while the box still holds the text from
+    // before: not what the user meant, so Generate makes nothing of it.
+    std::u32string refused_;
 };
 
 extern TForm1* Form1;

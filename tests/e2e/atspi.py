@@ -267,7 +267,8 @@ def run(project1, env, events):
     xdotool(env, "key", "ctrl+a")
     xdotool(env, "type", "--delay", "20", "12345")
     xdotool(env, "key", "Return")
-    heard = pump(WAIT, lambda: any("twelve digits" in n for n in shown_notifications(events)))
+    heard = pump(WAIT, lambda: any("5 digits: twelve are needed" in n
+                                   for n in shown_notifications(events)))
     check(heard, "a notification says why nothing was made: %r" % shown_notifications(events))
     check(not renamed(events, image), "the image keeps its name")
     check(image.get_name() == "EAN-13 bar code 4006381333931",

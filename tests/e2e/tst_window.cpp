@@ -41,6 +41,11 @@ Q_DECLARE_METATYPE(Worked)
 enum class CopyBy { KeysInBox, KeysOnButton, ContextMenu };
 Q_DECLARE_METATYPE(CopyBy)
 
+// How the user pastes into the input box: Ctrl+V from the clipboard, or the middle button from
+// the primary selection.
+enum class PasteBy { CtrlV, MiddleButton };
+Q_DECLARE_METATYPE(PasteBy)
+
 // A step of a test that says why it failed.
 #define STEP(step) QVERIFY2(step, qPrintable(fault_))
 
@@ -286,6 +291,8 @@ private slots:
     void generates();
     void rejectedInputChangesNothing_data();
     void rejectedInputChangesNothing();
+    void pastesMakeOnlyTheCodeMeant_data();
+    void pastesMakeOnlyTheCodeMeant();
     void secondCodeLeavesNothingOfTheFirst_data();
     void secondCodeLeavesNothingOfTheFirst();
     void unmapAndMapRedrawTheSame_data();
@@ -332,6 +339,9 @@ private:
     }
     QStringList clipboardTargets() { return x_.targets(Selection::Clipboard); }
     QList<Window> otherWindows();
+    bool pasteInBox(const QString& text, PasteBy by, const std::function<bool()>& taken);
+    bool messageShown();
+    bool messageGone();
     Window openMenu();
     bool clickMenuItem(Window menu);
     bool menuGone(Window menu);
@@ -531,8 +541,6 @@ void TestWindow::rejectedInputChangesNothing_data()
         << findCode("0123456789012") << "400638 33393" << Action::Return;
     QTest::newRow("sign among 12, Tab and Space")
         << findCode("9012345678906") << "+40063813339" << Action::TabSpace;
-    QTest::newRow("full-width digit among 12, pasted")
-        << formCode() << QStringLiteral("40063813339\uFF13") << Action::Click;
 }
 
 void TestWindow::rejectedInputChangesNothing()
@@ -546,8 +554,11 @@ void TestWindow::rejectedInputChangesNothing()
     QVERIFY2(!reference.isNull(), qPrintable(x_.fault()));
     STEP(typeInBox(typed));
     STEP(act(action));
+    // A message at the box says why; a click in the box takes it away.
+    STEP(messageShown());
     // Once the box has handled later keys, the action has been handled and painted too.
     STEP(syncBox());
+    STEP(messageGone());
 
     const QImage after = grabSteady();
     QVERIFY2(!after.isNull(), qPrintable(x_.fault()));
@@ -556,6 +567,78 @@ void TestWindow::rejectedInputChangesNothing()
         qPrintable(QStringLiteral("label or bar code changed although the text makes no code: ")
             + changed));
     QCOMPARE(decode(after), before ? reading(before) : QString());
+}
+
+void TestWindow::pastesMakeOnlyTheCodeMeant_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<PasteBy>("by");
+    QTest::addColumn<Worked>("code"); // what Enter then makes; null: the paste is refused
+
+    const Worked code4 = findCode("4006381333931");
+    QTest::newRow("whole code with its check digit") << "4006381333931" << PasteBy::CtrlV << code4;
+    QTest::newRow("whole code, wrong check digit") << "4006381333937" << PasteBy::CtrlV << Worked();
+    QTest::newRow("Arabic-Indic digits") << "٤٠٠٦٣٨١٣٣٣٩٣" << PasteBy::CtrlV << code4;
+    QTest::newRow("a full-width digit among 12") << "40063813339３" << PasteBy::CtrlV << code4;
+    QTest::newRow("number with spaces")
+        << "7300 0110 0001" << PasteBy::CtrlV << findCode("7300011000017");
+    QTest::newRow("number with spaces, wrong check digit")
+        << "730001 100001 8" << PasteBy::CtrlV << Worked();
+    QTest::newRow("spreadsheet cell") << "901234567890\n"
+                                      << PasteBy::CtrlV << findCode("9012345678906");
+    QTest::newRow("middle button, number with dashes")
+        << "4-006381-33393" << PasteBy::MiddleButton << code4;
+    QTest::newRow("middle button, wrong check digit")
+        << "4006381333937" << PasteBy::MiddleButton << Worked();
+}
+
+// The label and the bar code on the screen change only for a paste of the code meant. The window
+// shows the form's code and the box holds another, which Enter would make: after a refused paste,
+// Enter must make nothing at all, and say why.
+void TestWindow::pastesMakeOnlyTheCodeMeant()
+{
+    QFETCH(QString, pasted);
+    QFETCH(PasteBy, by);
+    QFETCH(Worked, code);
+
+    STEP(openShowing(formCode()));
+    STEP(typeInBox(QStringLiteral("012345678901")));
+    const QImage reference = grabSteady();
+    QVERIFY2(!reference.isNull(), qPrintable(x_.fault()));
+    STEP(syncBox());
+    if (code) {
+        // Taken once the box holds the code's twelve digits.
+        boxText_ = QLatin1String(code->code);
+        STEP(pasteInBox(pasted, by, [this] { return syncBox(false); }));
+    } else {
+        // Refused: the box keeps its text, and a message says why.
+        STEP(pasteInBox(pasted, by, [this] { return messageShown(); }));
+        STEP(syncBox());
+        STEP(messageGone());
+    }
+    STEP(keys({ "Return" }));
+
+    if (code) {
+        const QString wanted = reading(code);
+        const QImage shown = x_.waitFor(window_, [&](const QImage& image) {
+            return decode(image) == wanted && image.copy(labelArea) != reference.copy(labelArea);
+        });
+        QVERIFY2(!shown.isNull(),
+            qPrintable(QStringLiteral("zbar never read %1 under a new label; it reads '%2'")
+                           .arg(wanted, decode(x_.lastGrab()))));
+        const QString bars = barFaults(grabSteady(), QLatin1String(code->bars));
+        QVERIFY2(bars.isEmpty(), qPrintable(bars));
+        return;
+    }
+    STEP(messageShown());
+    STEP(syncBox());
+    STEP(messageGone());
+    const QImage after = grabSteady();
+    QVERIFY2(!after.isNull(), qPrintable(x_.fault()));
+    const QString changed = difference(reference, after, pictureRect(reference));
+    QVERIFY2(changed.isEmpty(),
+        qPrintable(QStringLiteral("label or bar code changed after a refused paste: ") + changed));
+    QCOMPARE(decode(after), reading(formCode()));
 }
 
 void TestWindow::secondCodeLeavesNothingOfTheFirst_data()
@@ -1236,6 +1319,44 @@ bool TestWindow::generate(const TestCode& code)
     }
     const QString read = decode(shown);
     return read == reading(&code) || fail(QStringLiteral("zbar reads '%1'").arg(read));
+}
+
+// Text held on the clipboard or as the primary selection (by xclip), pasted into the box with
+// Ctrl+V or the middle button, and let go once taken() holds.
+bool TestWindow::pasteInBox(const QString& text, PasteBy by, const std::function<bool()>& taken)
+{
+    if (by == PasteBy::CtrlV) {
+        return x_.paste(text, taken) || failX();
+    }
+    QProcess xclip;
+    xclip.setStandardErrorFile(QProcess::nullDevice());
+    if (!x_.launch(xclip, QStringLiteral("xclip"),
+            { QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                QStringLiteral("primary") })) {
+        return failX();
+    }
+    xclip.write(text.toUtf8());
+    xclip.waitForBytesWritten(waitMs);
+    xclip.closeWriteChannel();
+    const bool held = poll([&] { return x_.selection(Selection::Primary) == text.toUtf8(); });
+    const bool pasted = held && click(inEdit, 2) && taken();
+    XSession::stop(xclip);
+    return pasted
+        || fail(QStringLiteral("'%1' was never taken from the primary selection: %2")
+                    .arg(text, held ? fault_ : QStringLiteral("xclip never held it")));
+}
+
+// A message at the input box is a tool tip: a window of Project1's own besides the form.
+bool TestWindow::messageShown()
+{
+    return poll([this] { return !otherWindows().isEmpty(); })
+        || fail(QStringLiteral("no message at the box"));
+}
+
+bool TestWindow::messageGone()
+{
+    return poll([this] { return otherWindows().isEmpty(); })
+        || fail(QStringLiteral("the message at the box never went"));
 }
 
 // Project1's viewable windows besides the form.
