@@ -21,7 +21,6 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QToolTip>
 #include <QtMath>
 
 #include <algorithm>
@@ -64,13 +63,6 @@ Format formatOf(const QString& path, const QString& filter)
         }
     }
     return typeOfFilter(filter).format;
-}
-
-// Shows a message at the input box, where the window says what it did not do, and has it heard.
-void tell(QLineEdit* box, const QString& text)
-{
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), text, box);
-    announce(*box, text);
 }
 
 bool isCopy(QEvent* event)
@@ -240,7 +232,7 @@ bool BarcodeGestures::save(const QString& path, Format format)
         break;
     }
     const auto failed = [this, &path](const QString& why) {
-        tell(box_, QStringLiteral("Not saved: %1: %2").arg(QDir::toNativeSeparators(path), why));
+        form_.tell(QStringLiteral("Not saved: %1: %2").arg(QDir::toNativeSeparators(path), why));
         return false;
     };
     // Written beside it and renamed over it only when whole; given up, it is removed. Unbuffered,
@@ -296,7 +288,7 @@ bool BarcodeGestures::printOn(QPrinter& printer)
     case symbol::Printed::AreaTooSmall: {
         const QSizeF needs = symbol::nominalMillimetres();
         const QSizeF area = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
-        tell(box_,
+        form_.tell(
             QStringLiteral("Not printed: the bar code needs %1 \u00d7 %2 mm; the page's printable "
                            "area is %3 \u00d7 %4 mm, and the bar code is never made smaller")
                 .arg(needs.width(), 0, 'f', 2)
@@ -306,7 +298,7 @@ bool BarcodeGestures::printOn(QPrinter& printer)
         return false;
     }
     case symbol::Printed::NotOpened:
-        tell(box_, QStringLiteral("Not printed: the printer could not be opened"));
+        form_.tell(QStringLiteral("Not printed: the printer could not be opened"));
         return false;
     }
     return false;
