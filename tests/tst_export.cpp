@@ -3,6 +3,7 @@
 // standard's symbol in PNG, SVG and text; saved files that are what a copy carries, and saves that
 // fail leaving the file there as it was.
 #include "formfixture.h"
+#include "pixels.h"
 #include "testcodes.h"
 #include "window/Gestures.h"
 #include "window/Unit1.h"
@@ -68,18 +69,8 @@ QStringList imageFormats(const QMimeData* data)
 // Every pixel of the rectangle is exactly black (or white), or the first that is not is named.
 QString uniform(const QImage& image, const QRect& rect, bool black)
 {
-    const QRgb want = black ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (image.pixel(x, y) != want) {
-                return QStringLiteral("pixel (%1,%2) is not %3")
-                    .arg(x)
-                    .arg(y)
-                    .arg(black ? "black" : "white");
-            }
-        }
-    }
-    return {};
+    return expectArea(image, rect, black ? qRgb(0, 0, 0) : qRgb(255, 255, 255),
+        black ? QStringLiteral("black") : QStringLiteral("white"));
 }
 
 // Each module's columns at `row` are all black or all white, as the pattern says.

@@ -1,6 +1,7 @@
 // The window on the offscreen platform: start-up state, the generate command, and the pixels of
 // the drawn bar code at whatever device pixel ratio QT_SCALE_FACTOR gives.
 #include "formfixture.h"
+#include "pixels.h"
 #include "testcodes.h"
 #include "window/Unit1.h"
 #include "zbar.h"
@@ -127,17 +128,7 @@ QImage drawing(const QImage& image)
     return image.copy(0, top, image.width(), image.height() - top);
 }
 
-bool allWhite(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
+bool allWhite(const QImage& image) { return allOf(image, image.rect(), qRgb(255, 255, 255)); }
 
 } // namespace
 

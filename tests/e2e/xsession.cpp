@@ -9,7 +9,6 @@
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
-#include <zbar.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -89,37 +88,6 @@ bool poll(const std::function<bool()>& done, int ms)
         QThread::msleep(10);
     } while (timer.elapsed() < ms);
     return done();
-}
-
-QString decode(const QImage& image)
-{
-    using namespace zbar;
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    if (grey.isNull()) {
-        return {};
-    }
-    // zbar takes the rows without padding.
-    std::vector<unsigned char> pixels(std::size_t(grey.width()) * grey.height());
-    for (int y = 0; y < grey.height(); ++y) {
-        std::memcpy(&pixels[std::size_t(y) * grey.width()], grey.constScanLine(y),
-            std::size_t(grey.width()));
-    }
-    zbar_image_scanner_t* scanner = zbar_image_scanner_create();
-    zbar_image_t* zimage = zbar_image_create();
-    zbar_image_set_format(zimage, zbar_fourcc('Y', '8', '0', '0'));
-    zbar_image_set_size(zimage, unsigned(grey.width()), unsigned(grey.height()));
-    zbar_image_set_data(zimage, pixels.data(), pixels.size(), nullptr);
-    QStringList read;
-    if (zbar_scan_image(scanner, zimage) > 0) {
-        for (const zbar_symbol_t* symbol = zbar_image_first_symbol(zimage); symbol;
-             symbol = zbar_symbol_next(symbol)) {
-            read << QLatin1String(zbar_get_symbol_name(zbar_symbol_get_type(symbol)))
-                    + QLatin1Char(':') + QString::fromUtf8(zbar_symbol_get_data(symbol));
-        }
-    }
-    zbar_image_destroy(zimage);
-    zbar_image_scanner_destroy(scanner);
-    return read.join(QLatin1Char('\n'));
 }
 
 XSession::~XSession()

@@ -5,6 +5,8 @@
 // optional window manager, programs started on it, windows looked up, the screen read, keys,
 // clicks and drags sent through XTest, and the selections read, all over one X connection of the
 // test's own. Nothing here waits a fixed time where it can wait for something to happen instead.
+#include "../zbar.h"
+
 #include <QImage>
 #include <QList>
 #include <QProcess>
@@ -28,7 +30,7 @@ bool poll(const std::function<bool()>& done, int ms = waitMs);
 
 // zbar's reading of an image, "EAN-13:…" with the symbology's name, one line a symbol; empty
 // when it finds nothing.
-QString decode(const QImage& image);
+inline QString decode(const QImage& image) { return zbarSymbols(image); }
 
 class XSession {
 public:
