@@ -4,9 +4,13 @@
 #include "testcodes.h"
 #include "window/Unit1.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // A fresh Form1 for every test, shown as the program shows it, and the generate command given as
@@ -39,6 +43,31 @@ protected:
         for (const TestCode& c : testCodes) {
             QTest::newRow(c.code) << c.code << c.full << c.bars;
         }
+    }
+
+    // The items of the menu that open() opens, "-" for a separator, handed to inspect while it is
+    // open; empty when no menu opened. A menu that runs its own loop until it closes and one that
+    // does not are both found open.
+    QStringList openedMenu(
+        const std::function<void()>& open, const std::function<void(QMenu*)>& inspect)
+    {
+        QStringList items;
+        bool seen = false;
+        QTimer::singleShot(0, form.get(), [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                return;
+            }
+            seen = true;
+            for (const QAction* action : menu->actions()) {
+                items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            }
+            inspect(menu);
+        });
+        open();
+        // Without a menu the timer has not fired yet: let it, and find nothing.
+        QCoreApplication::processEvents();
+        return seen ? items : QStringList();
     }
 
     std::unique_ptr<TForm1> form;

@@ -293,42 +293,28 @@ QStringList TestAccessibility::openMenu(
         return { "window not active" };
     }
     target->setFocus();
-    QStringList items;
-    bool seen = false;
-    // The bar code menu runs its own loop until it closes, the box's does not: either way the
-    // timer finds it open.
-    QTimer::singleShot(0, this, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            return;
-        }
-        seen = true;
-        for (const QAction* action : menu->actions()) {
-            items << (action->isSeparator() ? QString("-") : action->text());
-        }
-        inspect(menu);
-    });
     const QPoint at = target->rect().center();
-    switch (opener) {
-    case Opener::MenuKey:
-        // As the X11 platform passes the Menu key on: a context menu event from the keyboard,
-        // which Qt gives the focused control.
-        QWindowSystemInterface::handleContextMenuEvent(form->windowHandle(), false,
-            target->mapTo(form.get(), at), target->mapToGlobal(at), Qt::NoModifier);
-        QWindowSystemInterface::flushWindowSystemEvents();
-        break;
-    case Opener::ShiftF10:
-        QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
-        break;
-    case Opener::RightClick: {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-        QApplication::sendEvent(target, &event);
-        break;
-    }
-    }
-    // Without a menu the timer has not fired yet: let it, and find nothing.
-    QCoreApplication::processEvents();
-    return seen ? items : QStringList();
+    return openedMenu(
+        [&] {
+            switch (opener) {
+            case Opener::MenuKey:
+                // As the X11 platform passes the Menu key on: a context menu event from the
+                // keyboard, which Qt gives the focused control.
+                QWindowSystemInterface::handleContextMenuEvent(form->windowHandle(), false,
+                    target->mapTo(form.get(), at), target->mapToGlobal(at), Qt::NoModifier);
+                QWindowSystemInterface::flushWindowSystemEvents();
+                break;
+            case Opener::ShiftF10:
+                QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+                break;
+            case Opener::RightClick: {
+                QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+                QApplication::sendEvent(target, &event);
+                break;
+            }
+            }
+        },
+        inspect);
 }
 
 void TestAccessibility::barcodeMenuFromKeys_data()

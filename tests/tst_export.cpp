@@ -702,24 +702,12 @@ void TestExport::failedSaveLeavesTheFile()
 
 QStringList TestExport::openMenu(QPoint pos, const std::function<void(QMenu*)>& inspect)
 {
-    QStringList items;
-    bool seen = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            return;
-        }
-        seen = true;
-        for (const QAction* action : menu->actions()) {
-            items << action->text();
-        }
-        inspect(menu);
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, form->mapToGlobal(pos));
-    QApplication::sendEvent(form.get(), &event);
-    // Without a menu the timer has not fired yet: let it, and find nothing.
-    QCoreApplication::processEvents();
-    return seen ? items : QStringList();
+    return openedMenu(
+        [this, pos] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, pos, form->mapToGlobal(pos));
+            QApplication::sendEvent(form.get(), &event);
+        },
+        inspect);
 }
 
 void TestExport::dragCarriesTheData_data()
