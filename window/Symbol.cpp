@@ -138,12 +138,11 @@ void drawNominal(QPainter& painter, const std::string& bars, const std::string& 
 
 QByteArray png(const std::string& bars, const std::string& digits, int module)
 {
-    QImage colour(size(module), QImage::Format_RGB32);
-    QPainter painter(&colour);
+    // All that is drawn is black, white or a grey between, so one channel holds it.
+    QImage image(size(module), QImage::Format_Grayscale8);
+    QPainter painter(&image);
     draw(painter, module, bars, digits);
     painter.end();
-    // All that is drawn is black, white or a grey between, so one channel holds it.
-    QImage image = colour.convertToFormat(QImage::Format_Grayscale8);
     // Printed at the nominal 0.33 mm a module by programs that read the PNG's resolution.
     const int dotsPerMetre = qRound(module / 0.33e-3);
     image.setDotsPerMeterX(dotsPerMetre);
