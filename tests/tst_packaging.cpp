@@ -25,7 +25,7 @@ QMap<QString, QString> desktopEntry(const QString& path)
 }
 
 // The first text of each element and the first value of each attribute of an XML document, keyed
-// by their path below the root: "provides/binary", "launchable@type".
+// by their path below the root: "provides/binary", "launchable@type"; the newest release first.
 QMap<QString, QString> xmlValues(const QByteArray& data)
 {
     QMap<QString, QString> values;
@@ -37,8 +37,9 @@ QMap<QString, QString> xmlValues(const QByteArray& data)
             path.append(xml.name().toString());
             const QString key = path.mid(1).join('/');
             for (const auto& attribute : xml.attributes()) {
-                values.insert(
-                    key + '@' + attribute.name().toString(), attribute.value().toString());
+                const QString name = key + '@' + attribute.name().toString();
+                if (!values.contains(name))
+                    values.insert(name, attribute.value().toString());
             }
         } else if (xml.isCharacters() && !xml.isWhitespace()) {
             const QString key = path.mid(1).join('/');
