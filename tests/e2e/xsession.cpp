@@ -463,23 +463,24 @@ bool XSession::resize(Window window, QSize size)
 bool XSession::unmap(Window window)
 {
     xcb_unmap_window(connection_, window);
-    const bool done = poll([&] {
-        const auto attributes = reply(xcb_get_window_attributes_reply, connection_,
-            xcb_get_window_attributes(connection_, window));
-        return attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED;
-    });
-    return done || fail(QStringLiteral("the window stays mapped"));
+    return waitForMapState(window, XCB_MAP_STATE_UNMAPPED)
+        || fail(QStringLiteral("the window stays mapped"));
 }
 
 bool XSession::map(Window window)
 {
     xcb_map_window(connection_, window);
-    const bool done = poll([&] {
+    return waitForMapState(window, XCB_MAP_STATE_VIEWABLE)
+        || fail(QStringLiteral("the window never shows again"));
+}
+
+bool XSession::waitForMapState(Window window, std::uint8_t state)
+{
+    return poll([&] {
         const auto attributes = reply(xcb_get_window_attributes_reply, connection_,
             xcb_get_window_attributes(connection_, window));
-        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        return attributes && attributes->map_state == state;
     });
-    return done || fail(QStringLiteral("the window never shows again"));
 }
 
 bool XSession::destroy(Window window)

@@ -130,6 +130,8 @@ private:
     bool fakeKey(const QString& key);
     bool buttonsUp();
     bool sync();
+    // Polls until the window is in state (an xcb map state); whether it came to be.
+    bool waitForMapState(Window window, std::uint8_t state);
     bool fail(const QString& why);
 
     Desktop desktop_ = Desktop::Bare;
