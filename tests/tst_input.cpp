@@ -1,7 +1,7 @@
 // What the input box takes and what it says, on its own: the cleaning of a paste, the decision,
 // and the messages. Check digits are the standard's worked ones (testcodes.h); the Unicode tables
 // are checked against Qt's own data.
-#include "window/Input.h"
+#include "input/Input.h"
 
 #include <QChar>
 #include <QTest>

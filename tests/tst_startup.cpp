@@ -121,29 +121,34 @@ void TestStartup::program_data()
     QTest::addColumn<QString>("said");
     // There is no display at all, where a virtual one would do.
     QTest::addColumn<bool>("noDisplay");
+    // The program's arguments.
+    QTest::addColumn<QStringList>("arguments");
 
     const QString nobody = freeDisplay();
     const QString noX = QStringLiteral("DISPLAY=") + nobody;
     const QString wayland = QStringLiteral("WAYLAND_DISPLAY=wayland-ean13");
     const QString notSet = says(QStringLiteral("cannot open a display: DISPLAY is not set"));
 
-    QTest::newRow("nothing set") << QStringList {} << notSet << true;
+    QTest::newRow("nothing set") << QStringList {} << notSet << true << QStringList {};
     QTest::newRow("DISPLAY empty")
         << QStringList { QStringLiteral("DISPLAY=") }
-        << says(QStringLiteral("cannot open a display: DISPLAY is empty")) << true;
+        << says(QStringLiteral("cannot open a display: DISPLAY is empty")) << true
+        << QStringList {};
     QTest::newRow("nothing listening")
         << QStringList { noX } << says(QStringLiteral("cannot open display \"%1\"").arg(nobody))
-        << false;
+        << false << QStringList {};
     const QString host = QStringLiteral("nohost.invalid:0");
     QTest::newRow("unknown host") << QStringList { QStringLiteral("DISPLAY=") + host }
                                   << says(QStringLiteral("cannot open display \"%1\"").arg(host))
-                                  << false;
+                                  << false << QStringList {};
     // Qt tries Wayland first on a Wayland session, but without WAYLAND_DISPLAY there is none.
     QTest::newRow("Wayland session, no display")
-        << QStringList { QStringLiteral("XDG_SESSION_TYPE=wayland") } << notSet << true;
+        << QStringList { QStringLiteral("XDG_SESSION_TYPE=wayland") } << notSet << true
+        << QStringList {};
     // X asked for on a Wayland desktop without Xwayland.
     QTest::newRow("X asked for, Wayland there")
-        << QStringList { QStringLiteral("QT_QPA_PLATFORM=xcb"), wayland } << notSet << false;
+        << QStringList { QStringLiteral("QT_QPA_PLATFORM=xcb"), wayland } << notSet << false
+        << QStringList {};
 
     // Whether qt6-wayland is installed is this machine's: where it is missing, the program names
     // it; where it is installed, Qt finds no compositor of that name and says so itself.
@@ -158,27 +163,32 @@ void TestStartup::program_data()
             "  install it:   sudo apt-get install qt6-wayland\n"
             "  or run on X:  QT_QPA_PLATFORM=xcb, DISPLAY naming an X server (Xwayland)"));
     QTest::addRow("WAYLAND_DISPLAY, %s", premise)
-        << QStringList { wayland } << waylandSaid << false;
+        << QStringList { wayland } << waylandSaid << false << QStringList {};
     QTest::addRow("WAYLAND_DISPLAY and an X display that cannot be opened, %s", premise)
-        << QStringList { wayland, noX } << waylandSaid << false;
+        << QStringList { wayland, noX } << waylandSaid << false << QStringList {};
 
-    QTest::newRow("no such platform")
-        << QStringList { QStringLiteral("QT_QPA_PLATFORM=nonesuch") }
-        << qtSays({ R"(qt\.qpa\.plugin: Could not find the Qt platform plugin "nonesuch" in "")",
-               R"(Available platform plugins are: .*\bxcb\b.*)" })
-        << false;
+    const QString noSuchPlatform
+        = qtSays({ R"(qt\.qpa\.plugin: Could not find the Qt platform plugin "nonesuch" in "")",
+            R"(Available platform plugins are: .*\bxcb\b.*)" });
+    QTest::newRow("no such platform") << QStringList { QStringLiteral("QT_QPA_PLATFORM=nonesuch") }
+                                      << noSuchPlatform << false << QStringList {};
+    // Qt's own options reach Qt, and open the window rather than the command line.
+    QTest::newRow("no such platform, as Qt's option")
+        << QStringList { noX } << noSuchPlatform << false
+        << QStringList { QStringLiteral("-platform"), QStringLiteral("nonesuch") };
 }
 
 void TestStartup::program()
 {
     QFETCH(QStringList, set);
     QFETCH(QString, said);
+    QFETCH(QStringList, arguments);
 
     const QString project1 = qEnvironmentVariable("PROJECT1");
     QVERIFY2(QFileInfo(project1).isExecutable(), "PROJECT1 must name the built program");
     const QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
-    const Finished finished = run(project1, {}, environment(set, runtime));
+    const Finished finished = run(project1, arguments, environment(set, runtime));
     QCOMPARE(finished.status, 1);
     verifyMatches(finished.standardError, said);
     QCOMPARE(finished.standardOutput, QByteArray());
@@ -189,6 +199,7 @@ void TestStartup::runCommand()
     QFETCH(QStringList, set);
     QFETCH(QString, said);
     QFETCH(bool, noDisplay);
+    QFETCH(QStringList, arguments);
 
     // The run command without building: it runs what BUILD_DIR holds.
     const QString command = qEnvironmentVariable("RUN_COMMAND");
@@ -197,7 +208,8 @@ void TestStartup::runCommand()
     QVERIFY(runtime.isValid());
     QProcessEnvironment env = environment(set, runtime);
     env.insert(QStringLiteral("BUILD_DIR"), qEnvironmentVariable("BUILD_DIR"));
-    const Finished finished = run(command, { QStringLiteral("--no-build") }, env);
+    const Finished finished
+        = run(command, QStringList { QStringLiteral("--no-build") } + arguments, env);
     QCOMPARE(finished.status, 1);
     const QString virtualDisplay = QStringLiteral(
         "To run it on a virtual display instead: +xvfb-run -a -s '-screen 0 1024x768x24' \\S+\\n");

@@ -138,8 +138,8 @@ TApplication* Application = new TApplication;
 
 namespace {
 
-// The program takes no command-line arguments; Qt still wants a name.
-char programName[] = "Project1";
+// The name start-up messages go by, whatever the command was called.
+const char programName[] = "Project1";
 
 // What Qt says while it starts is held back: should it fail to start, one message of ours takes
 // its place, naming the cause, instead of an abort and Qt's advice to reinstall.
@@ -150,6 +150,8 @@ struct Held {
 };
 std::vector<Held> held;
 QtMessageHandler qtHandler = nullptr;
+// The platform asked for: Qt's -platform option before QT_QPA_PLATFORM, as Qt takes them.
+QByteArray platform;
 
 QMessageLogContext contextOf(const Held& h)
 {
@@ -160,7 +162,6 @@ QMessageLogContext contextOf(const Held& h)
 // Why Qt could not start, as the user can act on it.
 std::string whyQtCannotStart(const QString& fatal)
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
 
     // Where WAYLAND_DISPLAY is set Qt tries Wayland first, and says so when its platform is not
@@ -214,13 +215,17 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
 
 } // namespace
 
-void TApplication::Initialize()
+void TApplication::Initialize(int& argc, char** argv)
 {
     if (QApplication::instance()) {
         return;
     }
-    static int argc = 1;
-    static char* argv[] = { programName, nullptr };
+    platform = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) {
+            platform = argv[i + 1];
+        }
+    }
     qtHandler = qInstallMessageHandler(holdWhileStarting);
     app_ = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(qtHandler);

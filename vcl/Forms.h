@@ -57,7 +57,9 @@ private:
 
 class TApplication {
 public:
-    void Initialize();
+    // Starts Qt with the program's arguments, so that Qt's own options (-platform, -style,
+    // -reverse, ...) work; argc and argv must outlive the application, as main's do.
+    void Initialize(int& argc, char** argv);
     // The first form created becomes the main window.
     template <class Form> void CreateForm(Form** reference)
     {

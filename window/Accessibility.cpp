@@ -49,11 +49,11 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const bool made = form_ && !ean_bars.empty();
+        const bool made = form_ && form_->barcode();
         switch (t) {
         case QAccessible::Name:
             return made ? QStringLiteral("EAN-13 bar code ")
-                    + QString::fromStdString(form_->ean13l->Caption())
+                    + QString::fromStdString(form_->barcode()->digits)
                         : QStringLiteral("No EAN-13 bar code yet");
         case QAccessible::Description:
             return made ? QStringLiteral("Ctrl+C copies it, and so does the bar code menu: the "

@@ -1,6 +1,7 @@
 #ifndef DRAWING_H
 #define DRAWING_H
 
+#include "symbol/Symbol.h"
 #include "vcl/Graphics.h"
 
 #include <QRect>
@@ -26,10 +27,7 @@ constexpr char digitFace[] = "Courier";
 constexpr int digitSize = 9; // points per pixel of module width: 36 pt bold at w = 4
 
 // The dark modules of the start, centre and end guards, drawn down to guardBottom.
-constexpr bool isGuardModule(std::size_t i)
-{
-    return i == 1 || i == 3 || i == 47 || i == 49 || i == 93 || i == 95;
-}
+using symbol::isGuardModule;
 
 // The digits in three pieces, each printed just before the guard bar it follows.
 struct DigitPiece {

@@ -2,7 +2,7 @@
 
 #include "Accessibility.h"
 #include "Drawing.h"
-#include "Symbol.h"
+#include "Print.h"
 #include "Unit1.h"
 
 #include <QAction>
@@ -19,13 +19,10 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtMath>
 
 #include <algorithm>
-#include <cerrno>
-#include <unistd.h>
 
 namespace {
 
@@ -34,35 +31,28 @@ using Format = BarcodeGestures::Format;
 // What the file dialog offers, the default first.
 struct FileType {
     Format format;
-    const char* suffix;
     const char* filter;
 };
 const FileType fileTypes[] = {
-    { Format::Svg, "svg", "SVG drawing (*.svg)" },
-    { Format::Png, "png", "PNG image (*.png)" },
-    { Format::Pdf, "pdf", "PDF document (*.pdf)" },
+    { Format::Svg, "SVG drawing (*.svg)" },
+    { Format::Png, "PNG image (*.png)" },
+    { Format::Pdf, "PDF document (*.pdf)" },
 };
 
-const FileType& typeOfFilter(const QString& filter)
+Format formatOfFilter(const QString& filter)
 {
     for (const FileType& type : fileTypes) {
         if (filter == QLatin1String(type.filter)) {
-            return type;
+            return type.format;
         }
     }
-    return fileTypes[0];
+    return fileTypes[0].format;
 }
 
 // The format a typed extension names, or else the chosen filter's.
 Format formatOf(const QString& path, const QString& filter)
 {
-    const QString suffix = QFileInfo(path).suffix();
-    for (const FileType& type : fileTypes) {
-        if (suffix.compare(QLatin1String(type.suffix), Qt::CaseInsensitive) == 0) {
-            return type.format;
-        }
-    }
-    return typeOfFilter(filter).format;
+    return symbol::typeOfSuffix(QFileInfo(path).suffix()).value_or(formatOfFilter(filter));
 }
 
 bool isCopy(QEvent* event)
@@ -100,7 +90,7 @@ BarcodeGestures::~BarcodeGestures() = default;
 void BarcodeGestures::barcodeChanged()
 {
     for (QAction* action : actions_) {
-        action->setEnabled(!ean_bars.empty());
+        action->setEnabled(form_.barcode().has_value());
     }
 }
 
@@ -111,10 +101,15 @@ int BarcodeGestures::pngModule() const
 
 QMimeData* BarcodeGestures::mimeData() const
 {
-    if (ean_bars.empty()) {
+    const std::optional<symbol::Code>& code = form_.barcode();
+    if (!code) {
         return nullptr;
     }
-    return symbol::mimeData(ean_bars, form_.ean13l->Caption(), pngModule());
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), symbol::png(*code, pngModule()));
+    data->setData(QStringLiteral("image/svg+xml"), symbol::svg(*code));
+    data->setText(QString::fromStdString(code->digits));
+    return data;
 }
 
 bool BarcodeGestures::copy() const
@@ -149,7 +144,7 @@ bool BarcodeGestures::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        pressed_ = mouse->button() == Qt::LeftButton && !ean_bars.empty()
+        pressed_ = mouse->button() == Qt::LeftButton && form_.barcode()
             && drawing::drawnBarcode().contains(mouse->position().toPoint());
         pressedAt_ = mouse->position().toPoint();
         return pressed_;
@@ -183,7 +178,8 @@ void BarcodeGestures::showMenu(QPoint globalAt)
 
 void BarcodeGestures::saveAs()
 {
-    if (ean_bars.empty()) {
+    const std::optional<symbol::Code>& code = form_.barcode();
+    if (!code) {
         return;
     }
     if (folder_.isEmpty()) {
@@ -199,12 +195,12 @@ void BarcodeGestures::saveAs()
     dialog.setNameFilters(filters);
     // A name typed without an extension gets the chosen filter's, before the dialog asks
     // whether to replace a file of that name.
-    dialog.setDefaultSuffix(QLatin1String(fileTypes[0].suffix));
+    dialog.setDefaultSuffix(QLatin1String(symbol::suffix(fileTypes[0].format)));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(QLatin1String(typeOfFilter(filter).suffix));
+        dialog.setDefaultSuffix(QLatin1String(symbol::suffix(formatOfFilter(filter))));
     });
-    dialog.selectFile(QString::fromStdString(form_.ean13l->Caption()) + QStringLiteral(".")
-        + QLatin1String(fileTypes[0].suffix));
+    dialog.selectFile(QString::fromStdString(code->digits) + QStringLiteral(".")
+        + QLatin1String(symbol::suffix(fileTypes[0].format)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
@@ -215,59 +211,28 @@ void BarcodeGestures::saveAs()
 
 bool BarcodeGestures::save(const QString& path, Format format)
 {
-    if (ean_bars.empty()) {
+    const std::optional<symbol::Code>& code = form_.barcode();
+    if (!code) {
         return false;
     }
-    const std::string digits = form_.ean13l->Caption();
-    QByteArray bytes;
-    switch (format) {
-    case Format::Svg:
-        bytes = symbol::svg(ean_bars, digits);
-        break;
-    case Format::Png:
-        bytes = symbol::png(ean_bars, digits, pngModule());
-        break;
-    case Format::Pdf:
-        bytes = symbol::pdf(ean_bars, digits);
-        break;
-    }
-    const auto failed = [this, &path](const QString& why) {
+    const QString why = symbol::writeWhole(path, symbol::bytes(*code, format, pngModule()));
+    if (!why.isEmpty()) {
         form_.tell(QStringLiteral("Not saved: %1: %2").arg(QDir::toNativeSeparators(path), why));
         return false;
-    };
-    // Written beside it and renamed over it only when whole; given up, it is removed. Unbuffered,
-    // as QSaveFile commits a file whose last buffered write fell short (Qt 6.4); after a short
-    // write the rest goes again, so that the write that fails says why.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return failed(file.errorString());
-    }
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
-        if (step <= 0) {
-            return failed(file.errorString());
-        }
-        written += step;
-    }
-    // On the disk before the rename. Commit syncs too, but says nothing when that fails.
-    if (::fdatasync(file.handle()) != 0) {
-        return failed(qt_error_string(errno));
-    }
-    if (!file.commit()) {
-        return failed(file.errorString());
     }
     return true;
 }
 
 void BarcodeGestures::print()
 {
-    if (ean_bars.empty()) {
+    const std::optional<symbol::Code>& code = form_.barcode();
+    if (!code) {
         return;
     }
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
-    printer_->setDocName(QStringLiteral("EAN-13 ") + form_.ean13l->text());
+    printer_->setDocName(QStringLiteral("EAN-13 ") + QString::fromStdString(code->digits));
     QPrintDialog dialog(printer_.get(), &form_);
     dialog.setWindowTitle(QStringLiteral("Print bar code"));
     // One page: nothing to choose from it.
@@ -279,13 +244,14 @@ void BarcodeGestures::print()
 
 bool BarcodeGestures::printOn(QPrinter& printer)
 {
-    if (ean_bars.empty()) {
+    const std::optional<symbol::Code>& code = form_.barcode();
+    if (!code) {
         return false;
     }
-    switch (symbol::print(printer, ean_bars, form_.ean13l->Caption())) {
-    case symbol::Printed::Yes:
+    switch (print::symbol(printer, *code)) {
+    case print::Printed::Yes:
         return true;
-    case symbol::Printed::AreaTooSmall: {
+    case print::Printed::AreaTooSmall: {
         const QSizeF needs = symbol::nominalMillimetres();
         const QSizeF area = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
         form_.tell(
@@ -297,7 +263,7 @@ bool BarcodeGestures::printOn(QPrinter& printer)
                 .arg(area.height(), 0, 'f', 2));
         return false;
     }
-    case symbol::Printed::NotOpened:
+    case print::Printed::NotOpened:
         form_.tell(QStringLiteral("Not printed: the printer could not be opened"));
         return false;
     }
@@ -317,7 +283,7 @@ void BarcodeGestures::drag()
     QPixmap picture(symbol::size(module));
     {
         QPainter painter(&picture);
-        symbol::draw(painter, module, ean_bars, form_.ean13l->Caption());
+        symbol::draw(painter, module, *form_.barcode());
     }
     picture.setDevicePixelRatio(ratio);
 

@@ -1,6 +1,8 @@
 #ifndef GESTURES_H
 #define GESTURES_H
 
+#include "symbol/Output.h"
+
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -38,7 +40,7 @@ public:
     // Puts it on the clipboard; false, with the clipboard untouched, when there is none.
     bool copy() const;
 
-    enum class Format { Svg, Png, Pdf };
+    using Format = symbol::Type;
     // The desktop's file dialog, then the bar code written where it says.
     void saveAs();
     // Writes the bar code to path whole or not at all: a file already there stays as it was when

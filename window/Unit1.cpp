@@ -3,8 +3,8 @@
 #include "Accessibility.h"
 #include "Drawing.h"
 #include "Gestures.h"
-#include "Input.h"
 #include "encoding/ean13_utl.h"
+#include "input/Input.h"
 #include "ui_Unit1.h"
 
 #include <QApplication>
@@ -119,11 +119,12 @@ void TForm1::enacngbClick(TObject*)
     if (bars.empty()) {
         const std::u32string why
             = refused_.empty() ? input::whyNoCode(u32(code)) : input::heldBack(refused_);
-        tell(QString::fromStdU32String(input::notGenerated(why, !ean_bars.empty())));
+        tell(QString::fromStdU32String(input::notGenerated(why, barcode_.has_value())));
         return;
     }
     ean13l->setCaption(code);
     ean_bars = bars;
+    barcode_ = symbol::Code { code, bars };
     gestures_->barcodeChanged();
     DrawBarcode();
     announceBarcode(*this);

@@ -1,11 +1,13 @@
 #ifndef UNIT1_H
 #define UNIT1_H
 
+#include "symbol/Symbol.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
 #include <QString>
 
+#include <optional>
 #include <string>
 
 class BarcodeGestures;
@@ -20,6 +22,9 @@ public:
 
     explicit TForm1(QWidget* parent = nullptr);
     void DrawBarcode();
+    // The code of the last generation, as it made it; nothing before the first. What leaves the
+    // window (copy, drag, save, print) and what a screen reader hears of it come from here.
+    const std::optional<symbol::Code>& barcode() const { return barcode_; }
     // Copy, save, print, the bar code menu and the drag.
     BarcodeGestures* gestures() const { return gestures_; }
     // Every message of the window: a tool tip at the input box, gone by itself or on the next key,
@@ -38,6 +43,7 @@ private:
     TPasteAction ean12inPaste(TObject* Sender, std::string& Text, int Room);
 
     BarcodeGestures* gestures_;
+    std::optional<symbol::Code> barcode_;
 
     // Why the last thing brought to the box was refused, while the box still holds the text from
     // before: not what the user meant, so Generate makes nothing of it.

@@ -152,6 +152,21 @@ namespace {
         return message + U"the box has room for " + number(room) + U" more";
     }
 
+    // What a paste is read as: the text without what it is cleaned of, every digit 0-9.
+    std::u32string cleaned(const std::u32string& text)
+    {
+        std::u32string kept;
+        std::copy_if(text.begin(), text.end(), std::back_inserter(kept),
+            [](char32_t c) { return !isDropped(c); });
+        return asciiDigits(kept);
+    }
+
+    std::u32string wrongLength(std::size_t digits)
+    {
+        return count(digits, U"digit", U"digits")
+            + U": a code has twelve, or thirteen with its check digit";
+    }
+
     std::u32string trimmed(const std::u32string& text)
     {
         const auto first = std::find_if_not(text.begin(), text.end(), isInvisible);
@@ -190,10 +205,7 @@ Arrival arrive(const std::u32string& text, std::size_t room)
     if (text.empty()) {
         return { Arrival::Keep, {}, U"Nothing to paste" };
     }
-    std::u32string digits;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(digits),
-        [](char32_t c) { return !isDropped(c); });
-    digits = asciiDigits(digits);
+    const std::u32string digits = cleaned(text);
     if (digits.empty()) {
         return { Arrival::Keep, {}, U"Nothing to paste but spaces or dashes" };
     }
@@ -216,14 +228,31 @@ Arrival arrive(const std::u32string& text, std::size_t room)
         return { Arrival::Replace, digits.substr(0, codeLength), {} };
     }
     if (digits.size() > codeLength) {
-        return { Arrival::Keep, {},
-            count(digits.size(), U"digit", U"digits")
-                + U": a code has twelve, or thirteen with its check digit" };
+        return { Arrival::Keep, {}, wrongLength(digits.size()) };
     }
     if (digits.size() > room) {
         return { Arrival::Keep, {}, doesNotFit(digits.size(), true, room) };
     }
     return { Arrival::Insert, digits, {} };
+}
+
+Reading readCode(const std::u32string& text)
+{
+    const std::u32string digits = cleaned(text);
+    const auto other = std::find_if_not(digits.begin(), digits.end(), isAsciiDigit);
+    if (other != digits.end()) {
+        return { {}, quoted(*other) + U" is not a digit" };
+    }
+    if (digits.size() == codeLength) {
+        return { digits, {} };
+    }
+    if (digits.size() == codeLength + 1) {
+        if (checkDigit(digits) != digits.back()) {
+            return { {}, wrongCheckDigit(digits) };
+        }
+        return { digits.substr(0, codeLength), {} };
+    }
+    return { {}, wrongLength(digits.size()) };
 }
 
 Refusal refuseTyped(const std::u32string& box, const std::u32string& typed, bool atEnd)

@@ -36,6 +36,14 @@ struct Arrival {
 // room: how many characters fit where the text would go (a selection it replaces counts as room).
 Arrival arrive(const std::u32string& text, std::size_t room);
 
+// A code given whole, as on the command line, read by the rules of a paste: twelve digits, or
+// thirteen whose last is their check digit. Either code holds the twelve or message says why not.
+struct Reading {
+    std::u32string code;
+    std::u32string message;
+};
+Reading readCode(const std::u32string& text);
+
 // Typed text (already with digits 0-9) that does not fit in the box: why it is refused. Typed at
 // the end of twelve digits, a 13th digit is read as their check digit.
 struct Refusal {

@@ -1,0 +1,393 @@
+#include "CommandLine.h"
+
+#include "input/Input.h"
+#include "symbol/Output.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+    const char programName[] = "Project1";
+
+    // A PNG at 4 px a module, as the window's copy is at a scale of 1.
+    constexpr int pngModule = 4;
+
+    // Qt's own options, as QGuiApplication, QApplication and the X platform take them: those with a
+    // value, then those without.
+    constexpr std::string_view qtValueOptions[] = { "platform", "platformpluginpath",
+        "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle", "title",
+        "qwindowicon", "icon", "session", "display", "name", "style", "stylesheet" };
+    constexpr std::string_view qtFlags[]
+        = { "reverse", "widgetcount", "testability", "nograb", "dograb", "sync" };
+
+    template <std::size_t n> bool isOneOf(std::string_view name, const std::string_view (&names)[n])
+    {
+        return std::find(std::begin(names), std::end(names), name) != std::end(names);
+    }
+
+    void print(std::FILE* stream, const QString& text)
+    {
+        const QByteArray bytes = text.toUtf8();
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    }
+
+    QString qs(const std::u32string& text) { return QString::fromStdU32String(text); }
+
+    // A code as it was given, and where: "argument 3", "codes.txt:17".
+    struct Given {
+        QString where;
+        QString text;
+    };
+
+    class Command {
+    public:
+        explicit Command(const QStringList& arguments)
+            : arguments_(arguments)
+        {
+            parser_.setApplicationDescription(QStringLiteral(
+                "Makes EAN-13 bar codes. Without arguments it opens its window; with them it\n"
+                "writes files and opens none.\n"
+                "\n"
+                "  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE ('-': standard\n"
+                "                                           output)\n"
+                "  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/<13 digits>.TYPE\n"
+                "  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one a line\n"
+                "                                           ('-': standard input)\n"
+                "\n"
+                "A CODE is twelve digits, or thirteen ending in their check digit; digits of\n"
+                "any script, spaces and hyphens are read as in the window. When any code is\n"
+                "wrong, each is named and nothing is written."));
+            parser_.addOption(help_);
+            parser_.addOption(version_);
+            parser_.addOption(output_);
+            parser_.addOption(type_);
+            parser_.addOption(directory_);
+            parser_.addOption(input_);
+            parser_.addPositionalArgument(QStringLiteral("CODE"),
+                QStringLiteral("Twelve digits, or thirteen with their check digit."),
+                QStringLiteral("[CODE...]"));
+        }
+
+        int run()
+        {
+            if (!parser_.parse(arguments_)) {
+                return usage(parser_.errorText());
+            }
+            if (parser_.isSet(help_)) {
+                print(stdout, parser_.helpText());
+                return 0;
+            }
+            if (parser_.isSet(version_)) {
+                print(stdout,
+                    QStringLiteral("%1 %2\n").arg(
+                        QLatin1String(programName), QCoreApplication::applicationVersion()));
+                return 0;
+            }
+
+            const QStringList codes = parser_.positionalArguments();
+            const bool fromFile = parser_.isSet(input_);
+            const bool toFile = parser_.isSet(output_);
+            if (fromFile && !codes.isEmpty()) {
+                return usage(QStringLiteral("give codes as arguments or with -i, not both"));
+            }
+            if (!fromFile && codes.isEmpty()) {
+                return usage(QStringLiteral("no code given"));
+            }
+            if (toFile && parser_.isSet(directory_)) {
+                return usage(QStringLiteral("-o and -d do not go together"));
+            }
+            if (toFile && (fromFile || codes.size() != 1)) {
+                return usage(QStringLiteral("-o writes one code given as an argument; use -d "
+                                            "for several"));
+            }
+            const std::optional<symbol::Type> type = chosenType();
+            if (!type) {
+                return 2;
+            }
+
+            std::vector<Given> given;
+            if (fromFile) {
+                if (!readCodes(parser_.value(input_), given)) {
+                    return 1;
+                }
+            } else {
+                given = fromArguments();
+            }
+            std::vector<symbol::Code> made;
+            bool wrong = false;
+            for (const Given& g : given) {
+                const input::Reading reading = input::readCode(g.text.toStdU32String());
+                if (reading.code.empty()) {
+                    error(g.where + QStringLiteral(": ") + qs(reading.message));
+                    wrong = true;
+                    continue;
+                }
+                made.push_back(*symbol::make(qs(reading.code).toStdString()));
+            }
+            if (wrong) {
+                return 1;
+            }
+
+            if (toFile && parser_.value(output_) == QLatin1String("-")) {
+                return toStandardOutput(symbol::bytes(made.front(), *type, pngModule));
+            }
+            QStringList paths;
+            if (toFile) {
+                paths << parser_.value(output_);
+            } else {
+                for (const symbol::Code& code : made) {
+                    const QString name = QString::fromStdString(code.digits) + QLatin1Char('.')
+                        + QLatin1String(symbol::suffix(*type));
+                    paths << (parser_.isSet(directory_)
+                            ? QDir(parser_.value(directory_)).filePath(name)
+                            : name);
+                }
+            }
+            // Every path is checked before the first file is written, so that a batch that cannot
+            // be written whole writes nothing.
+            for (const QString& path : std::as_const(paths)) {
+                const QString why = cannotWrite(path);
+                if (!why.isEmpty()) {
+                    error(path + QStringLiteral(": ") + why);
+                    return 1;
+                }
+            }
+            for (std::size_t k = 0; k < made.size(); ++k) {
+                const QString why
+                    = symbol::writeWhole(paths[int(k)], symbol::bytes(made[k], *type, pngModule));
+                if (!why.isEmpty()) {
+                    error(paths[int(k)] + QStringLiteral(": ") + why);
+                    return 1;
+                }
+            }
+            return 0;
+        }
+
+    private:
+        static void error(const QString& message)
+        {
+            print(stderr, QLatin1String(programName) + QStringLiteral(": ") + message + '\n');
+        }
+
+        static int usage(const QString& message)
+        {
+            error(message);
+            print(stderr,
+                QStringLiteral("Try '%1 --help' for more information.\n")
+                    .arg(QLatin1String(programName)));
+            return 2;
+        }
+
+        // -t's type, else the output file's extension, else SVG; nothing after a usage error.
+        std::optional<symbol::Type> chosenType() const
+        {
+            if (parser_.isSet(type_)) {
+                const QString value = parser_.value(type_);
+                const std::optional<symbol::Type> type = symbol::typeOfSuffix(value);
+                if (!type) {
+                    usage(QStringLiteral("-t takes svg, png or pdf, not '%1'").arg(value));
+                }
+                return type;
+            }
+            const QString output = parser_.value(output_);
+            const QString suffix = QFileInfo(output).suffix();
+            if (!parser_.isSet(output_) || output == QLatin1String("-") || suffix.isEmpty()) {
+                return symbol::Type::Svg;
+            }
+            const std::optional<symbol::Type> type = symbol::typeOfSuffix(suffix);
+            if (!type) {
+                usage(QStringLiteral("%1: .%2 is none of the types; name the file .svg, .png or "
+                                     ".pdf, or give -t")
+                          .arg(output, suffix));
+            }
+            return type;
+        }
+
+        // The codes given as arguments, each named by its place among all the arguments.
+        std::vector<Given> fromArguments() const
+        {
+            // Options that take a value take the next argument unless it is joined to them.
+            const auto takesValue = [this](const QString& arg) {
+                const bool isLong = arg.startsWith(QLatin1String("--"));
+                const QString name = arg.mid(isLong ? 2 : 1);
+                if (name.contains(QLatin1Char('=')) || (!isLong && name.size() != 1)) {
+                    return false;
+                }
+                for (const QCommandLineOption* option :
+                    { &output_, &type_, &directory_, &input_ }) {
+                    if (option->names().contains(name)) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            std::vector<Given> given;
+            bool onlyCodes = false;
+            for (int i = 1; i < arguments_.size(); ++i) {
+                const QString& arg = arguments_[i];
+                if (!onlyCodes && arg == QLatin1String("--")) {
+                    onlyCodes = true;
+                } else if (!onlyCodes && arg.size() > 1 && arg.startsWith(QLatin1Char('-'))) {
+                    i += takesValue(arg) ? 1 : 0;
+                } else {
+                    given.push_back({ QStringLiteral("argument %1").arg(i), arg });
+                }
+            }
+            return given;
+        }
+
+        // The codes of a file, one a line; blank lines and lines starting with # are skipped,
+        // but counted. False, with the reason said, where it cannot be read.
+        static bool readCodes(const QString& name, std::vector<Given>& given)
+        {
+            const bool standardInput = name == QLatin1String("-");
+            const QString shown = standardInput ? QStringLiteral("standard input") : name;
+            QFile file;
+            const bool opened = standardInput
+                ? file.open(stdin, QIODevice::ReadOnly)
+                : (file.setFileName(name), file.open(QIODevice::ReadOnly));
+            if (!opened) {
+                error(shown + QStringLiteral(": ") + file.errorString());
+                return false;
+            }
+            const QByteArray all = file.readAll();
+            if (file.error() != QFileDevice::NoError) {
+                error(shown + QStringLiteral(": ") + file.errorString());
+                return false;
+            }
+            const QStringList lines = QString::fromUtf8(all).split(QLatin1Char('\n'));
+            for (int k = 0; k < lines.size(); ++k) {
+                const QString line = lines[k].trimmed();
+                if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) {
+                    given.push_back({ QStringLiteral("%1:%2").arg(shown).arg(k + 1), lines[k] });
+                }
+            }
+            if (given.empty()) {
+                error(shown + QStringLiteral(": no codes in it"));
+                return false;
+            }
+            return true;
+        }
+
+        // Why a file cannot be written at path, or nothing.
+        static QString cannotWrite(const QString& path)
+        {
+            const QFileInfo file(path);
+            if (file.isDir()) {
+                return QStringLiteral("is a folder");
+            }
+            const QFileInfo folder(file.absolutePath());
+            if (!folder.exists()) {
+                return QStringLiteral("no such folder");
+            }
+            if (!folder.isDir()) {
+                return QStringLiteral("%1 is not a folder").arg(file.path());
+            }
+            // The file is written beside itself first, so the folder must take a new file.
+            if (::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK | X_OK)
+                != 0) {
+                return QStringLiteral("Permission denied");
+            }
+            return {};
+        }
+
+        static int toStandardOutput(const QByteArray& bytes)
+        {
+            const std::size_t written
+                = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+            if (written != std::size_t(bytes.size()) || std::fflush(stdout) != 0) {
+                error(QStringLiteral("standard output: ") + qt_error_string(errno));
+                return 1;
+            }
+            return 0;
+        }
+
+        const QStringList arguments_;
+        QCommandLineParser parser_;
+        const QCommandLineOption help_ { { QStringLiteral("h"), QStringLiteral("help") },
+            QStringLiteral("Shows this help.") };
+        const QCommandLineOption version_ { QStringLiteral("version"),
+            QStringLiteral("Shows the program's name and version.") };
+        const QCommandLineOption output_ { { QStringLiteral("o"), QStringLiteral("output") },
+            QStringLiteral("Writes the one CODE into FILE; '-' is standard output."),
+            QStringLiteral("FILE") };
+        const QCommandLineOption type_ { { QStringLiteral("t"), QStringLiteral("type") },
+            QStringLiteral("svg, png or pdf. Default: FILE's extension, else svg."),
+            QStringLiteral("TYPE") };
+        const QCommandLineOption directory_ { { QStringLiteral("d"), QStringLiteral("directory") },
+            QStringLiteral("Writes each code into DIR/<its 13 digits>.TYPE. Default: the current "
+                           "folder."),
+            QStringLiteral("DIR") };
+        const QCommandLineOption input_ { { QStringLiteral("i"), QStringLiteral("input") },
+            QStringLiteral("Reads the codes from FILE, one a line; blank lines and lines starting "
+                           "with # are skipped. '-' is standard input."),
+            QStringLiteral("FILE") };
+    };
+
+} // namespace
+
+bool wanted(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg.size() < 2 || arg[0] != '-') {
+            return true;
+        }
+        arg.remove_prefix(arg.compare(0, 2, "--") == 0 ? 2 : 1);
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        if (isOneOf(name, qtValueOptions)) {
+            i += equals == std::string_view::npos ? 1 : 0;
+        } else if (!(equals == std::string_view::npos && isOneOf(name, qtFlags))
+            && name != "qmljsdebugger") {
+            return true;
+        }
+    }
+    return false;
+}
+
+int run(int argc, char** argv)
+{
+    // No display is needed, so none is tried: Qt draws offscreen, without X's GL either. Qt's own
+    // options are not taken here, so Qt sees none of the arguments.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
+    static char name[] = "Project1";
+    int qtArgc = 1;
+    char* qtArgv[] = { name, nullptr };
+    // Qt looks for a Wayland socket even when told to draw offscreen, and without XDG_RUNTIME_DIR
+    // (cron, a build machine) it warns of the folder it would have looked in: nothing to do with
+    // the files, so not said.
+    static QtMessageHandler qtHandler = nullptr;
+    qtHandler = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) {
+                qtHandler(type, context, message);
+            }
+        });
+    QGuiApplication app(qtArgc, qtArgv);
+    qInstallMessageHandler(qtHandler);
+    QCoreApplication::setApplicationName(QLatin1String(programName));
+    QCoreApplication::setApplicationVersion(QStringLiteral(EAN13_VERSION));
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return Command(arguments).run();
+}
+
+} // namespace cli

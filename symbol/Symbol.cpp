@@ -1,0 +1,179 @@
+#include "Symbol.h"
+
+#include "encoding/ean13_utl.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace symbol {
+
+namespace {
+
+    // The digits in the window's bold Courier at the window's size: 36 pt is 48 px at 96 dpi, and
+    // a module there is 4 px, so a digit is 12 modules tall.
+    constexpr int digitModules = 12;
+
+    // The digits in three pieces, as the window places them: the leading digit left of the start
+    // guard, then six under each half. Left edges in modules from the symbol's left edge.
+    struct DigitPiece {
+        std::size_t first; // characters first..last (from 1) of the 13 digits
+        std::size_t last;
+        double left;
+    };
+    constexpr DigitPiece digitPieces[] = { { 1, 1, 0.75 }, { 2, 7, 13.75 }, { 8, 13, 59.75 } };
+
+    QString characters(const std::string& digits, const DigitPiece& piece)
+    {
+        return piece.first <= digits.size()
+            ? QString::fromStdString(digits.substr(piece.first - 1, piece.last - piece.first + 1))
+            : QString();
+    }
+
+    int barBottom(int module) { return qRound(barHeight * module); }
+
+    QFont digitFont(int module)
+    {
+        // Any monospaced face where Courier is missing; the outlines make it the same everywhere
+        // the file goes.
+        QFont font;
+        font.setFamilies({ QStringLiteral("Courier"), QStringLiteral("monospace") });
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+        font.setBold(true);
+        font.setPixelSize(digitModules * module);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        return font;
+    }
+
+} // namespace
+
+std::optional<Code> make(const std::string& twelve)
+{
+    Code code { twelve, {} };
+    code.bars = ean13_bars(code.digits);
+    if (code.bars.empty()) {
+        return std::nullopt;
+    }
+    return code;
+}
+
+QSize size(int module)
+{
+    // Below the bars, the digits' line as the window draws it: its ascent and descent.
+    const QFontMetricsF metrics(digitFont(module));
+    const int digitsBottom = barBottom(module) + qCeil(metrics.ascent() + metrics.descent());
+    return QSize((quietLeft + modules + quietRight) * module,
+        std::max(digitsBottom, barBottom(module) + guardExtra * module));
+}
+
+void draw(QPainter& painter, int module, const Code& code)
+{
+    const std::string& bars = code.bars;
+    painter.fillRect(QRect(QPoint(0, 0), size(module)), Qt::white);
+
+    // Outlines, so that the digits look the same where the face is missing.
+    const QFont font = digitFont(module);
+    const double baseline = barBottom(module) + QFontMetricsF(font).ascent();
+    QPainterPath text;
+    for (const DigitPiece& piece : digitPieces) {
+        text.addText(QPointF(piece.left * module, baseline), font, characters(code.digits, piece));
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(text, Qt::black);
+    painter.restore();
+
+    // One rectangle for each run of dark modules of the same height.
+    const std::size_t count = bars.size();
+    for (std::size_t i = 1; i <= count;) {
+        if (bars[i - 1] != '1') {
+            ++i;
+            continue;
+        }
+        const bool guard = isGuardModule(i);
+        std::size_t end = i + 1;
+        while (end <= count && bars[end - 1] == '1' && isGuardModule(end) == guard) {
+            ++end;
+        }
+        const int bottom = barBottom(module) + (guard ? guardExtra * module : 0);
+        painter.fillRect(
+            QRect(int(quietLeft + i - 1) * module, 0, int(end - i) * module, bottom), Qt::black);
+        i = end;
+    }
+}
+
+QSizeF nominalMillimetres() { return QSizeF(size(nominalModule)) / 100; }
+
+void drawNominal(QPainter& painter, const Code& code)
+{
+    const QPaintDevice* device = painter.device();
+    painter.save();
+    painter.scale(device->logicalDpiX() / 2540.0, device->logicalDpiY() / 2540.0);
+    draw(painter, nominalModule, code);
+    painter.restore();
+}
+
+QByteArray png(const Code& code, int module)
+{
+    // All that is drawn is black, white or a grey between, so one channel holds it.
+    QImage image(size(module), QImage::Format_Grayscale8);
+    QPainter painter(&image);
+    draw(painter, module, code);
+    painter.end();
+    // Printed at the nominal 0.33 mm a module by programs that read the PNG's resolution.
+    const int dotsPerMetre = qRound(module / 0.33e-3);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    // Qt's PNG writer takes quality 80 as zlib's fastest level: a few kB more, half the time.
+    image.save(&buffer, "PNG", 80);
+    return png;
+}
+
+QByteArray svg(const Code& code)
+{
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    const QSize units = size(nominalModule);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(units);
+    generator.setViewBox(QRect(QPoint(0, 0), units));
+    generator.setResolution(2540); // 100 units a millimetre
+    generator.setTitle(QStringLiteral("EAN-13 %1").arg(QString::fromStdString(code.digits)));
+    generator.setDescription(QStringLiteral("EAN-13 bar code at the nominal module of 0.33 mm"));
+    QPainter painter(&generator);
+    draw(painter, nominalModule, code);
+    painter.end();
+    return svg;
+}
+
+QByteArray pdf(const Code& code)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    const QPageSize page(
+        nominalMillimetres(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
+    writer.setTitle(QStringLiteral("EAN-13 %1").arg(QString::fromStdString(code.digits)));
+    writer.setCreator(QStringLiteral("Project1"));
+    QPainter painter(&writer);
+    drawNominal(painter, code);
+    painter.end();
+    return pdf;
+}
+
+} // namespace symbol

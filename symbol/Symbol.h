@@ -1,0 +1,66 @@
+#ifndef SYMBOL_H
+#define SYMBOL_H
+
+#include <QByteArray>
+#include <QSize>
+#include <QSizeF>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+class QPainter;
+
+// The standard's EAN-13 symbol at its nominal proportions, as it leaves the program: modules of
+// equal width, bars 69.24 modules tall (22.85 mm at the nominal 0.33 mm), the guards 5 modules
+// longer, the digits beneath in the window's face and placement, and quiet zones of 11 modules
+// left of the first bar and 7 right of the last. Qt GUI and Qt SVG only: no widgets, no display.
+namespace symbol {
+
+// A code as a value: its 13 digits and its 95-module pattern ("1" dark), as the encoding made them.
+struct Code {
+    std::string digits;
+    std::string bars;
+};
+// The code of twelve digits 0-9 with their check digit; nothing for any other text.
+std::optional<Code> make(const std::string& twelve);
+
+constexpr int quietLeft = 11;
+constexpr int quietRight = 7;
+constexpr int modules = 95;
+constexpr double barHeight = 69.24;
+constexpr int guardExtra = 5;
+// At the nominal size the unit is 0.01 mm, so a module of the nominal 0.33 mm is 33 units.
+constexpr int nominalModule = 33;
+
+// The dark modules of the start, centre and end guards (from 1), which reach further down.
+constexpr bool isGuardModule(std::size_t i)
+{
+    return i == 1 || i == 3 || i == 47 || i == 49 || i == 93 || i == 95;
+}
+
+// Size of the symbol, white ground included, at `module` units a module.
+QSize size(int module);
+
+// Draws the symbol from (0, 0), ground first, at `module` units a module; every bar edge falls on
+// a whole module.
+void draw(QPainter& painter, int module, const Code& code);
+
+// Size of the symbol in millimetres at the nominal module.
+QSizeF nominalMillimetres();
+
+// Draws the symbol at its nominal size from (0, 0) on a device of any resolution: the painter
+// is scaled so that a unit is 0.01 mm.
+void drawNominal(QPainter& painter, const Code& code);
+
+// At `module` pixels a module, with the resolution that prints it at the nominal size.
+QByteArray png(const Code& code, int module);
+// At the nominal size in millimetres, the digits as outlines.
+QByteArray svg(const Code& code);
+// One page the size of the symbol (Qt rounds it up to whole points), the symbol at the nominal
+// size in its top left corner, in vectors with the digits as outlines.
+QByteArray pdf(const Code& code);
+
+} // namespace symbol
+
+#endif

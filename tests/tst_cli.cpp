@@ -1,0 +1,415 @@
+// The command line as a script or a shop system runs it: the real Project1 with arguments and
+// standard input, without a display; its status, what it says and the files it writes. The files
+// are read back as a scanner and a printer would take them, and are the window's own bytes.
+#include "formfixture.h"
+#include "pdfsymbol.h"
+#include "testcodes.h"
+#include "window/Gestures.h"
+#include "zbar.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QDirIterator>
+#include <QMimeData>
+#include <QPainter>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+// The program in folder, as a script would start it: no display, no Qt settings, no runtime folder.
+Run project1(const QString& folder, const QStringList& arguments, const QByteArray& in = {},
+    const std::function<void()>& inChild = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE",
+             "QT_QPA_PLATFORM" }) {
+        env.remove(QLatin1String(name));
+    }
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    if (inChild) {
+        process.setChildProcessModifier(inChild);
+    }
+    process.start(qEnvironmentVariable("PROJECT1"), arguments);
+    if (!process.waitForStarted()) {
+        return {};
+    }
+    process.write(in);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        return {};
+    }
+    return { process.exitCode(), process.readAllStandardOutput(),
+        QString::fromUtf8(process.readAllStandardError()) };
+}
+
+// Every file under folder, relative to it, sorted; the codes file the rows read is left out.
+QStringList filesIn(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = QDir(folder).relativeFilePath(it.next());
+        if (file != QLatin1String("codes.txt")) {
+            files << file;
+        }
+    }
+    files.sort();
+    return files;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A PDF without its creation time, the one thing that differs between two writings of it.
+QByteArray timeless(QByteArray pdf)
+{
+    const qsizetype at = pdf.indexOf("/CreationDate (");
+    return at < 0 ? pdf : pdf.remove(at, pdf.indexOf(')', at) - at + 1);
+}
+
+QString hint() { return QStringLiteral("Try 'Project1 --help' for more information.\n"); }
+
+const QString wrongCheck
+    = QStringLiteral("4006381333937: the check digit of these twelve is 1, not 7");
+
+} // namespace
+
+class TestCli : public QObject, public FormFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(folder_->isValid()); }
+    void cleanup() { folder_.reset(new QTemporaryDir); }
+
+    void commandLine_data();
+    void commandLine();
+    void readBack_data();
+    void readBack();
+    void sameAsTheWindow_data();
+    void sameAsTheWindow();
+    void helpFitsATerminal();
+    void folderNotWritable();
+    void writeFails();
+
+private:
+    QString dir() const { return folder_->path(); }
+    std::unique_ptr<QTemporaryDir> folder_ = std::make_unique<QTemporaryDir>();
+};
+
+// Arguments and standard input in; status, standard output and error, and the files written out.
+// Each row's codes.txt holds its standard input too.
+void TestCli::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("in");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("outStarts");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QStringList>("files");
+
+    const QByteArray none;
+    const QStringList nothing;
+    const QByteArray svgStart = "<?xml";
+
+    QTest::newRow("help") << QStringList { "--help" } << none << 0
+                          << QByteArray("Usage: Project1 [options] [CODE...]\n") << "" << nothing;
+    QTest::newRow("-h") << QStringList { "-h" } << none << 0
+                        << QByteArray("Usage: Project1 [options] [CODE...]\n") << "" << nothing;
+    QTest::newRow("version") << QStringList { "--version" } << none << 0
+                             << QByteArray("Project1 " + qgetenv("EAN13_VERSION") + "\n") << ""
+                             << nothing;
+
+    // One code into a file, its type from the extension or from -t.
+    QTest::newRow("-o FILE CODE") << QStringList { "-o", "label.svg", "400638133393" } << none << 0
+                                  << QByteArray() << "" << QStringList { "label.svg" };
+    QTest::newRow("--output, 13 digits, png")
+        << QStringList { "--output=label.png", "4006381333931" } << none << 0 << QByteArray() << ""
+        << QStringList { "label.png" };
+    QTest::newRow("-t over no extension")
+        << QStringList { "-t", "pdf", "-o", "label", "858380101021" } << none << 0 << QByteArray()
+        << "" << QStringList { "label" };
+    QTest::newRow("standard output, svg")
+        << QStringList { "-o", "-", "400638133393" } << none << 0 << svgStart << "" << nothing;
+    QTest::newRow("standard output, png") << QStringList { "-t", "png", "-o", "-", "400638133393" }
+                                          << none << 0 << QByteArray("\x89PNG") << "" << nothing;
+
+    // Each code into a folder, by its 13 digits, read by the rules of a paste.
+    QTest::newRow("CODE..., the current folder")
+        << QStringList { "400638133393", "8583801010215" } << none << 0 << QByteArray() << ""
+        << QStringList { "4006381333931.svg", "8583801010215.svg" };
+    QTest::newRow("-d DIR -t png")
+        << QStringList { "-t", "PNG", "-d", "out", "000000000000" } << none << 0 << QByteArray()
+        << "" << QStringList { "out/0000000000000.png" };
+    QTest::newRow("any script, spaces, hyphens, dashes")
+        << QStringList { "٤٠٠٦٣٨١٣٣٣٩٣", "8583-8010 1021", "0\u2013123456\u2013789012" } << none
+        << 0 << QByteArray() << ""
+        << QStringList { "0123456789012.svg", "4006381333931.svg", "8583801010215.svg" };
+    QTest::newRow("after --") << QStringList { "--", "400638133393" } << none << 0 << QByteArray()
+                              << "" << QStringList { "4006381333931.svg" };
+
+    // The codes of a file or of standard input: blank lines and comments skipped.
+    const QByteArray list = "# shelf 3\n400638133393\n\n  858380101021\r\n4006381333931\n";
+    QTest::newRow("-i FILE") << QStringList { "-i", "codes.txt", "-d", "out" } << list << 0
+                             << QByteArray() << ""
+                             << QStringList { "out/4006381333931.svg", "out/8583801010215.svg" };
+    QTest::newRow("-i -") << QStringList { "--input", "-", "-t", "pdf" } << list << 0
+                          << QByteArray() << ""
+                          << QStringList { "4006381333931.pdf", "8583801010215.pdf" };
+
+    // A bad code: each named where it stands, and nothing written, not even the good ones.
+    QTest::newRow("bad arguments")
+        << QStringList { "-d", ".", "400638133393", "4006381333937", "40063", "4006381333A" }
+        << none << 1 << QByteArray()
+        << "Project1: argument 4: " + wrongCheck
+            + "\nProject1: argument 5: 5 digits: a code has twelve, or thirteen with its check "
+              "digit\nProject1: argument 6: \u201CA\u201D is not a digit\n"
+        << nothing;
+    QTest::newRow("bad line, counted with blank and comment lines")
+        << QStringList { "-i", "codes.txt" }
+        << QByteArray("400638133393\n\n# next\n4006381333937\n") << 1 << QByteArray()
+        << "Project1: codes.txt:4: " + wrongCheck + "\n"
+        << nothing;
+    QTest::newRow("bad line on standard input")
+        << QStringList { "-i", "-" } << QByteArray("858380101021\n12\n") << 1 << QByteArray()
+        << "Project1: standard input:2: 2 digits: a code has twelve, or thirteen with its check "
+           "digit\n"
+        << nothing;
+    QTest::newRow("no codes in the file")
+        << QStringList { "-i", "codes.txt" } << QByteArray("# none yet\n\n") << 1 << QByteArray()
+        << "Project1: codes.txt: no codes in it\n"
+        << nothing;
+    QTest::newRow("no such file") << QStringList { "-i", "missing.txt" } << none << 1
+                                  << QByteArray()
+                                  << "Project1: missing.txt: No such file or directory\n"
+                                  << nothing;
+    QTest::newRow("no such folder")
+        << QStringList { "-d", "missing", "400638133393" } << none << 1 << QByteArray()
+        << "Project1: missing/4006381333931.svg: no such folder\n"
+        << nothing;
+
+    // Usage errors: a hint to --help, status 2.
+    QTest::newRow("unknown option")
+        << QStringList { "--frobnicate" } << none << 2 << QByteArray()
+        << "Project1: Unknown option 'frobnicate'.\n" + hint() << nothing;
+    QTest::newRow("missing value")
+        << QStringList { "400638133393", "-o" } << none << 2 << QByteArray()
+        << "Project1: Missing value after '-o'.\n" + hint() << nothing;
+    QTest::newRow("-o with several codes")
+        << QStringList { "-o", "a.svg", "400638133393", "858380101021" } << none << 2
+        << QByteArray()
+        << "Project1: -o writes one code given as an argument; use -d for several\n" + hint()
+        << nothing;
+    QTest::newRow("-o with -i") << QStringList { "-o", "a.svg", "-i", "codes.txt" } << list << 2
+                                << QByteArray()
+                                << "Project1: -o writes one code given as an argument; use -d "
+                                   "for several\n"
+            + hint() << nothing;
+    QTest::newRow("codes and -i") << QStringList { "-i", "codes.txt", "400638133393" } << list << 2
+                                  << QByteArray()
+                                  << "Project1: give codes as arguments or with -i, not both\n"
+            + hint() << nothing;
+    QTest::newRow("no code") << QStringList { "-t", "png" } << none << 2 << QByteArray()
+                             << "Project1: no code given\n" + hint() << nothing;
+    QTest::newRow("unknown type") << QStringList { "-t", "jpg", "400638133393" } << none << 2
+                                  << QByteArray()
+                                  << "Project1: -t takes svg, png or pdf, not 'jpg'\n" + hint()
+                                  << nothing;
+    QTest::newRow("unknown extension")
+        << QStringList { "-o", "label.jpg", "400638133393" } << none << 2 << QByteArray()
+        << "Project1: label.jpg: .jpg is none of the types; name the file .svg, .png or .pdf, or "
+           "give -t\n"
+            + hint()
+        << nothing;
+    QTest::newRow("-o and -d") << QStringList { "-o", "a.svg", "-d", "out", "400638133393" } << none
+                               << 2 << QByteArray()
+                               << "Project1: -o and -d do not go together\n" + hint() << nothing;
+}
+
+void TestCli::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, in);
+    QFETCH(int, status);
+    QFETCH(QByteArray, outStarts);
+    QFETCH(QString, err);
+    QFETCH(QStringList, files);
+
+    QVERIFY(QDir(dir()).mkpath(QStringLiteral("out")));
+    QFile codes(folder_->filePath(QStringLiteral("codes.txt")));
+    QVERIFY(codes.open(QIODevice::WriteOnly));
+    codes.write(in);
+    codes.close();
+
+    const Run run = project1(dir(), arguments, in);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.status, status);
+    if (outStarts.isEmpty()) {
+        QCOMPARE(run.out, QByteArray());
+    } else {
+        QVERIFY2(run.out.startsWith(outStarts), run.out.left(200).constData());
+    }
+    QCOMPARE(filesIn(dir()), files);
+}
+
+void TestCli::readBack_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("svg") << "label.svg";
+    QTest::newRow("png") << "label.png";
+    QTest::newRow("pdf") << "label.pdf";
+}
+
+// What each type holds, read back as a scanner and a printer take it.
+void TestCli::readBack()
+{
+    QFETCH(QString, file);
+    const TestCode* code = findCode("8583801010215");
+    QVERIFY(code);
+    QCOMPARE(project1(dir(), { "-o", file, code->code }).status, 0);
+    const QString path = folder_->filePath(file);
+    const QString bars = QLatin1String(code->bars);
+
+    if (file.endsWith(QLatin1String(".svg"))) {
+        // 113 modules of 0.33 mm, quiet zones included; drawn at 3 px a module it reads.
+        const QByteArray svg = readAll(path);
+        QVERIFY(svg.contains("width=\"37.29mm\""));
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QImage image((renderer.viewBoxF().size() * 3 / 33).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        QCOMPARE(zbarRead(image), QString(code->full));
+    } else if (file.endsWith(QLatin1String(".png"))) {
+        // 4 px a module: each module's four columns dark or light as the pattern says.
+        const QImage png(path);
+        QCOMPARE(png.width(), 113 * 4);
+        for (int i = 1; i <= 95; ++i) {
+            for (int x = (10 + i) * 4; x < (11 + i) * 4; ++x) {
+                const bool dark = qGray(png.pixel(x, 100)) < 128;
+                QVERIFY2(dark == (bars[i - 1] == QLatin1Char('1')),
+                    qPrintable(QString("module %1, column %2").arg(i).arg(x)));
+            }
+        }
+        QCOMPARE(zbarRead(png), QString(code->full));
+    } else {
+        // Bars at the nominal size from the page's corner, in vectors, read by a scanner.
+        const pdfsymbol::Facts facts = pdfsymbol::facts(path);
+        QCOMPARE(facts.pages, 1);
+        QCOMPARE(facts.images, 0);
+        const QRectF page(0, 0, 37.4, pdfsymbol::guardFoot + 1);
+        QCOMPARE(pdfsymbol::faults(pdfsymbol::render(path, 2400, page), 2400, QPointF(0, 0), bars),
+            QString());
+        QCOMPARE(zbarRead(pdfsymbol::render(path, 400, page)), QString(code->full));
+    }
+}
+
+void TestCli::sameAsTheWindow_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::newRow("svg") << "svg";
+    QTest::newRow("png") << "png";
+    QTest::newRow("pdf") << "pdf";
+}
+
+// The same bytes as the window's copy and save of the same code, at a scale of 1.
+void TestCli::sameAsTheWindow()
+{
+    QFETCH(QString, type);
+    QCOMPARE(project1(dir(), { "-t", type, "400638133393" }).status, 0);
+    const QByteArray written = readAll(folder_->filePath("4006381333931." + type));
+    QVERIFY(!written.isEmpty());
+
+    openForm();
+    QCOMPARE(form->devicePixelRatioF(), 1.0);
+    generate(QStringLiteral("400638133393"));
+    if (type == QLatin1String("pdf")) {
+        const QString saved = folder_->filePath(QStringLiteral("window.pdf"));
+        QVERIFY(form->gestures()->save(saved, BarcodeGestures::Format::Pdf));
+        QCOMPARE(timeless(written), timeless(readAll(saved)));
+    } else {
+        QVERIFY(form->gestures()->copy());
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(written, data->data(type == QLatin1String("svg") ? "image/svg+xml" : "image/png"));
+    }
+    closeForm();
+}
+
+void TestCli::helpFitsATerminal()
+{
+    const Run run = project1(dir(), { "--help" });
+    QCOMPARE(run.status, 0);
+    const QList<QByteArray> lines = run.out.split('\n');
+    QVERIFY(lines.size() > 10);
+    for (const QByteArray& line : lines) {
+        QVERIFY2(QString::fromUtf8(line).size() < 80, line.constData());
+    }
+}
+
+// A folder the user may not write to: said, status 1, nothing written. Root writes anywhere, so
+// the program runs as nobody, who may pass through the folders above.
+void TestCli::folderNotWritable()
+{
+    const QString locked = folder_->filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(locked));
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(dir(), open));
+    QVERIFY(QFile::setPermissions(locked, open & ~QFile::WriteOwner));
+    const bool asRoot = geteuid() == 0;
+    const Run run
+        = project1(dir(), { "-d", "locked", "400638133393", "858380101021" }, {}, [asRoot] {
+              if (asRoot && (setgid(65534) != 0 || setuid(65534) != 0)) {
+                  _exit(99);
+              }
+          });
+    QCOMPARE(run.err, QStringLiteral("Project1: locked/4006381333931.svg: Permission denied\n"));
+    QCOMPARE(run.status, 1);
+    QCOMPARE(filesIn(dir()), QStringList());
+}
+
+// A write that stops part way (a full disk, here a limit on file size): the file is named with the
+// reason, status 1, and no part of it is left; a file already there stays as it was.
+void TestCli::writeFails()
+{
+    const QString kept = folder_->filePath(QStringLiteral("4006381333931.png"));
+    QFile old(kept);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("what was there");
+    old.close();
+    const Run run = project1(dir(), { "-t", "png", "400638133393" }, {}, [] {
+        // Files may grow to 1,000 bytes: the PNG is larger.
+        const rlimit small { 1000, 1000 };
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0) {
+            _exit(99);
+        }
+    });
+    QCOMPARE(
+        run.err, QStringLiteral("Project1: 4006381333931.png: %1\n").arg(qt_error_string(EFBIG)));
+    QCOMPARE(run.status, 1);
+    QCOMPARE(filesIn(dir()), QStringList { "4006381333931.png" });
+    QCOMPARE(readAll(kept), QByteArray("what was there"));
+}
+
+QTEST_MAIN(TestCli)
+#include "tst_cli.moc"

@@ -1,0 +1,22 @@
+#ifndef PRINT_H
+#define PRINT_H
+
+#include "symbol/Symbol.h"
+
+class QPrinter;
+
+namespace print {
+
+enum class Printed { Yes, AreaTooSmall, NotOpened };
+// Prints the symbol at the nominal size in the top left corner of the printable area of a printer
+// set up already (by the print dialog), asking CUPS not to scale it. Nothing is printed where the
+// printable area is smaller than the symbol, or the printer cannot be opened.
+Printed symbol(QPrinter& printer, const symbol::Code& code);
+
+// CUPS fits a job to the queue's page unless told not to: a job on a page other than the queue's
+// default came out at 85 %, centred. Asks it not to, for a printer the print dialog set up.
+void askNotToScale(QPrinter& printer);
+
+} // namespace print
+
+#endif
