@@ -135,6 +135,11 @@ namespace {
                     wrong = true;
                     continue;
                 }
+                // What was made of the text, where it was more than the code, or another
+                // reading of it: said, as the window says it, and the code made.
+                if (!reading.message.empty()) {
+                    error(g.where + QStringLiteral(": ") + qs(reading.message));
+                }
                 made.push_back(*symbol::make(qs(reading.code).toStdString()));
             }
             if (wrong) {
