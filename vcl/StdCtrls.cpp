@@ -14,6 +14,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -56,14 +57,39 @@ std::string utf8(const QString& text)
 TEdit::TEdit(QWidget* parent)
     : TControl(parent)
 {
+    // Every edit tells Qt's line edit so before the text's change; setText does not.
+    connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    connect(this, &QLineEdit::textChanged, this, &TEdit::changed);
 }
 
-void TEdit::setMaxLength(int characters)
+// Qt's own limit stays at its largest: it would cut a text set as a whole before the box could
+// judge it, and every way in keeps MaxLength here.
+void TEdit::setMaxLength(int characters) { maxLength_ = characters; }
+
+void TEdit::changed(const QString& text)
 {
-    maxLength_ = characters;
-    // Qt counts UTF-16 units; two a character is room for any MaxLength characters, so that Qt
-    // never cuts one in two.
-    QLineEdit::setMaxLength(characters > 16383 ? 32767 : 2 * characters);
+    if (settling_) {
+        return;
+    }
+    if (!std::exchange(edited_, false) && !text.isEmpty()) {
+        // Set as a whole, by code or through an assistive technology's text interface: the box
+        // takes it back and reads it as a paste over all of its text.
+        settling_ = true;
+        QLineEdit::setText(kept_);
+        settling_ = false;
+        selectAll();
+        if (arrive(text)) {
+            // As setText leaves a box: nothing to undo, the cursor at the end.
+            settling_ = true;
+            QLineEdit::setText(this->text());
+            settling_ = false;
+        }
+        return;
+    }
+    kept_ = text;
+    if (OnChange) {
+        OnChange(this);
+    }
 }
 
 int TEdit::Room() const

@@ -16,7 +16,8 @@
 enum class TPasteAction { Refuse, Insert, ReplaceAll };
 
 // An edit box that keeps MaxLength itself, in characters (code points), on every way text comes
-// in: typed, pasted or dropped. Text that does not fit whole is refused, never cut.
+// in: typed, pasted, dropped, or set as a whole by code or an assistive technology's text
+// interface. Text that does not fit whole is refused, never cut.
 class TEdit : public TControl<QLineEdit> {
     Q_OBJECT
 public:
@@ -35,7 +36,12 @@ public:
     // Text that comes in at once: pasted (Ctrl+V, Shift+Insert, the box's menu, the middle
     // button's primary selection) or dropped. Room is how many characters fit where it goes. The
     // handler sets Text to what goes in and says how; without a handler, text that fits goes in.
+    // Text set as a whole (QLineEdit::setText, which the form description and Qt's accessible
+    // interface call) comes here too, as a paste over all of the box's text; only clearing the box
+    // does not.
     std::function<TPasteAction(TObject* Sender, std::string& Text, int Room)> OnPaste;
+    // The text has changed, whichever way, once it is what the box keeps.
+    std::function<void(TObject* Sender)> OnChange;
 
 protected:
     bool event(QEvent* event) override;
@@ -52,8 +58,15 @@ private:
     void pasteFrom(QClipboard::Mode mode);
     void insertAsOneStep(const QString& text);
     void endUndoStep();
+    void changed(const QString& text);
 
     int maxLength_ = 32767;
+    // The text as the box's own ways in left it.
+    QString kept_;
+    // The change under way is the box's own (an edit), not a text set as a whole.
+    bool edited_ = false;
+    // Putting the kept text back, or settling a text set as a whole: no change of its own.
+    bool settling_ = false;
 };
 
 class TButton : public TControl<QPushButton> {
