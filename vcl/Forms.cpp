@@ -90,9 +90,9 @@ void TForm::fitFrame(const x11::Frame& frame)
 
 void TForm::resizeEvent(QResizeEvent* event)
 {
-    // Without a window manager nothing holds another program to the maximum size: the form
-    // takes itself back to it before anything is painted at the larger size.
-    const QSize allowed = size().boundedTo(maximumSize());
+    // Without a window manager nothing holds another program to the minimum and maximum sizes:
+    // the form takes itself back within them before anything is painted at the other size.
+    const QSize allowed = size().boundedTo(maximumSize()).expandedTo(minimumSize());
     if (allowed != size()) {
         resize(allowed);
     }

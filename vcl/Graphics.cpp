@@ -86,6 +86,7 @@ void TCanvas::LineTo(int x, int y)
     if (!painter) {
         return;
     }
+    painter->setWorldTransform(Transform);
     const QColor color = toQColor(pen_.Color, owner_.palette());
     if (x == from.x() && y != from.y()) {
         // A vertical line with flat ends is the rectangle it covers, and filling that is cheaper
@@ -112,6 +113,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     font.setBold(font_.Style.Contains(fsBold));
     font.setHintingPreference(QFont::PreferFullHinting);
     const QString s = QString::fromStdString(text);
+    painter->setWorldTransform(Transform);
     painter->setFont(font);
     const QFontMetrics metrics = painter->fontMetrics();
     painter->fillRect(

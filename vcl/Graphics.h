@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QTransform>
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,7 @@ class QWidget;
 // Colours as 0x00BBGGRR, or a system colour when the top byte is 0xFF.
 enum TColor : std::uint32_t {
     clBlack = 0x000000,
+    clBlue = 0xFF0000,
     clWhite = 0xFFFFFF,
     clWindowText = 0xFF000008,
 };
@@ -90,6 +92,8 @@ public:
     TPen* const Pen = &pen_;
     TBrush* const Brush = &brush_;
     TFont* const Font = &font_;
+    // Where what is drawn from now on goes: the drawing's pixels to the owner's.
+    QTransform Transform;
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
