@@ -327,12 +327,12 @@ std::u32string whyNoCode(const std::u32string& text)
 
 std::u32string heldBack(const std::u32string& refusal)
 {
-    return refusal + U"\nThe box is as it was: edit it to make its code";
+    return refusal + U". The box is as it was: edit it to make its code";
 }
 
 std::u32string notGenerated(const std::u32string& why, bool barcodeShown)
 {
-    return why + U"\n"
+    return why + U". "
         + (barcodeShown ? U"The bar code shown is still the last one"
                         : U"There is no bar code yet");
 }

@@ -4,9 +4,12 @@
 #include "testcodes.h"
 #include "window/Unit1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
@@ -68,6 +71,35 @@ protected:
         // Without a menu the timer has not fired yet: let it, and find nothing.
         QCoreApplication::processEvents();
         return seen ? items : QStringList();
+    }
+
+    // What the message line says.
+    QString message() const { return form->msgl->text(); }
+
+    // Runs run, answering the message box it opens once the box is shown: with the button
+    // answer, or Enter where none is given. The box's title and text; none when no box opened.
+    static QStringList answerBox(const std::function<void()>& run,
+        QMessageBox::StandardButton answer = QMessageBox::NoButton)
+    {
+        QStringList seen;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) {
+                return;
+            }
+            poll.stop();
+            seen = QStringList { box->windowTitle(), box->text() };
+            if (QAbstractButton* button = box->button(answer)) {
+                button->click();
+            } else {
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        poll.start();
+        run();
+        return seen;
     }
 
     std::unique_ptr<TForm1> form;

@@ -89,6 +89,29 @@ inline constexpr int textTop = 200;
 inline constexpr int textLeft[] = { 161, 213, 397 };
 
 constexpr int moduleLeft(int i) { return 4 * (i + 50) - 2; }
+
+// The same drawing in device pixels at each device pixel ratio the widget tests run at, worked
+// out by hand. A module is the whole number of device pixels nearest 4 x ratio (4.4 -> 4,
+// 4.8 -> 5); the start guard's left edge (x = 202) stays on the device pixel nearest to it
+// (222.2 -> 222, 252.5 -> 253); everything else scales with the module about that edge and the
+// bars' top (row 100): rows below it lie 100 x ratio + (row - 100) x module / 4 device pixels
+// down, so the bars end 25 modules and the guards 30 modules below the top, the digits start
+// where the bars end and are 12 modules (48 px at 4 px a module) tall.
+struct AtRatio {
+    double ratio;
+    int module; // device pixels a module
+    int left; // device column where module 1 starts
+    int top; // device row of the bars' top
+};
+inline constexpr AtRatio atRatios[] = {
+    { 1, 4, 202, 100 },
+    { 1.1, 4, 222, 110 },
+    { 1.2, 5, 242, 120 },
+    { 1.25, 5, 253, 125 },
+    { 1.5, 6, 303, 150 },
+    { 1.75, 7, 354, 175 },
+    { 2, 8, 404, 200 },
+};
 } // namespace drawn
 
 #endif

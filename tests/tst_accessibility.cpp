@@ -17,12 +17,12 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
-#include <QToolTip>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -117,6 +117,9 @@ private slots:
     void generationIsHeard();
     void rejectionIsHeard_data();
     void rejectionIsHeard();
+    void upcAOfferHeardAndPressed();
+    void textInterfaceTakesTheRules_data();
+    void textInterfaceTakesTheRules();
     void barcodeMenuFromKeys_data();
     void barcodeMenuFromKeys();
     void boxMenuEndsWithCopy_data();
@@ -196,8 +199,9 @@ void TestAccessibility::childrenAgreeWithTheirParent()
 {
     generate("123456789012");
     QAccessibleInterface* window = formInterface();
-    // The box, the button, the label, the image and the message.
-    QCOMPARE(window->childCount(), 5);
+    // The box, the button, the label, the message line, the offer in it, the image and the
+    // message heard.
+    QCOMPARE(window->childCount(), 7);
     for (int i = 0; i < window->childCount(); ++i) {
         QAccessibleInterface* child = window->child(i);
         QVERIFY2(child, qPrintable(QString::number(i)));
@@ -209,12 +213,38 @@ void TestAccessibility::childrenAgreeWithTheirParent()
     QCOMPARE(childrenOf(window, QAccessible::Notification).size(), 1);
 }
 
-// Over the drawn area: from the leading digit at 4 * 40 + 1 to the end guard's right edge at
-// 4 * 145 + 2, from the top of the bars at 100 to the foot of the 48 px digits at 200 + 48.
+// The image lies over the drawn area. At ratio 1: from the leading digit at 4 * 40 + 1 to the end
+// guard's right edge at 4 * 145 + 2, from the top of the bars at 100 to the foot of the 48 px
+// digits at 200 + 48. At other ratios the drawing is scaled to whole device pixels a module about
+// the start guard's left edge, x = 202 on the device pixel nearest it (tests/testcodes.h), and the
+// image takes the whole pixels around it.
 void TestAccessibility::imageOverTheDrawing()
 {
+    struct Drawn {
+        double ratio;
+        QRect drawn;
+    };
+    const Drawn worked[] = {
+        { 1, QRect(QPoint(161, 100), QPoint(581, 247)) },
+        // 4 device pixels a module from column 222 (201.82), a scale of 4 / 4.4: 161 becomes
+        // 201.82 - 41 x 0.909 = 164.55, 582 becomes 547.27, 248 becomes 100 + 148 x 0.909.
+        { 1.1, QRect(QPoint(164, 100), QPoint(547, 234)) },
+        // 5 from column 242 (201.67), 5 / 4.8: 158.96, 597.5, 254.17.
+        { 1.2, QRect(QPoint(158, 100), QPoint(597, 254)) },
+        // As designed, from column 253 (202.4) instead of 252.5: 161.4, 582.4.
+        { 1.25, QRect(QPoint(161, 100), QPoint(582, 247)) },
+        { 1.5, QRect(QPoint(161, 100), QPoint(581, 247)) },
+        // From column 354 (202.29): 161.29, 582.29.
+        { 1.75, QRect(QPoint(161, 100), QPoint(582, 247)) },
+        { 2, QRect(QPoint(161, 100), QPoint(581, 247)) },
+    };
+    QRect drawn;
+    for (const Drawn& w : worked) {
+        // Qt keeps the scale factor in single precision: 1.1 comes back as 1.0999999.
+        drawn = std::abs(form->devicePixelRatioF() - w.ratio) < 1e-4 ? w.drawn : drawn;
+    }
+    QVERIFY2(!drawn.isNull(), "no worked place at this ratio");
     generate("400638133393");
-    const QRect drawn(QPoint(161, 100), QPoint(581, 247));
     QCOMPARE(image()->rect(), QRect(form->mapToGlobal(drawn.topLeft()), drawn.size()));
 
     // Found at a point on the bars, and the controls where they are.
@@ -231,7 +261,10 @@ void TestAccessibility::imageNamedByEachCode()
     for (const TestCode& c : testCodes) {
         generate(c.code);
         QCOMPARE(image()->text(QAccessible::Name), QString("EAN-13 bar code ") + c.full);
-        QVERIFY(image()->text(QAccessible::Description).contains("Ctrl+C"));
+        QCOMPARE(image()->text(QAccessible::Description),
+            QString("Ctrl+C copies it on the Generate check button, and in the input box when "
+                    "nothing is selected there; so does the bar code menu: the Menu key or "
+                    "Shift+F10"));
     }
     // A rejected code leaves the last one's name.
     generate("12345");
@@ -265,7 +298,7 @@ void TestAccessibility::rejectionIsHeard_data()
     QTest::newRow("eleven digits") << "12345678901";
     QTest::newRow("a letter") << "40063813339a";
     QTest::newRow("a space") << "4006381 3393";
-    QTest::newRow("an Arabic-Indic digit") << QString::fromUtf8("40063813339\u0663");
+    QTest::newRow("a plus sign") << "+40063813339";
 }
 
 // Heard every time, the same message twice as well, and the last bar code stays.
@@ -277,12 +310,103 @@ void TestAccessibility::rejectionIsHeard()
     for (int time = 1; time <= 2; ++time) {
         generate(text);
         QCOMPARE(countSent(QAccessible::ObjectShow, QAccessible::Notification), time);
-        // What the tool tip at the box says.
+        // What the message line says, which a screen reader finds there too.
         QVERIFY(!lastShown().isEmpty());
-        QCOMPARE(lastShown(), QToolTip::text());
+        QCOMPARE(lastShown(), form->msgl->text());
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(form->msgl);
+        QCOMPARE(line->text(QAccessible::Name), form->msgl->text());
+        QCOMPARE(line->text(QAccessible::Description), QString("The last message"));
     }
     QCOMPARE(countSent(QAccessible::NameChanged, QAccessible::Graphic), 0);
     QCOMPARE(image()->text(QAccessible::Name), QString("EAN-13 bar code 8901234567890"));
+}
+
+// Twelve digits that are also a whole UPC-A number: heard with the new code, the offer a button a
+// screen reader finds and presses.
+void TestAccessibility::upcAOfferHeardAndPressed()
+{
+    generate("036000291452");
+    QCOMPARE(lastShown(),
+        QString("EAN-13 bar code 0360002914522. 036000291452 is also a whole UPC-A number, whose "
+                "EAN-13 is 0036000291452. Alt+M makes it"));
+    QAccessibleInterface* offer = QAccessible::queryAccessibleInterface(form->upcb);
+    QCOMPARE(offer->role(), QAccessible::Button);
+    QCOMPARE(offer->text(QAccessible::Name), QString("Make EAN-13 0036000291452"));
+    QVERIFY(!offer->state().invisible);
+    QAccessibleActionInterface* actions = offer->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(image()->text(QAccessible::Name), QString("EAN-13 bar code 0036000291452"));
+    QVERIFY(offer->state().invisible);
+}
+
+// How an assistive technology brings text through the box's text interface.
+enum class Edit { Insert, Replace, Delete, Set };
+Q_DECLARE_METATYPE(Edit)
+
+void TestAccessibility::textInterfaceTakesTheRules_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to"); // end of what is replaced or deleted
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("message");
+
+    const QString form = "858380101021";
+    QTest::newRow("13th digit, the check digit") << Edit::Insert << 12 << 12 << "5" << form << "";
+    QTest::newRow("13th digit, not the check digit")
+        << Edit::Insert << 12 << 12 << "7" << form
+        << "8583801010217: the check digit of these twelve is 5, not 7";
+    QTest::newRow("twenty digits more")
+        << Edit::Insert << 12 << 12 << "12345678901234567890" << form
+        << "32 digits: a code has twelve, or thirteen with its check digit";
+    QTest::newRow("Arabic-Indic digits over all") << Edit::Replace << 0 << 12 << "٤٠٠٦٣٨١٣٣٣٩٣"
+                                                  << "400638133393"
+                                                  << "";
+    QTest::newRow("a code with hyphens set") << Edit::Set << 0 << 0 << "4-006381-33393"
+                                             << "400638133393"
+                                             << "";
+    QTest::newRow("a code among other text set") << Edit::Set << 0 << 0 << "'4006381333931"
+                                                 << "400638133393"
+                                                 << "Left out of the code: \u201C'\u201D";
+    QTest::newRow("part deleted") << Edit::Delete << 6 << 12 << ""
+                                  << "858380"
+                                  << "";
+}
+
+// Text through an assistive technology's text interface goes through the box's rules as a paste
+// does: the box never holds more than twelve characters, and a refusal says why.
+void TestAccessibility::textInterfaceTakesTheRules()
+{
+    QFETCH(Edit, edit);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QFETCH(QString, message);
+
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->ean12in);
+    QAccessibleEditableTextInterface* editable = box->editableTextInterface();
+    QVERIFY(editable);
+    switch (edit) {
+    case Edit::Insert:
+        editable->insertText(from, text);
+        break;
+    case Edit::Replace:
+        editable->replaceText(from, to, text);
+        break;
+    case Edit::Delete:
+        editable->deleteText(from, to);
+        break;
+    case Edit::Set:
+        box->setText(QAccessible::Value, text);
+        break;
+    }
+    QCOMPARE(form->ean12in->text(), kept);
+    QCOMPARE(box->text(QAccessible::Value), kept);
+    QCOMPARE(form->msgl->text(), message);
+    QCOMPARE(lastShown(), message.isEmpty() ? QString() : message);
 }
 
 QStringList TestAccessibility::openMenu(

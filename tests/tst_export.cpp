@@ -17,16 +17,17 @@
 #include <QDrag>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolTip>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <map>
@@ -47,8 +48,11 @@ struct PngGeometry {
 };
 const PngGeometry pngGeometries[] = {
     { 1, 4, 452, 277, 297 },
+    { 1.1, 4, 452, 277, 297 }, // 4.4 px a module: 4
+    { 1.2, 5, 565, 346, 371 }, // 4.8: 5
     { 1.25, 5, 565, 346, 371 },
     { 1.5, 6, 678, 415, 445 },
+    { 1.75, 7, 791, 485, 520 }, // 69.24 x 7 = 484.68
     { 2, 8, 904, 554, 594 },
 };
 
@@ -153,6 +157,8 @@ private slots:
     void keys();
     void saveIsWhatACopyCarries_data();
     void saveIsWhatACopyCarries();
+    void addedExtensionAsksBeforeReplacing_data();
+    void addedExtensionAsksBeforeReplacing();
     void saveFolderRememberedForTheRun();
     void failedSaveLeavesTheFile_data();
     void failedSaveLeavesTheFile();
@@ -165,8 +171,6 @@ private:
     // the dialog's class, or an empty string when none opened.
     QString dialogFrom(
         QWidget* target, QKeySequence::StandardKey key, const std::function<void(QDialog*)>& act);
-    // The message at the input box, or an empty string.
-    static QString message() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
     QString pictures() const { return home.filePath(QStringLiteral("Pictures")); }
 
     QTemporaryDir home;
@@ -195,8 +199,6 @@ void TestExport::initTestCase()
 void TestExport::init()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("left on the clipboard"));
-    QToolTip::hideText();
-    QTRY_VERIFY(!QToolTip::isVisible());
     QDir(pictures()).removeRecursively();
     QVERIFY(QDir().mkpath(pictures()));
     openForm();
@@ -259,8 +261,10 @@ void TestExport::copies()
     QCOMPARE(data->text(), text);
     if (!images) {
         QCOMPARE(imageFormats(data), QStringList());
+        QCOMPARE(message(), QString());
         return;
     }
+    QCOMPARE(message(), QString("Copied bar code %1: a picture and its digits").arg(text));
     QCOMPARE(imageFormats(data), QStringList({ "image/png", "image/svg+xml" }));
     QCOMPARE(zbarRead(QImage::fromData(data->data("image/png"), "PNG")), text);
     const QImage svg = rendered(data->data("image/svg+xml"), 3);
@@ -280,7 +284,8 @@ void TestExport::pngGeometry()
     const qreal ratio = form->devicePixelRatioF();
     const PngGeometry* g = nullptr;
     for (const PngGeometry& candidate : pngGeometries) {
-        g = qFuzzyCompare(candidate.ratio, ratio) ? &candidate : g;
+        // Qt keeps the scale factor in single precision: 1.1 comes back as 1.0999999.
+        g = std::abs(candidate.ratio - ratio) < 1e-4 ? &candidate : g;
     }
     QVERIFY2(g, qPrintable(QString("no worked geometry for ratio %1").arg(ratio)));
 
@@ -429,23 +434,36 @@ void TestExport::keys_data()
     QTest::addColumn<bool>("onButton");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("message");
     const int save = QKeySequence::Save;
     const int print = QKeySequence::Print;
-    QTest::newRow("Ctrl+S before the first bar code") << false << false << save << "";
-    QTest::newRow("Ctrl+P before the first bar code") << false << false << print << "";
-    QTest::newRow("Ctrl+S in the input box") << true << false << save << "QFileDialog";
-    QTest::newRow("Ctrl+P in the input box") << true << false << print << "QPrintDialog";
-    QTest::newRow("Ctrl+S on the button") << true << true << save << "QFileDialog";
-    QTest::newRow("Ctrl+P on the button") << true << true << print << "QPrintDialog";
+    const QString noSave = "Nothing to save yet: Generate check makes the bar code";
+    const QString noPrint = "Nothing to print yet: Generate check makes the bar code";
+    QTest::newRow("Ctrl+S before the first bar code") << false << false << save << "" << noSave;
+    QTest::newRow("Ctrl+P before the first bar code") << false << false << print << "" << noPrint;
+    QTest::newRow("Ctrl+S on the button before the first bar code")
+        << false << true << save << "" << noSave;
+    QTest::newRow("Ctrl+P on the button before the first bar code")
+        << false << true << print << "" << noPrint;
+    QTest::newRow("Ctrl+S in the input box") << true << false << save << "QFileDialog"
+                                             << "";
+    QTest::newRow("Ctrl+P in the input box") << true << false << print << "QPrintDialog"
+                                             << "";
+    QTest::newRow("Ctrl+S on the button") << true << true << save << "QFileDialog"
+                                          << "";
+    QTest::newRow("Ctrl+P on the button") << true << true << print << "QPrintDialog"
+                                          << "";
 }
 
-// Ctrl+S and Ctrl+P open their dialogs wherever the focus is, once there is a bar code.
+// Ctrl+S and Ctrl+P open their dialogs wherever the focus is, once there is a bar code; before
+// it, they say there is nothing yet, and the menu's items stay greyed.
 void TestExport::keys()
 {
     QFETCH(bool, generated);
     QFETCH(bool, onButton);
     QFETCH(int, key);
     QFETCH(QString, dialog);
+    QFETCH(QString, message);
     if (generated) {
         generate("890123456789");
     }
@@ -453,6 +471,10 @@ void TestExport::keys()
     const QString opened = dialogFrom(
         target, QKeySequence::StandardKey(key), [](QDialog* shown) { shown->reject(); });
     QCOMPARE(opened, dialog);
+    QCOMPARE(this->message(), message);
+    for (const QAction* action : form->gestures()->actions()) {
+        QCOMPARE(action->isEnabled(), generated);
+    }
 }
 
 QString TestExport::dialogFrom(
@@ -494,34 +516,54 @@ void TestExport::saveIsWhatACopyCarries_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("note"); // after "Saved <path>"
     QTest::newRow("as offered") << 0 << ""
                                 << "4006381333931.svg"
-                                << "svg";
+                                << "svg"
+                                << "";
     QTest::newRow("PNG chosen") << 1 << ""
                                 << "4006381333931.png"
-                                << "png";
+                                << "png"
+                                << "";
     QTest::newRow("PDF chosen") << 2 << ""
                                 << "4006381333931.pdf"
-                                << "pdf";
+                                << "pdf"
+                                << "";
     QTest::newRow("PNG chosen, name typed bare") << 1 << "label"
                                                  << "label.png"
-                                                 << "png";
+                                                 << "png"
+                                                 << "";
     QTest::newRow("SVG chosen, name typed .png") << 0 << "label.png"
                                                  << "label.png"
-                                                 << "png";
+                                                 << "png"
+                                                 << "";
     QTest::newRow("PDF chosen, name typed .SVG") << 2 << "label.SVG"
                                                  << "label.SVG"
-                                                 << "svg";
+                                                 << "svg"
+                                                 << "";
+    // Never one type under another's extension: the chosen type's is added.
+    QTest::newRow("SVG chosen, name typed .jpg")
+        << 0 << "label.jpg"
+        << "label.jpg.svg"
+        << "svg"
+        << "; .svg added, as \u201Clabel.jpg\u201D names no type of SVG, PNG or PDF";
+    QTest::newRow("PNG chosen, a dot in the name")
+        << 1 << "shelf 2.5"
+        << "shelf 2.5.png"
+        << "png"
+        << "; .png added, as \u201Cshelf 2.5\u201D names no type of SVG, PNG or PDF";
 }
 
 // Ctrl+S: the dialog offers the 13 digits as SVG in the user's pictures folder; the format is the
-// chosen type's or the typed extension's, and PNG and SVG are byte for byte what a copy carries.
+// typed extension's where it is .svg, .png or .pdf, else the chosen type's, whose extension is
+// added; PNG and SVG are byte for byte what a copy carries. The message line says where it went.
 void TestExport::saveIsWhatACopyCarries()
 {
     QFETCH(int, typeDown);
     QFETCH(QString, typed);
     QFETCH(QString, file);
     QFETCH(QString, format);
+    QFETCH(QString, note);
     generate("400638133393");
 
     QString folder;
@@ -556,7 +598,7 @@ void TestExport::saveIsWhatACopyCarries()
     QFile saved(QDir(pictures()).filePath(file));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
-    QCOMPARE(message(), QString());
+    QCOMPARE(message(), "Saved " + saved.fileName() + note);
 
     form->ean12in->deselect();
     pressCopy(form->ean12in);
@@ -569,6 +611,49 @@ void TestExport::saveIsWhatACopyCarries()
         QVERIFY(bytes.startsWith("%PDF-"));
         QVERIFY(bytes.trimmed().endsWith("%%EOF"));
     }
+}
+
+void TestExport::addedExtensionAsksBeforeReplacing_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("No, as Enter answers") << int(QMessageBox::NoButton) << false;
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
+}
+
+// The dialog asks about replacing the name typed; the name with the added extension is asked
+// about before it is written over.
+void TestExport::addedExtensionAsksBeforeReplacing()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    generate("400638133393");
+    const QString path = pictures() + QStringLiteral("/label.jpg.svg");
+    const QByteArray old("what was there before");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    const QStringList asked = answerBox(
+        [&] {
+            dialogFrom(form->ean12in, QKeySequence::Save, [](QDialog* shown) {
+                auto* name = shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!name) {
+                    shown->reject();
+                    return;
+                }
+                name->setText(QStringLiteral("label.jpg"));
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+        },
+        QMessageBox::StandardButton(answer));
+    QCOMPARE(asked,
+        QStringList(
+            { "Save bar code as", "label.jpg.svg already exists.\nDo you want to replace it?" }));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll() != old, replaced);
+    QCOMPARE(message().startsWith("Saved " + path), replaced);
 }
 
 // The dialog opens where the last save went for as long as the program runs; a new run starts
@@ -661,6 +746,7 @@ void TestExport::failedSaveLeavesTheFile()
     const QStringList before = QDir(within).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     bool saved = true;
+    QStringList box; // the message box's title and text
     if (fault == SaveFault::NoPermission) {
         // A folder its owner may read but not write. Root writes anywhere, so root saves as
         // nobody: the folders above it must let nobody through.
@@ -672,7 +758,8 @@ void TestExport::failedSaveLeavesTheFile()
         QVERIFY(QFile::setPermissions(within, readOnly));
         const bool asRoot = geteuid() == 0;
         QVERIFY(!asRoot || seteuid(65534) == 0);
-        saved = form->gestures()->save(path, BarcodeGestures::Format::Png);
+        box = answerBox(
+            [&] { saved = form->gestures()->save(path, BarcodeGestures::Format::Png); });
         QVERIFY(!asRoot || seteuid(0) == 0);
         QVERIFY(QFile::setPermissions(within, readOnly | QFile::WriteOwner));
     } else if (fault == SaveFault::WriteFails) {
@@ -683,15 +770,19 @@ void TestExport::failedSaveLeavesTheFile()
         const rlimit small { 1000, limit.rlim_max };
         const auto signal = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        saved = form->gestures()->save(path, BarcodeGestures::Format::Png);
+        box = answerBox(
+            [&] { saved = form->gestures()->save(path, BarcodeGestures::Format::Png); });
         setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, signal);
     } else {
-        saved = form->gestures()->save(path, BarcodeGestures::Format::Png);
+        box = answerBox(
+            [&] { saved = form->gestures()->save(path, BarcodeGestures::Format::Png); });
     }
 
     QVERIFY(!saved);
-    QCOMPARE(message(), QStringLiteral("Not saved: %1: %2").arg(path, reason));
+    const QString said = QStringLiteral("Not saved: %1: %2").arg(path, reason);
+    QCOMPARE(message(), said);
+    QCOMPARE(box, QStringList({ "Not saved", said }));
     if (!kept.isEmpty()) {
         QFile file(kept);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -717,7 +808,8 @@ void TestExport::dragCarriesTheData_data()
     QTest::addColumn<QString>("text"); // the drag's; null: no drag
 
     QTest::newRow("from the bars") << "123456789012" << onBars << "1234567890128";
-    QTest::newRow("from the digits") << "123456789012" << QPoint(300, 240) << "1234567890128";
+    // Below the bars at every ratio: the drawing is 9 % smaller at 1.1.
+    QTest::newRow("from the digits") << "123456789012" << QPoint(300, 225) << "1234567890128";
     QTest::newRow("from outside the bar code") << "123456789012" << outsideControls << QString();
     QTest::newRow("before the first bar code") << QString() << onBars << QString();
 }

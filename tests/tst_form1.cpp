@@ -8,12 +8,12 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QTest>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +21,8 @@
 
 namespace {
 
-// Where the drawing starts below the controls.
-const int belowControls = 60;
+// Where the drawing starts below the controls and the message line.
+const int belowControls = 96;
 
 // What monospaced means here: every digit, a narrow and a wide letter, all one advance. (Faces
 // such as Noto Sans Mono are monospaced without fontconfig saying so.)
@@ -43,15 +43,44 @@ bool isDark(QRgb pixel) { return qGray(pixel) < 128; }
 // The device pixel (row or column) where the pixel at v begins.
 int device(int v, qreal ratio) { return int(std::floor(v * ratio + 0.5)); }
 
-// Device columns of module i (1-based): 4 px a module at ratio 1, starting 2 px left of its line.
+// The drawing's places in device pixels at a ratio, from the worked table; module 0 where the
+// table has no row for it.
+struct Places {
+    int module = 0;
+    int left = 0; // module 1's first column
+    int top = 0; // the bars' first row
+
+    int moduleLeft(int i) const { return left + (i - 1) * module; }
+    int middle() const { return top + 12 * module; }
+    int barEnd() const { return top + 25 * module; } // first row below a bar
+    int guardEnd() const { return top + 30 * module; } // first row below a guard
+    // Where a piece of the digits (0, 1, 2) starts: its designed place, in modules from the start
+    // guard's designed left edge.
+    int textLeft(int piece) const
+    {
+        return left + int(std::floor((drawn::textLeft[piece] - 202) * module / 4.0));
+    }
+};
+Places placesAt(qreal ratio)
+{
+    for (const drawn::AtRatio& at : drawn::atRatios) {
+        // Qt keeps the scale factor in single precision: 1.1 comes back as 1.0999999.
+        if (std::abs(at.ratio - ratio) < 1e-4) {
+            return { at.module, at.left, at.top };
+        }
+    }
+    return {};
+}
+
+// Device columns of module i (1-based).
 struct Columns {
     int first;
     int count;
 };
 Columns moduleColumns(int module, qreal ratio)
 {
-    return { device(drawn::moduleLeft(module), ratio),
-        int(std::lround(drawn::moduleWidth * ratio)) };
+    const Places at = placesAt(ratio);
+    return { at.moduleLeft(module), at.module };
 }
 
 bool inGuardColumn(int column, qreal ratio)
@@ -65,15 +94,16 @@ bool inGuardColumn(int column, qreal ratio)
     return false;
 }
 
-// Dark pixels of piece (0, 1, 2) of the digits, over its first characters, guard bars left out.
+// Dark pixels of piece (0, 1, 2) of the digits, over its first characters (7 modules each), in
+// the 15 modules' rows below the bars, guard bars left out.
 int textInk(const QImage& image, int piece, int characters)
 {
     const qreal r = image.devicePixelRatio();
+    const Places at = placesAt(r);
     int ink = 0;
-    for (int y = drawn::textTop; y < 260; ++y) {
-        for (int x = drawn::textLeft[piece]; x < drawn::textLeft[piece] + 28 * characters; ++x) {
-            const int c = int(x * r);
-            ink += !inGuardColumn(c, r) && isDark(image.pixel(c, device(y, r)));
+    for (int y = at.barEnd(); y < at.barEnd() + 15 * at.module; ++y) {
+        for (int c = at.textLeft(piece); c < at.textLeft(piece) + 7 * at.module * characters; ++c) {
+            ink += !inGuardColumn(c, r) && isDark(image.pixel(c, y));
         }
     }
     return ink;
@@ -105,7 +135,7 @@ ScreenCheck onScreen(QWidget& form, const char* bars, int first)
     const QImage screen = form.screen()->grabWindow(form.winId()).toImage();
     ScreenCheck check;
     for (int module = first; module <= 95; ++module) {
-        const QPoint pixel(moduleColumns(module, r).first, device(150, r));
+        const QPoint pixel(moduleColumns(module, r).first, placesAt(r).middle());
         if (!screen.rect().contains(pixel)) {
             break;
         }
@@ -148,13 +178,17 @@ private slots:
     void secondGenerationReplaces();
     void rejectedInput_data();
     void rejectedInput();
+    void setAsAPaste_data();
+    void setAsAPaste();
     void boxKeeps_data();
     void boxKeeps();
     void pasteUndoesInOneStep_data();
     void pasteUndoesInOneStep();
     void refusalHoldsGenerate_data();
     void refusalHoldsGenerate();
-    void messageGoesOnNextKey();
+    void messageStaysUntilEdited();
+    void upcAOffered_data();
+    void upcAOffered();
     void focusedButtonLooksDifferent();
     void everyModuleOnItsPixels_data();
     void everyModuleOnItsPixels();
@@ -188,6 +222,12 @@ void TestForm1::startsAsDesigned()
     QCOMPARE(form->enacngb->text(), QString("Generate check"));
     QCOMPARE(form->ean12in->MaxLength(), 12);
     QCOMPARE(form->ean12in->nextInFocusChain(), form->enacngb);
+
+    // The message line: empty, below the label, clear of the controls and above the bars; the
+    // offer in it hidden.
+    QCOMPARE(form->msgl->geometry(), QRect(20, 64, 560, 30));
+    QCOMPARE(form->msgl->text(), QString());
+    QVERIFY(!form->upcb->isVisible());
 
     // Fonts of the form description: 12 px monospaced for the box and the label, the form's
     // 11 px sans-serif for the button.
@@ -309,25 +349,19 @@ void TestForm1::rejectedInput_data()
                                << "11 digits: twelve are needed";
     QTest::newRow("letter") << "85838010102A"
                             << "“A” is not a digit";
-    QTest::newRow("space") << "8583801 1021"
-                           << "A space is not a digit";
+    // Set as a whole, text comes in as a paste of it: spaces and dashes dropped.
+    QTest::newRow("space, dropped") << "8583801 1021"
+                                    << "11 digits: twelve are needed";
     QTest::newRow("plus sign") << "+85838010102"
                                << "“+” is not a digit";
-    QTest::newRow("minus sign") << "-85838010102"
-                                << "“-” is not a digit";
-    QTest::newRow("zero-width space") << "858380\u200B101021"
-                                      << "An invisible character, U+200B, is not a digit";
-    // Only set by the program: typed or pasted, they come in as 0-9.
-    QTest::newRow("Arabic-Indic digits") << "٨٥٨٣٨٠١٠١٠٢١"
-                                         << "“٨” is not a digit 0–9";
-    QTest::newRow("full-width digits") << "８５８３８０１０１０２１"
-                                       << "“８” is not a digit 0–9";
+    QTest::newRow("minus sign, dropped") << "-85838010102"
+                                         << "11 digits: twelve are needed";
     QTest::newRow("emoji") << "8583801010😀"
                            << "“😀” is not a digit";
 }
 
 // Nothing changes: not the label, not the stored pattern, not the drawing; before and after a
-// generation. A message at the box says why, and what is shown.
+// generation. The message line says why, and what is shown, in one line.
 void TestForm1::rejectedInput()
 {
     QFETCH(QString, text);
@@ -345,12 +379,53 @@ void TestForm1::rejectedInput()
         QCOMPARE(form->ean13l->Caption(), caption);
         QCOMPARE(ean_bars, bars);
         QCOMPARE(drawing(grabbed(*form)), before);
-        QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(),
-            why + "\n"
+        QCOMPARE(message(),
+            why + ". "
                 + (generatedBefore ? "The bar code shown is still the last one"
                                    : "There is no bar code yet"));
     }
+}
+
+void TestForm1::setAsAPaste_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("message");
+
+    const QString form = "858380101021";
+    QTest::newRow("Arabic-Indic digits") << "٨٥٨٣٨٠١٠١٠٢١" << form << "";
+    QTest::newRow("full-width digits") << "８５８３８０１０１０２１" << form << "";
+    QTest::newRow("zero-width space") << "400638\u200B133393"
+                                      << "400638133393"
+                                      << "";
+    QTest::newRow("a code among other text") << "EAN: 4006381333931."
+                                             << "400638133393"
+                                             << "Left out of the code: “EAN:” and “.”";
+    QTest::newRow("more than twelve digits")
+        << "12345678901234567890123456789" << form
+        << "29 digits: a code has twelve, or thirteen with its check digit";
+    QTest::newRow("wrong check digit")
+        << "4006381333937" << form
+        << "4006381333937: the check digit of these twelve is 1, not "
+           "7";
+    QTest::newRow("emptied") << ""
+                             << ""
+                             << "";
+}
+
+// Text set as a whole by code (the form description's, a test's) comes in as a paste over all of
+// the box's text: by the same rules, never more than twelve characters.
+void TestForm1::setAsAPaste()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QFETCH(QString, message);
+
+    form->ean12in->setText(text);
+    QCOMPARE(form->ean12in->text(), kept);
+    QCOMPARE(this->message(), message);
+    // Nothing to undo, as after any setText.
+    QVERIFY(!form->ean12in->isUndoAvailable());
 }
 
 enum class Way { Typed, CtrlV, ShiftInsert, Menu, Drop };
@@ -448,8 +523,8 @@ void TestForm1::boxKeeps_data()
     QTest::newRow("typed over a selection in the full box") << Way::Typed << form << 11 << 1 << "٧"
                                                             << "858380101027"
                                                             << "";
-    QTest::newRow("typed emoji is one character") << Way::Typed << "8583801010" << 10 << 0 << "😀A"
-                                                  << "8583801010😀A"
+    QTest::newRow("typed emoji is one character") << Way::Typed << "858380101A" << 10 << 0 << "😀A"
+                                                  << "858380101A😀A"
                                                   << "";
 
     // A whole code replaces the text, whatever is selected.
@@ -538,8 +613,7 @@ void TestForm1::boxKeeps()
     box->setSelection(from, selected);
     bring(box, way, text);
     QCOMPARE(box->text(), kept);
-    QCOMPARE(QToolTip::text(), message);
-    QCOMPARE(QToolTip::isVisible(), !message.isEmpty());
+    QCOMPARE(this->message(), message);
 }
 
 void TestForm1::pasteUndoesInOneStep_data()
@@ -620,13 +694,13 @@ void TestForm1::refusalHoldsGenerate()
         return;
     }
     const QString held
-        = message + "\nThe box is as it was: edit it to make its code\nThere is no bar code yet";
+        = message + ". The box is as it was: edit it to make its code. There is no bar code yet";
     QCOMPARE(form->ean13l->Caption(), std::string("0000000000000"));
     QVERIFY(ean_bars.empty());
-    QCOMPARE(QToolTip::text(), held);
+    QCOMPARE(this->message(), held);
     QTest::mouseClick(form->enacngb, Qt::LeftButton);
     QCOMPARE(form->ean13l->Caption(), std::string("0000000000000"));
-    QCOMPARE(QToolTip::text(), held);
+    QCOMPARE(this->message(), held);
 
     // Edited, even back to the same text, the box makes its code again.
     QTest::keyClick(box, Qt::Key_Backspace);
@@ -635,37 +709,123 @@ void TestForm1::refusalHoldsGenerate()
     QCOMPARE(form->ean13l->Caption(), std::string("8583801010215"));
 }
 
-// A message stays until the next key, and a new one takes its place at once, even the same again.
-void TestForm1::messageGoesOnNextKey()
+// A message stays in the window until the box's text is edited or Generate is pressed: other
+// keys, the pointer going, a dialog opening and closing leave it, as a tool tip would not.
+void TestForm1::messageStaysUntilEdited()
 {
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     TEdit* box = form->ean12in;
     box->setFocus();
     box->setText("85838010102");
-    const QString eleven = "11 digits: twelve are needed\nThere is no bar code yet";
+    const QString eleven = "11 digits: twelve are needed. There is no bar code yet";
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(QToolTip::text(), eleven);
-    QTest::keyClick(box, Qt::Key_Shift); // a modifier alone
-    QTest::qWait(500);
-    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(message(), eleven);
 
-    QTest::keyClick(box, Qt::Key_Left);
-    QTRY_VERIFY(!QToolTip::isVisible());
+    for (Qt::Key key : { Qt::Key_Shift, Qt::Key_Left, Qt::Key_End }) {
+        QTest::keyClick(box, key);
+    }
+    QTest::mouseMove(form.get(), QPoint(300, 150));
+    QTest::mouseMove(box, box->rect().center());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form.get(), &leave);
+    {
+        // Another window active, then the form again.
+        QDialog dialog(form.get());
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            dialog.accept();
+        });
+        dialog.exec();
+    }
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(message(), eleven);
 
+    // An edit takes it away; a refused key brings another, which Generate answers in turn.
+    QTest::keyClicks(box, "1");
+    QCOMPARE(message(), QString());
+    QTest::keyClicks(box, "9");
+    const QString wrong = "8583801010219: the check digit of these twelve is 5, not 9";
+    QCOMPARE(message(), wrong);
     QTest::keyClick(box, Qt::Key_Return);
-    QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), eleven);
-    // The next key hides it, Enter answers again: it stays.
-    QTest::keyClick(box, Qt::Key_Return);
-    QTest::qWait(500);
-    QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), eleven);
+    QCOMPARE(message(),
+        wrong + ". The box is as it was: edit it to make its code. There is no bar code yet");
 
-    QGuiApplication::clipboard()->setText("4006381333937");
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), "4006381333937: the check digit of these twelve is 1, not 7");
+    // Generate takes away a message that no edit made: a copy's.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "1");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(form->ean13l->Caption(), std::string("8583801010215"));
+    QCOMPARE(message(), QString());
+    QTest::keySequence(box, QKeySequence::Copy);
+    QCOMPARE(message(), "Copied bar code 8583801010215: a picture and its digits");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(message(), QString());
+}
+
+// How the user takes the offer.
+enum class Take { Click, AltM, TabEnter, TabSpace };
+Q_DECLARE_METATYPE(Take)
+
+void TestForm1::upcAOffered_data()
+{
+    QTest::addColumn<Take>("take");
+    QTest::newRow("a click") << Take::Click;
+    QTest::newRow("Alt+M") << Take::AltM;
+    QTest::newRow("Tab to it, Enter") << Take::TabEnter;
+    QTest::newRow("Tab to it, Space") << Take::TabSpace;
+}
+
+// Twelve digits that are also a whole UPC-A number make the code of the twelve; the message line
+// says so and offers the UPC-A number's EAN-13, "0" and the twelve, which one step makes.
+void TestForm1::upcAOffered()
+{
+    QFETCH(Take, take);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    TEdit* box = form->ean12in;
+    box->setFocus();
+    box->setText("036000291452");
+    QTest::keyClick(box, Qt::Key_Return);
+
+    QCOMPARE(form->ean13l->Caption(), std::string("0360002914522"));
+    QCOMPARE(message(), "036000291452 is also a whole UPC-A number, whose EAN-13 is 0036000291452");
+    QVERIFY(form->upcb->isVisible());
+    QCOMPARE(form->upcb->accessibleName(), "Make EAN-13 0036000291452");
+    // In the message line, beside its text, clear of the label and of the bars.
+    const QRect offer = form->upcb->geometry();
+    QVERIFY(!offer.intersects(form->msgl->geometry()));
+    QVERIFY(offer.top() > form->ean13l->geometry().bottom() && offer.bottom() < 100);
+    QVERIFY(offer.left() >= 20 && offer.right() < 580);
+
+    switch (take) {
+    case Take::Click:
+        QTest::mouseClick(form->upcb, Qt::LeftButton);
+        break;
+    case Take::AltM:
+        // A mnemonic clicks its button once the button has shown itself pressed.
+        QTest::keyClick(box, Qt::Key_M, Qt::AltModifier);
+        QTRY_VERIFY(!form->upcb->isVisible());
+        break;
+    case Take::TabEnter:
+    case Take::TabSpace:
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTest::keyClick(form->enacngb, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->upcb);
+        QTest::keyClick(form->upcb, take == Take::TabEnter ? Qt::Key_Return : Qt::Key_Space);
+        break;
+    }
+    QCOMPARE(form->ean13l->Caption(), std::string("0036000291452"));
+    QCOMPARE(box->text(), "003600029145");
+    QCOMPARE(zbarRead(grabbed(*form)), "0036000291452");
+    QCOMPARE(message(), QString());
+    QVERIFY(!form->upcb->isVisible());
+
+    // Twelve digits that are no UPC-A number offer nothing.
+    generate("400638133393");
+    QCOMPARE(message(), QString());
+    QVERIFY(!form->upcb->isVisible());
 }
 
 // Keyboard users see where they are: the focused button differs from the unfocused (the default
@@ -698,8 +858,9 @@ void TestForm1::focusedButtonLooksDifferent()
 
 void TestForm1::everyModuleOnItsPixels_data() { codeRows(); }
 
-// Every module, each exactly 4 px wide (4 x ratio device px), dark or light, at the top, middle
-// and bottom of the short bars.
+// Every module the same whole number of device pixels wide at any ratio (4 px at ratio 1), dark or
+// light, at the top, middle and bottom of the short bars; the modules tile, so a module one
+// column too wide or too narrow shows as its neighbour's colour.
 void TestForm1::everyModuleOnItsPixels()
 {
     QFETCH(QString, code);
@@ -708,11 +869,12 @@ void TestForm1::everyModuleOnItsPixels()
     generate(code);
     const QImage image = grabbed(*form);
     const qreal r = image.devicePixelRatio();
+    const Places at = placesAt(r);
+    QVERIFY2(at.module > 0, qPrintable(QString("no worked places at ratio %1").arg(r)));
     for (int module = 1; module <= 95; ++module) {
         const bool dark = bars[module - 1] == '1';
         const Columns columns = moduleColumns(module, r);
-        for (int y : { 100, 150, 199 }) {
-            const int row = y == 199 ? device(drawn::barEnd, r) - 1 : device(y, r);
+        for (int row : { at.top, at.middle(), at.barEnd() - 1 }) {
             for (int c = columns.first; c < columns.first + columns.count; ++c) {
                 if (isDark(image.pixel(c, row)) != dark) {
                     QFAIL(qPrintable(QString("module %1 at device column %2, row %3 should be %4")
@@ -724,12 +886,13 @@ void TestForm1::everyModuleOnItsPixels()
             }
         }
     }
-    // Quiet zones on either side of the bars.
-    for (int row : { device(100, r), device(150, r) }) {
+    // Quiet zones on either side of the bars, and nothing above them.
+    for (int row : { at.top, at.middle() }) {
         QVERIFY(!isDark(image.pixel(moduleColumns(1, r).first - 1, row)));
         QVERIFY(!isDark(image.pixel(moduleColumns(95, r).first + moduleColumns(95, r).count, row)));
     }
-    QCOMPARE(image.pixel(moduleColumns(1, r).first - 1, device(150, r)), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(moduleColumns(1, r).first - 1, at.middle()), qRgb(255, 255, 255));
+    QVERIFY(!isDark(image.pixel(moduleColumns(1, r).first, at.top - 1)));
 }
 
 // Below the short bars only the guards go on to row 219; the digits stand in their three places
@@ -739,25 +902,27 @@ void TestForm1::guardsLongerDigitsBeneath()
     QTest::mouseClick(form->enacngb, Qt::LeftButton);
     const QImage image = grabbed(*form);
     const qreal r = image.devicePixelRatio();
+    const Places at = placesAt(r);
+    QVERIFY2(at.module > 0, qPrintable(QString("no worked places at ratio %1").arg(r)));
 
-    // Rows above the digits' ink: dark exactly in the guard columns.
-    for (int y = drawn::barEnd; y < 216; ++y) {
-        const int row = device(y, r);
-        for (int c = device(150, r); c < device(600, r); ++c) {
+    // Rows above the digits' ink (4 modules): dark exactly in the guard columns.
+    for (int row = at.barEnd(); row < at.barEnd() + 4 * at.module; ++row) {
+        for (int c = at.left - 10 * at.module; c < at.moduleLeft(96) + 5 * at.module; ++c) {
             QCOMPARE(isDark(image.pixel(c, row)), inGuardColumn(c, r));
         }
     }
     for (int g : guardModules) {
         const Columns c = moduleColumns(g, r);
-        QVERIFY(isDark(image.pixel(c.first, device(drawn::guardEnd, r) - 1)));
-        QVERIFY(isDark(image.pixel(c.first + c.count - 1, device(drawn::guardEnd, r) - 1)));
-        QVERIFY(!isDark(image.pixel(c.first, device(drawn::barTop, r) - 1)));
+        QVERIFY(isDark(image.pixel(c.first, at.guardEnd() - 1)));
+        QVERIFY(isDark(image.pixel(c.first + c.count - 1, at.guardEnd() - 1)));
+        QVERIFY(!isDark(image.pixel(c.first, at.guardEnd())));
+        QVERIFY(!isDark(image.pixel(c.first, at.top - 1)));
     }
-    // The guards stop at row 219 where no digit stands beside them.
+    // The guards stop where no digit stands beside them.
     for (int g : { 1, 95 }) {
         const Columns c = moduleColumns(g, r);
-        for (int y = drawn::guardEnd; y < 300; ++y) {
-            QVERIFY(!isDark(image.pixel(c.first + 1, device(y, r))));
+        for (int row = at.guardEnd(); row < image.height(); ++row) {
+            QVERIFY(!isDark(image.pixel(c.first + 1, row)));
         }
     }
 
@@ -767,9 +932,9 @@ void TestForm1::guardsLongerDigitsBeneath()
         const int ink = textInk(image, piece, widths[piece]);
         QVERIFY2(ink > 50 * widths[piece], qPrintable(QString("piece %1: %2").arg(piece).arg(ink)));
     }
-    for (int y = belowControls; y < 326; ++y) {
-        for (int c = 0; c < device(drawn::textLeft[0], r); ++c) {
-            QCOMPARE(image.pixel(c, device(y, r)), qRgb(255, 255, 255));
+    for (int row = device(belowControls, r); row < image.height(); ++row) {
+        for (int c = 0; c < at.textLeft(0); ++c) {
+            QCOMPARE(image.pixel(c, row), qRgb(255, 255, 255));
         }
     }
 }
@@ -856,11 +1021,19 @@ void TestForm1::repaintAndResizeKeepTheDrawing()
     QVERIFY(allWhite(
         large.copy(drawn.width() + 1, 0, large.width() - drawn.width() - 1, large.height())));
 
-    // Smaller: what is left is cut off, not moved.
+    // Smaller: the window stops where the bar code, its digits and the message line are whole,
+    // and they keep their places.
     form->resize(400, 230);
-    const QImage small = drawing(grabbed(*form));
+    QCOMPARE(form->size(), form->minimumSize());
+    QVERIFY(form->width() > 400 && form->height() > 230);
+    const QImage least = grabbed(*form);
+    const Places at = placesAt(r);
+    QVERIFY2(at.module > 0, qPrintable(QString("no worked places at ratio %1").arg(r)));
+    QVERIFY(least.width() > at.moduleLeft(96) && least.height() > at.barEnd() + 12 * at.module);
+    QVERIFY(form->rect().contains(form->msgl->geometry()));
+    const QImage small = drawing(least);
     QCOMPARE(small, drawn.copy(QRect(QPoint(0, 0), small.size())));
-    QVERIFY(small.width() < drawn.width() && small.width() >= int(400 * r) - 1);
+    QCOMPARE(zbarRead(least), QString("8583801010215"));
 
     form->resize(630, 326);
     QCOMPARE(drawing(grabbed(*form)), drawn);
@@ -945,6 +1118,9 @@ void TestForm1::colourSchemes()
     QApplication::setPalette(desktop);
     init();
     generate("858380101021");
+    // And a message.
+    form->ean12in->setText("1");
+    QTest::mouseClick(form->enacngb, Qt::LeftButton);
     const QImage image = grabbed(*form);
     const QImage edit = grabbed(*form->ean12in);
     QApplication::setPalette(before);
@@ -965,7 +1141,11 @@ void TestForm1::colourSchemes()
         return QColor(found);
     };
     QCOMPARE(inkiest(form->ean13l->geometry()), ink);
-    QCOMPARE(inkiest(QRect(drawn::textLeft[1], drawn::textTop, 6 * 28, 60)), ink);
+    QCOMPARE(inkiest(form->msgl->geometry()), ink);
+    const Places at = placesAt(r);
+    QCOMPARE(inkiest(QRect(QPoint(int(at.textLeft(1) / r), int(at.barEnd() / r) + 1),
+                 QSize(int(6 * 7 * at.module / r), int(15 * at.module / r)))),
+        ink);
     if (ink == QColor(Qt::black)) {
         QCOMPARE(drawing(image), defaultDrawing);
     }

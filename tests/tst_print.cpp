@@ -17,7 +17,6 @@
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
-#include <QToolTip>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -69,8 +68,6 @@ private:
     {
         return server.outputFolder() + QLatin1Char('/') + queue + QStringLiteral(".pdf");
     }
-    // The message at the input box, or an empty string.
-    static QString message() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
 
     QTemporaryDir home;
     CupsServer server;
@@ -95,12 +92,7 @@ void TestPrint::initTestCase()
     QVERIFY2(chosen.isEmpty(), qPrintable(chosen));
 }
 
-void TestPrint::init()
-{
-    QToolTip::hideText();
-    QTRY_VERIFY(!QToolTip::isVisible());
-    openForm();
-}
+void TestPrint::init() { openForm(); }
 
 void TestPrint::cleanup() { closeForm(); }
 
@@ -122,7 +114,7 @@ void TestPrint::savedPdf()
     generate(QLatin1String(code->code));
     const QString pdf = home.filePath(full + QStringLiteral(".pdf"));
     QVERIFY(form->gestures()->save(pdf, BarcodeGestures::Format::Pdf));
-    QCOMPARE(message(), QString());
+    QCOMPARE(message(), "Saved " + pdf);
 
     const pdfsymbol::Facts facts = pdfsymbol::facts(pdf);
     QCOMPARE(facts.pages, 1);
@@ -181,7 +173,7 @@ void TestPrint::printedOnQueue()
     const int before = server.jobs(queue);
     QFile::remove(output(queue));
     QVERIFY(form->gestures()->printOn(printer));
-    QCOMPARE(message(), QString());
+    QCOMPARE(message(), "Sent to " + queue);
     QCOMPARE(server.jobs(queue), before + 1);
     checkPrinted(queue, pagePoints, CupsServer::printableCorner, code);
 }
@@ -239,15 +231,20 @@ void TestPrint::printableAreaTooSmall()
             QPageLayout::Portrait, QMarginsF(margin, margin, margin, margin),
             QPageLayout::Millimeter)));
 
-    QCOMPARE(form->gestures()->printOn(printer), printed);
+    bool done = false;
+    const QStringList box = answerBox([&] { done = form->gestures()->printOn(printer); });
+    QCOMPARE(done, printed);
     QCOMPARE(QFile::exists(file), printed);
     if (printed) {
-        QCOMPARE(message(), QString());
-    } else {
-        QVERIFY2(
-            message().startsWith(QStringLiteral("Not printed: the bar code needs 37.29 \u00d7 ")),
-            qPrintable(message()));
+        QCOMPARE(message(), "Sent to " + file);
+        QCOMPARE(box, QStringList());
+        return;
     }
+    // The message line and a message box name the printer (here the file printed to) and why.
+    QVERIFY2(message().startsWith(
+                 "Not printed on " + file + QStringLiteral(": the bar code needs 37.29 \u00d7 ")),
+        qPrintable(message()));
+    QCOMPARE(box, QStringList({ "Not printed", message() }));
 }
 
 void TestPrint::printDialog_data()
@@ -294,7 +291,7 @@ void TestPrint::printDialog()
     if (accepted) {
         checkPrinted(QStringLiteral("a4"), QSizeF(595, 842), CupsServer::printableCorner, code);
     }
-    QCOMPARE(message(), QString());
+    QCOMPARE(message(), accepted ? QString("Sent to a4") : QString());
 }
 
 QTEST_MAIN(TestPrint)

@@ -56,9 +56,11 @@ public:
                     + QString::fromStdString(form_->barcode()->digits)
                         : QStringLiteral("No EAN-13 bar code yet");
         case QAccessible::Description:
-            return made ? QStringLiteral("Ctrl+C copies it, and so does the bar code menu: the "
-                                         "Menu key or Shift+F10")
-                        : QStringLiteral("Generate check makes one from the twelve digits typed");
+            return made
+                ? QStringLiteral("Ctrl+C copies it on the Generate check button, and in the "
+                                 "input box when nothing is selected there; so does the "
+                                 "bar code menu: the Menu key or Shift+F10")
+                : QStringLiteral("Generate check makes one from the twelve digits typed");
         default:
             return {};
         }
@@ -68,7 +70,7 @@ public:
         if (!form_) {
             return {};
         }
-        const QRect drawn = drawing::drawnBarcode();
+        const QRect drawn = drawing::drawnBarcode(form_->devicePixelRatioF());
         return QRect(form_->mapToGlobal(drawn.topLeft()), drawn.size());
     }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
@@ -147,11 +149,12 @@ public:
         return QAccessibleWidget::indexOfChild(child);
     }
 
-    void barcodeChanged()
+    void barcodeChanged(const QString& andThen)
     {
         send(image_, QAccessible::NameChanged);
         send(image_, QAccessible::DescriptionChanged);
-        announce(*form_.ean13l, image_->text(QAccessible::Name));
+        const QString name = image_->text(QAccessible::Name);
+        announce(*form_.ean13l, andThen.isEmpty() ? name : name + QStringLiteral(". ") + andThen);
     }
 
     // Each message is a new notification, so that no screen reader can take an old name it keeps
@@ -245,7 +248,8 @@ protected:
             && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
         if (menuKey || isShiftF10(event)) {
             // Over the bar code it is about.
-            form_.gestures()->showMenu(form_.mapToGlobal(drawing::drawnBarcode().topLeft()));
+            form_.gestures()->showMenu(
+                form_.mapToGlobal(drawing::drawnBarcode(form_.devicePixelRatioF()).topLeft()));
             return true;
         }
         return false;
@@ -293,10 +297,10 @@ void forgetItemsWithMenu(QMenu& menu)
     });
 }
 
-void announceBarcode(TForm1& form)
+void announceBarcode(TForm1& form, const QString& andThen)
 {
     if (FormInterface* iface = interfaceOf(form)) {
-        iface->barcodeChanged();
+        iface->barcodeChanged(andThen);
     }
 }
 

@@ -1,8 +1,9 @@
 #ifndef ACCESSIBILITY_H
 #define ACCESSIBILITY_H
 
+#include <QString>
+
 class QMenu;
-class QString;
 class QWidget;
 class TForm1;
 
@@ -30,8 +31,9 @@ void addKeyboardMenus(TForm1& form);
 // menus, so each menu's items are forgotten with it. Called once the menu has its actions.
 void forgetItemsWithMenu(QMenu& menu);
 
-// The form shows a new bar code: its image takes the new name and the digits are heard.
-void announceBarcode(TForm1& form);
+// The form shows a new bar code: its image takes the new name and the digits are heard, and
+// andThen after them where there is more to say of the code.
+void announceBarcode(TForm1& form, const QString& andThen = QString());
 
 // Makes text heard at once by a screen reader, as a notification in at's window; at is where the
 // message is about.

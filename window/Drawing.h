@@ -5,7 +5,11 @@
 #include "vcl/Graphics.h"
 
 #include <QRect>
+#include <QRectF>
+#include <QTransform>
+#include <QtGlobal>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -45,15 +49,35 @@ inline std::string characters(const std::string& code, const DigitPiece& piece)
                                       : std::string();
 }
 
-// The drawn bar code in the window: from the leading digit to the end guard, from the top of the
-// bars to the foot of the digits.
-inline QRect drawnBarcode()
+// Where the drawing goes at a device pixel ratio: every module the same whole number of device
+// pixels. Where w pixels are no whole number of device pixels, the drawing is scaled to the
+// nearest (1.1: 4 device pixels, 9 % smaller; 1.2: 5, 4 % larger) about the start guard's top
+// left corner, which stays where designed, on the device pixel nearest to it. At 1, 1.25, 1.5,
+// 1.75 and 2 it is the drawing as designed, moved less than a device pixel at most.
+inline QTransform placement(qreal ratio)
+{
+    const int w = moduleWidth;
+    const int devicePixels = std::max(1, qRound(w * ratio));
+    const qreal scale = devicePixels / (w * ratio);
+    const int left = w * (1 + moduleOffset) - w / 2; // the start guard's left edge
+    QTransform placed;
+    placed.translate(qRound(left * ratio) / ratio, barTop);
+    placed.scale(scale, scale);
+    placed.translate(-left, -barTop);
+    return placed;
+}
+
+// The drawn bar code in the window at a device pixel ratio: from the leading digit to the end
+// guard, from the top of the bars to the foot of the digits.
+inline QRect drawnBarcode(qreal ratio)
 {
     const int w = moduleWidth;
     const int left = w * digitPieces[0].at + textNudge;
     const int right = w * (modules + moduleOffset) + w / 2;
     const int bottom = textTop + pixelsFromPoints(digitSize * w);
-    return QRect(QPoint(left, barTop), QPoint(right - 1, bottom - 1));
+    return placement(ratio)
+        .mapRect(QRectF(left, barTop, right - left, bottom - barTop))
+        .toAlignedRect();
 }
 
 } // namespace drawing

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
@@ -49,16 +50,16 @@ Format formatOfFilter(const QString& filter)
     return fileTypes[0].format;
 }
 
-// The format a typed extension names, or else the chosen filter's.
-Format formatOf(const QString& path, const QString& filter)
+bool isKey(QEvent* event, QKeySequence::StandardKey key)
 {
-    return symbol::typeOfSuffix(QFileInfo(path).suffix()).value_or(formatOfFilter(filter));
+    return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(key);
 }
 
-bool isCopy(QEvent* event)
+// Where a printed page went: the printer, or the file the print dialog printed to.
+QString printedTo(const QPrinter& printer)
 {
-    return event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy);
+    return printer.outputFileName().isEmpty() ? printer.printerName()
+                                              : QDir::toNativeSeparators(printer.outputFileName());
 }
 
 } // namespace
@@ -112,13 +113,15 @@ QMimeData* BarcodeGestures::mimeData() const
     return data;
 }
 
-bool BarcodeGestures::copy() const
+bool BarcodeGestures::copy()
 {
     QMimeData* data = mimeData();
     if (!data) {
         return false;
     }
     QGuiApplication::clipboard()->setMimeData(data);
+    form_.tell(QStringLiteral("Copied bar code %1: a picture and its digits")
+                   .arg(QString::fromStdString(form_.barcode()->digits)));
     return true;
 }
 
@@ -128,12 +131,23 @@ bool BarcodeGestures::eventFilter(QObject* watched, QEvent* event)
     if (watched == box_) {
         // The box takes Ctrl+C before any shortcut. With a selection it copies its text, as
         // always; without one, the bar code.
-        return isCopy(event) && !box_->hasSelectedText() && copy();
+        return isKey(event, QKeySequence::Copy) && !box_->hasSelectedText() && copy();
     }
     if (watched != &form_) {
         return false;
     }
     switch (event->type()) {
+    case QEvent::KeyPress:
+        // Before the first bar code the actions are off, and their keys come here: they answer.
+        if (!form_.barcode() && isKey(event, QKeySequence::Save)) {
+            form_.tell(QStringLiteral("Nothing to save yet: Generate check makes the bar code"));
+            return true;
+        }
+        if (!form_.barcode() && isKey(event, QKeySequence::Print)) {
+            form_.tell(QStringLiteral("Nothing to print yet: Generate check makes the bar code"));
+            return true;
+        }
+        return false;
     case QEvent::ContextMenu: {
         const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
         if (form_.childAt(menuEvent->pos())) {
@@ -145,7 +159,8 @@ bool BarcodeGestures::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         pressed_ = mouse->button() == Qt::LeftButton && form_.barcode()
-            && drawing::drawnBarcode().contains(mouse->position().toPoint());
+            && drawing::drawnBarcode(form_.devicePixelRatioF())
+                   .contains(mouse->position().toPoint());
         pressedAt_ = mouse->position().toPoint();
         return pressed_;
     }
@@ -204,12 +219,34 @@ void BarcodeGestures::saveAs()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    const QString path = dialog.selectedFiles().constFirst();
+    QString path = dialog.selectedFiles().constFirst();
     folder_ = QFileInfo(path).absolutePath();
-    save(path, formatOf(path, dialog.selectedNameFilter()));
+    // The type is the typed extension's where it names one of ours. Any other keeps its name and
+    // gets the chosen type's extension: a dot in a name is often no extension at all ("label.v2",
+    // "shelf 2.5"), which a refusal would send back to the dialog, and the file's name then says
+    // its type. The dialog asked about replacing the name typed, so a file of the longer name is
+    // asked about here.
+    if (const std::optional<Format> typed = symbol::typeOfSuffix(QFileInfo(path).suffix())) {
+        save(path, *typed);
+        return;
+    }
+    const Format chosen = formatOfFilter(dialog.selectedNameFilter());
+    const QString typed = QFileInfo(path).fileName();
+    path += QStringLiteral(".") + QLatin1String(symbol::suffix(chosen));
+    if (QFileInfo::exists(path)
+        && QMessageBox::question(&form_, dialog.windowTitle(),
+               QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                   .arg(QFileInfo(path).fileName()),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes) {
+        return;
+    }
+    save(path, chosen,
+        QStringLiteral("; .%1 added, as \u201C%2\u201D names no type of SVG, PNG or PDF")
+            .arg(QLatin1String(symbol::suffix(chosen)), typed));
 }
 
-bool BarcodeGestures::save(const QString& path, Format format)
+bool BarcodeGestures::save(const QString& path, Format format, const QString& note)
 {
     const std::optional<symbol::Code>& code = form_.barcode();
     if (!code) {
@@ -217,10 +254,20 @@ bool BarcodeGestures::save(const QString& path, Format format)
     }
     const QString why = symbol::writeWhole(path, symbol::bytes(*code, format, pngModule()));
     if (!why.isEmpty()) {
-        form_.tell(QStringLiteral("Not saved: %1: %2").arg(QDir::toNativeSeparators(path), why));
+        failed(QStringLiteral("Not saved"),
+            QStringLiteral("Not saved: %1: %2").arg(QDir::toNativeSeparators(path), why));
         return false;
     }
+    form_.tell(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path)) + note);
     return true;
+}
+
+void BarcodeGestures::failed(const QString& title, const QString& message)
+{
+    form_.tell(message);
+    // Also where it cannot be missed, and a screen reader reads it out at once.
+    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, &form_);
+    box.exec();
 }
 
 void BarcodeGestures::print()
@@ -248,15 +295,19 @@ bool BarcodeGestures::printOn(QPrinter& printer)
     if (!code) {
         return false;
     }
+    const QString to = printedTo(printer);
     switch (print::symbol(printer, *code)) {
     case print::Printed::Yes:
+        form_.tell(QStringLiteral("Sent to %1").arg(to));
         return true;
     case print::Printed::AreaTooSmall: {
         const QSizeF needs = symbol::nominalMillimetres();
         const QSizeF area = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
-        form_.tell(
-            QStringLiteral("Not printed: the bar code needs %1 \u00d7 %2 mm; the page's printable "
-                           "area is %3 \u00d7 %4 mm, and the bar code is never made smaller")
+        failed(QStringLiteral("Not printed"),
+            QStringLiteral("Not printed on %1: the bar code needs %2 \u00d7 %3 mm; the page's "
+                           "printable area is %4 \u00d7 %5 mm, and the bar code is never made "
+                           "smaller")
+                .arg(to)
                 .arg(needs.width(), 0, 'f', 2)
                 .arg(needs.height(), 0, 'f', 2)
                 .arg(area.width(), 0, 'f', 2)
@@ -264,7 +315,8 @@ bool BarcodeGestures::printOn(QPrinter& printer)
         return false;
     }
     case print::Printed::NotOpened:
-        form_.tell(QStringLiteral("Not printed: the printer could not be opened"));
+        failed(QStringLiteral("Not printed"),
+            QStringLiteral("Not printed on %1: the printer could not be opened").arg(to));
         return false;
     }
     return false;

@@ -37,20 +37,22 @@ public:
 
     // The bar code as it stands, or nullptr before the first one.
     QMimeData* mimeData() const;
-    // Puts it on the clipboard; false, with the clipboard untouched, when there is none.
-    bool copy() const;
+    // Puts it on the clipboard and says so; false, with the clipboard untouched, when there is
+    // none.
+    bool copy();
 
     using Format = symbol::Type;
     // The desktop's file dialog, then the bar code written where it says.
     void saveAs();
     // Writes the bar code to path whole or not at all: a file already there stays as it was when
-    // the writing fails. False, with a message at the input box saying why, when it fails.
-    bool save(const QString& path, Format format);
+    // the writing fails. Says so in the message line, with note after it; when it fails, false,
+    // and a message box as well as the message line says why.
+    bool save(const QString& path, Format format, const QString& note = QString());
 
     // The desktop's print dialog, then the bar code printed as it says.
     void print();
-    // Prints the bar code on a printer set up already; false, with a message at the input box,
-    // when nothing was printed.
+    // Prints the bar code on a printer set up already, and says where it was sent; false, with a
+    // message box as well as the message line, when nothing was printed.
     bool printOn(QPrinter& printer);
 
 protected:
@@ -59,6 +61,8 @@ protected:
 private:
     int pngModule() const;
     void drag();
+    // A save or a print failed: the message line and a modal message box say so.
+    void failed(const QString& title, const QString& message);
 
     TForm1& form_;
     QLineEdit* const box_; // the input box

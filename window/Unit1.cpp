@@ -7,9 +7,9 @@
 #include "input/Input.h"
 #include "ui_Unit1.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QToolTip>
+#include <QEvent>
+#include <QScreen>
+#include <QWindow>
 
 #include <cstddef>
 
@@ -38,6 +38,9 @@ TForm1::TForm1(QWidget* parent)
     ean12in = form.ean12in;
     enacngb = form.enacngb;
     ean13l = form.ean13l;
+    msgl = form.msgl;
+    upcb = form.upcb;
+    messageWidth_ = msgl->width();
     gestures_ = new BarcodeGestures(*this);
     addKeyboardMenus(*this);
     ean12in->OnKeyPress
@@ -45,30 +48,72 @@ TForm1::TForm1(QWidget* parent)
     ean12in->OnPaste = [this](TObject* sender, std::string& text, int room) {
         return ean12inPaste(sender, text, room);
     };
-    connect(ean12in, &QLineEdit::textChanged, this, [this] { refused_.clear(); });
+    ean12in->OnChange = [this](TObject* sender) { ean12inChange(sender); };
+    fitToScreen();
+}
+
+bool TForm1::event(QEvent* event)
+{
+    // The least size follows the screen's device pixel ratio, as the drawing does.
+    if (event->type() == QEvent::Show && windowHandle()) {
+        connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::fitToScreen,
+            Qt::UniqueConnection);
+        fitToScreen();
+    }
+    return TForm::event(event);
+}
+
+// The least the window may be: the bar code with its digits and the message line whole, and beyond
+// them the margin the controls keep from the window's top left corner.
+void TForm1::fitToScreen()
+{
+    const QRect line(msgl->pos(), QSize(messageWidth_, msgl->height()));
+    const QRect whole = drawing::drawnBarcode(devicePixelRatioF()).united(line);
+    const int margin = ean12in->x();
+    setMinimumSize(whole.right() + 1 + margin, whole.bottom() + 1 + margin);
 }
 
 void TForm1::tell(const QString& message)
 {
-    // Below the box, clear of the box and the label. Given the box's area, which the point is just
-    // outside of, Qt takes every message as a new one: a repeated message shows its full time.
-    QToolTip::showText(
-        ean12in->mapToGlobal(QPoint(0, ean12in->height())), message, ean12in, ean12in->rect());
-    announce(*ean12in, message);
-    qApp->installEventFilter(this);
+    showMessage(message, ean12in->text());
+    announce(*msgl, message);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+void TForm1::showMessage(const QString& message, const QString& about)
 {
-    // A message goes on the next key, other than a modifier alone.
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock) {
-            qApp->removeEventFilter(this);
-            QToolTip::hideText();
-        }
+    msgl->setText(message);
+    msgl->resize(messageWidth_, msgl->height());
+    upcb->hide();
+    offered_.clear();
+    messageAbout_ = about;
+}
+
+void TForm1::offerUpcA(const std::u32string& twelve)
+{
+    showMessage(QString::fromStdU32String(input::alsoUpcA(twelve)), ean12in->text());
+    offered_ = QString::fromStdU32String(input::upcA(twelve));
+    upcb->setAccessibleName(
+        QStringLiteral("Make EAN-13 %1%2")
+            .arg(offered_, QString::fromStdString(ean13_check(offered_.toStdString()))));
+    // Right after the message where the line holds both, else at the line's end; its caption on
+    // the message's first row.
+    const int gap = 6;
+    const int line = messageWidth_;
+    upcb->adjustSize();
+    const int text = msgl->fontMetrics().horizontalAdvance(msgl->text());
+    const int width = text + gap + upcb->width() <= line ? text + gap : line - upcb->width();
+    msgl->resize(width, msgl->height());
+    upcb->move(msgl->x() + width, msgl->y() + (msgl->fontMetrics().height() - upcb->height()) / 2);
+    upcb->show();
+}
+
+// An edit takes the message away, unless the message is about the text the edit made.
+void TForm1::ean12inChange(TObject*)
+{
+    refused_.clear();
+    if (ean12in->text() != messageAbout_) {
+        showMessage(QString(), QString());
     }
-    return TForm::eventFilter(watched, event);
 }
 
 // Digits of any script go in as 0-9, spaces and hyphens not at all, as from a paste. A key the full
@@ -106,9 +151,11 @@ TPasteAction TForm1::ean12inPaste(TObject*, std::string& text, int room)
     case input::Arrival::Replace:
         refused_.clear();
         text = utf8(arrival.text);
-        // What was made of text that was more than the code is said.
+        // What was made of text that was more than the code is said, and stays with that code.
         if (!arrival.message.empty()) {
-            tell(QString::fromStdU32String(arrival.message));
+            const QString message = QString::fromStdU32String(arrival.message);
+            showMessage(message, QString::fromStdU32String(arrival.text));
+            announce(*msgl, message);
         }
         return TPasteAction::ReplaceAll;
     }
@@ -117,7 +164,8 @@ TPasteAction TForm1::ean12inPaste(TObject*, std::string& text, int room)
 
 void TForm1::enacngbClick(TObject*)
 {
-    std::string code = ean12in->Text();
+    const std::string twelve = ean12in->Text();
+    std::string code = twelve;
     const std::string bars = refused_.empty() ? ean13_bars(code) : std::string();
     // Anything but twelve digits makes no bar code, nor does the text left in the box by a refusal:
     // the last bar code stays, and the user is told why.
@@ -132,7 +180,27 @@ void TForm1::enacngbClick(TObject*)
     barcode_ = symbol::Code { code, bars };
     gestures_->barcodeChanged();
     DrawBarcode();
-    announceBarcode(*this);
+    // The twelve make their own code. Where they are also a whole UPC-A number, that number's
+    // EAN-13 is another article's: it is offered, and heard with the new code.
+    if (input::upcA(u32(twelve)).empty()) {
+        showMessage(QString(), QString());
+        announceBarcode(*this);
+        return;
+    }
+    offerUpcA(u32(twelve));
+    announceBarcode(*this, msgl->text() + QStringLiteral(". Alt+M makes it"));
+}
+
+// The offer taken: the box holds the UPC-A number's EAN-13 without its check digit, and makes it.
+void TForm1::upcbClick(TObject*)
+{
+    const QString twelve = offered_;
+    if (twelve.isEmpty()) {
+        return;
+    }
+    ean12in->setText(twelve);
+    ean12in->setFocus();
+    enacngb->click();
 }
 
 void TForm1::FormPaint(TObject*) { DrawBarcode(); }
@@ -140,6 +208,7 @@ void TForm1::FormPaint(TObject*) { DrawBarcode(); }
 void TForm1::DrawBarcode()
 {
     using namespace drawing;
+    Canvas->Transform = placement(devicePixelRatioF());
     Canvas->Pen->Width = moduleWidth;
     const int w = Canvas->Pen->Width;
     Canvas->Font->Name = digitFace;

@@ -19,6 +19,9 @@ public:
     TEdit* ean12in;
     TButton* enacngb;
     TLabel* ean13l;
+    // The message line, and the offer in it to make a UPC-A number's EAN-13.
+    TLabel* msgl;
+    TButton* upcb;
 
     explicit TForm1(QWidget* parent = nullptr);
     void DrawBarcode();
@@ -27,23 +30,38 @@ public:
     const std::optional<symbol::Code>& barcode() const { return barcode_; }
     // Copy, save, print, the bar code menu and the drag.
     BarcodeGestures* gestures() const { return gestures_; }
-    // Every message of the window: a tool tip at the input box, gone by itself or on the next key,
-    // and heard by a screen reader.
+    // Every message of the window: one line in the window, clear of the controls and the bar
+    // code, until the box's text is edited or Generate check is pressed; and heard by a screen
+    // reader.
     void tell(const QString& message);
 
 public slots:
     void enacngbClick(TObject* Sender);
+    void upcbClick(TObject* Sender);
     void FormPaint(TObject* Sender);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void ean12inKeyPress(TObject* Sender, std::string& Key);
     TPasteAction ean12inPaste(TObject* Sender, std::string& Text, int Room);
+    void ean12inChange(TObject* Sender);
+    // The message line shows message, about the box's text `about`; another text takes it away.
+    void showMessage(const QString& message, const QString& about);
+    // The message line says that the twelve digits just made also read as a UPC-A number, and
+    // offers to make that number's EAN-13.
+    void offerUpcA(const std::u32string& twelve);
+    void fitToScreen();
 
     BarcodeGestures* gestures_;
     std::optional<symbol::Code> barcode_;
+    // The box's text the message is about.
+    QString messageAbout_;
+    // The twelve digits the offer makes.
+    QString offered_;
+    // The message line's width, as designed; the offer takes its end.
+    int messageWidth_ = 0;
 
     // Why the last thing brought to the box was refused, while the box still holds the text from
     // before: not what the user meant, so Generate makes nothing of it.
