@@ -4,8 +4,8 @@
 Run inside a private D-Bus session (dbus-run-session), which starts at-spi2-core's bus and registry
 on first use. Starts its own Xvfb and the program with Qt's AT-SPI bridge on, reads the window's
 tree, then listens while it types a good and a bad code into the box, and opens the bar code menu
-with the keys alone, reads it and copies, the clipboard read back with xclip. Exits 1 naming every
-check that failed.
+with the keys alone, reads it and copies, the clipboard read back with xclip; reads the message line
+and presses the offer a UPC-A number brings. Exits 1 naming every check that failed.
 """
 
 import os
@@ -212,10 +212,16 @@ def run(project1, env, events):
     buttons = by_role(frame, Atspi.Role.PUSH_BUTTON)
     labels = by_role(frame, Atspi.Role.LABEL)
     images = by_role(frame, Atspi.Role.IMAGE)
-    if not check(len(boxes) == len(buttons) == len(labels) == len(images) == 1,
-                 "one box, button, label and image in the frame"):
+    # The Generate check button and the offer in the message line; the label and the message line.
+    if not check(len(boxes) == len(images) == 1 and len(buttons) == len(labels) == 2,
+                 "one box and image, two buttons and labels in the frame"):
         return 1
-    box, button, label, image = boxes[0], buttons[0], labels[0], images[0]
+    box, button, offer, image = boxes[0], buttons[0], buttons[1], images[0]
+    label, line = labels
+    check(line.get_description() == "The last message" and line.get_name() == "",
+          "the message line, empty at first: %r, %r" % (line.get_description(), line.get_name()))
+    check(not offer.get_state_set().contains(Atspi.StateType.SHOWING),
+          "the offer in the message line is hidden at first")
     check(box.get_name() == "First twelve digits of the article number",
           "the box says what it takes: %r" % box.get_name())
     check(button.get_name() == "Generate check", "the button's name: %r" % button.get_name())
@@ -273,6 +279,29 @@ def run(project1, env, events):
     check(not renamed(events, image), "the image keeps its name")
     check(image.get_name() == "EAN-13 bar code 4006381333931",
           "the last bar code stays: %r" % image.get_name())
+    # What was heard stands in the message line, where a screen reader can read it again.
+    heard = [n for n in shown_notifications(events) if "5 digits: twelve are needed" in n]
+    check(heard and line.get_name() == heard[-1],
+          "the message line says what was heard: %r" % line.get_name())
+
+    # Twelve digits that are also a whole UPC-A number: the offer is heard with the code, and
+    # found and pressed as a button.
+    events.clear()
+    xdotool(env, "key", "ctrl+a")
+    xdotool(env, "type", "--delay", "20", "036000291452")
+    xdotool(env, "key", "Return")
+    heard = pump(WAIT, lambda: any("0360002914522" in n and "Alt+M makes it" in n
+                                   for n in shown_notifications(events)))
+    check(heard, "the code and the offer are heard: %r" % shown_notifications(events))
+    check(pump(WAIT, lambda: offer.get_state_set().contains(Atspi.StateType.SHOWING)),
+          "the offer shows")
+    check(offer.get_name() == "Make EAN-13 0036000291452", "the offer's name: %r" % offer.get_name())
+    actions = offer.get_action_iface()
+    names = [actions.get_action_name(i) for i in range(actions.get_n_actions())] if actions else []
+    if check("Press" in names, "the offer can be pressed: %r" % names):
+        actions.do_action(names.index("Press"))
+        check(pump(WAIT, lambda: image.get_name() == "EAN-13 bar code 0036000291452"),
+              "pressed, it makes the UPC-A number's EAN-13: %r" % image.get_name())
     # The newest message alone stays in the window.
     check(len(by_role(frame, Atspi.Role.NOTIFICATION)) == 1, "one notification in the frame")
     check(project1.poll() is None, "Project1 still runs")

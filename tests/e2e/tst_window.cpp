@@ -54,6 +54,8 @@ namespace {
 // The client area as the form describes it; under a window manager the frame takes this place.
 const QRect designed(123, 108, 630, 326);
 const QRect labelArea(23, 45, 104, 15);
+// The message line, below the label and above the bars.
+const QRect messageArea(20, 64, 560, 30);
 const QRect editArea(20, 20, 151, 23);
 const QRect buttonArea(175, 20, 96, 23);
 // Inside the input box, right of its text: its ground.
@@ -82,11 +84,24 @@ QString reading(const TestCode* code)
     return QStringLiteral("EAN-13:") + QLatin1String(code->full);
 }
 
-// The label and the drawing: everything below the input box, whose cursor blinks.
+// The label, the message line and the drawing: everything below the input box, whose cursor
+// blinks.
 QRect pictureRect(const QImage& image) { return QRect(0, 44, image.width(), image.height() - 44); }
 
-// The drawing alone, below the label.
-QRect drawingRect(const QImage& image) { return QRect(0, 60, image.width(), image.height() - 60); }
+// The drawing alone, below the message line.
+QRect drawingRect(const QImage& image) { return QRect(0, 96, image.width(), image.height() - 96); }
+
+// Where the label or the drawing differ; the message line may.
+QString labelOrDrawingChanged(const QImage& before, const QImage& after)
+{
+    QStringList found
+        = { difference(before, after, labelArea), difference(before, after, drawingRect(before)) };
+    found.removeAll(QString());
+    return found.join(QLatin1String("; "));
+}
+
+// The message line's dark ink: its text reads on the white form whatever the colour scheme.
+int messageInk(const QImage& image) { return darkPixels(image.copy(messageArea)); }
 
 // The window's bar code in client pixels: module i covers columns 4(i+50)-2 .. 4(i+50)+1, rows
 // 100..199, the guards down to row 219; quiet zones and the band under the bars stay white. The
@@ -133,7 +148,7 @@ QString barFaults(const QImage& image, const QString& modules)
         image, QRect(right, 200, width - right, 6), white, "right of guards, rows 200..205"));
     add(expectArea(image, QRect(0, 100, left, 100), white, "left quiet zone"));
     add(expectArea(image, QRect(right, 100, width - right, 100), white, "right quiet zone"));
-    add(expectArea(image, QRect(0, 60, width, 40), white, "above the bars"));
+    add(expectArea(image, QRect(0, 96, width, 4), white, "above the bars"));
     add(expectArea(image, QRect(0, 290, width, image.height() - 290), white, "below the digits"));
     return faults.mid(0, 8).join(QLatin1String("; "));
 }
@@ -312,6 +327,7 @@ private slots:
     void dragsBarcodeToAnotherProgram();
     void savesWhereTyped_data();
     void savesWhereTyped();
+    void failedSaveCannotBeMissed();
     void printsOnEnter();
     void carriesIcon();
     void destroyedFromOutsideEnds();
@@ -326,6 +342,9 @@ private:
         return openWindow(plainScheme) && (!code || generate(*code));
     }
     bool click(QPoint p, int button = 1) { return x_.click(window_, p, button) || failX(); }
+    // Once Project1's window named title has shown itself whole and has the keyboard's focus,
+    // types text and presses keys there: keys sent before would go elsewhere, or nowhere.
+    bool answer(const QString& title, const QString& text, const QStringList& keys);
     bool keys(const QStringList& names) { return x_.keys(names) || failX(); }
     bool typeInBox(const QString& text);
     bool act(Action action);
@@ -340,7 +359,10 @@ private:
     QStringList clipboardTargets() { return x_.targets(Selection::Clipboard); }
     QList<Window> otherWindows();
     bool pasteInBox(const QString& text, PasteBy by, const std::function<bool()>& taken);
-    bool messageShown();
+    // The window once its message line shows a message; null if it never does.
+    QImage messageShown();
+    // The message line as said stays: the same for a while, while it is looked at.
+    bool messageStays(const QImage& said);
     bool messageGone();
     Window openMenu();
     bool clickMenuItem(Window menu);
@@ -464,6 +486,9 @@ void TestWindow::startsWithoutBarcode()
     const QString blank
         = expectArea(start_, drawingRect(start_), white, QStringLiteral("before any bar code"));
     QVERIFY2(blank.isEmpty(), qPrintable(blank));
+    const QString quiet
+        = expectArea(start_, messageArea, white, QStringLiteral("the message line at start"));
+    QVERIFY2(quiet.isEmpty(), qPrintable(quiet));
     const QString label = labelFaults(start_);
     QVERIFY2(label.isEmpty(), qPrintable(label));
     QCOMPARE(decode(start_), QString());
@@ -555,19 +580,25 @@ void TestWindow::rejectedInputChangesNothing()
     QVERIFY2(!reference.isNull(), qPrintable(x_.fault()));
     STEP(typeInBox(typed));
     STEP(act(action));
-    // A message at the box says why; a click in the box takes it away.
-    STEP(messageShown());
+    // The message line says why.
+    QVERIFY2(!messageShown().isNull(), qPrintable(fault_));
     // Once the box has handled later keys, the action has been handled and painted too.
     STEP(syncBox());
-    STEP(messageGone());
 
     const QImage after = grabSteady();
     QVERIFY2(!after.isNull(), qPrintable(x_.fault()));
-    const QString changed = difference(reference, after, pictureRect(reference));
+    const QString changed = labelOrDrawingChanged(reference, after);
     QVERIFY2(changed.isEmpty(),
         qPrintable(QStringLiteral("label or bar code changed although the text makes no code: ")
             + changed));
     QCOMPARE(decode(after), before ? reading(before) : QString());
+
+    // The message stays while the box is clicked and the pointer goes, until an edit.
+    STEP(x_.moveTo(QPoint(0, 0)) || failX());
+    STEP(syncBox());
+    STEP(messageStays(after));
+    STEP(keys({ "End", "BackSpace" }));
+    STEP(messageGone());
 }
 
 void TestWindow::pastesMakeOnlyTheCodeMeant_data()
@@ -613,10 +644,10 @@ void TestWindow::pastesMakeOnlyTheCodeMeant()
         STEP(pasteInBox(pasted, by, [this] { return syncBox(false); }));
     } else {
         // Refused: the box keeps its text, and a message says why.
-        STEP(pasteInBox(pasted, by, [this] { return messageShown(); }));
+        STEP(pasteInBox(pasted, by, [this] { return !messageShown().isNull(); }));
         STEP(syncBox());
-        STEP(messageGone());
     }
+    const QImage refusal = x_.grab(window_);
     STEP(keys({ "Return" }));
 
     if (code) {
@@ -631,12 +662,15 @@ void TestWindow::pastesMakeOnlyTheCodeMeant()
         QVERIFY2(bars.isEmpty(), qPrintable(bars));
         return;
     }
-    STEP(messageShown());
+    // Another message: that Generate made nothing of what the refusal left.
+    const QImage held = x_.waitFor(window_, [&](const QImage& image) {
+        return messageInk(image) > 0 && image.copy(messageArea) != refusal.copy(messageArea);
+    });
+    QVERIFY2(!held.isNull(), "Enter after a refused paste said nothing new");
     STEP(syncBox());
-    STEP(messageGone());
     const QImage after = grabSteady();
     QVERIFY2(!after.isNull(), qPrintable(x_.fault()));
-    const QString changed = difference(reference, after, pictureRect(reference));
+    const QString changed = labelOrDrawingChanged(reference, after);
     QVERIFY2(changed.isEmpty(),
         qPrintable(QStringLiteral("label or bar code changed after a refused paste: ") + changed));
     QCOMPARE(decode(after), reading(formCode()));
@@ -734,10 +768,14 @@ void TestWindow::resizeKeepsTheDrawingInPlace_data()
     // Within the screen, also with a frame around.
     QTest::newRow("bigger") << QSize(880, 640) << false;
     QTest::newRow("bigger, then back") << QSize(880, 640) << true;
-    QTest::newRow("smaller, bar code cut") << QSize(400, 210) << false;
+    QTest::newRow("smaller than the bar code") << QSize(400, 210) << false;
     QTest::newRow("smaller than the quiet zone") << QSize(180, 90) << false;
     QTest::newRow("smaller, then back") << QSize(400, 210) << true;
 }
+
+// The least client area: the end guard's right edge at 582 and the digits' foot at 248 (the
+// message line ends at 580), and the controls' margin of 20 beyond.
+const QSize least(602, 268);
 
 void TestWindow::resizeKeepsTheDrawingInPlace()
 {
@@ -755,8 +793,11 @@ void TestWindow::resizeKeepsTheDrawingInPlace()
     if (back) {
         steps << first;
     }
-    for (const QSize& step : steps) {
-        QVERIFY2(x_.resize(window_, step), qPrintable(x_.fault()));
+    for (const QSize& asked : steps) {
+        QVERIFY2(x_.resize(window_, asked), qPrintable(x_.fault()));
+        // Never smaller than the bar code with its digits: the window manager holds it there, or
+        // without one the window takes itself back.
+        const QSize step = asked.expandedTo(least);
         // Where old and new size overlap the picture must be the one drawn at the first size;
         // the rest is white. Until the window has drawn it, X shows the new part black.
         const QRect common = pictureRect(reference).intersected(QRect(QPoint(0, 0), step));
@@ -782,13 +823,11 @@ void TestWindow::resizeKeepsTheDrawingInPlace()
         QVERIFY2(!after.isNull(), qPrintable(x_.fault()));
         const QString kept = faults(after);
         QVERIFY2(kept.isEmpty(), qPrintable(kept));
+        // Whole, and where it was.
+        QCOMPARE(decode(after), reading(code));
         if (step.width() >= first.width() && step.height() >= first.height()) {
-            QCOMPARE(decode(after), reading(code));
             const QString bars = barFaults(after, QLatin1String(code->bars));
             QVERIFY2(bars.isEmpty(), qPrintable(bars));
-        } else {
-            // Cut, not shrunk to fit.
-            QCOMPARE(decode(after), QString());
         }
     }
 }
@@ -1084,20 +1123,17 @@ void TestWindow::savesWhereTyped()
 
     STEP(openShowing(code));
     STEP(keys({ "ctrl+s" }));
-    const Window dialog = x_.findWindow(program_.processId(), QStringLiteral("Save bar code as"));
-    QVERIFY2(dialog, "Ctrl+S opened no window \"Save bar code as\"");
-    // Keys go to it once it has shown itself whole.
-    QVERIFY2(!x_.grabSteady(dialog).isNull(), qPrintable(x_.fault()));
     // The offered name is selected, so the typed one takes its place. A name, not a path: while a
     // path is typed the dialog's completer opens lists of the folders on the way, which take keys.
-    QVERIFY2(x_.type(name), qPrintable(x_.fault()));
-    STEP(keys({ "Return" }));
+    STEP(answer(QStringLiteral("Save bar code as"), name, { "Return" }));
     QVERIFY2(poll([&] { return QFileInfo(path).size() > 0; }),
         qPrintable(QStringLiteral("no %1 after Enter").arg(path)));
     QVERIFY2(poll([&] {
         return x_.windows(program_.processId(), QStringLiteral("Save bar code as")).isEmpty();
     }),
         "the dialog stays open");
+    // The message line says where it went.
+    QVERIFY2(!messageShown().isNull(), qPrintable(fault_));
 
     if (name.endsWith(QLatin1String(".png"))) {
         const QImage png(path);
@@ -1121,6 +1157,38 @@ void TestWindow::savesWhereTyped()
         reading(code));
 }
 
+// A save that fails cannot be missed: a message box says so, and once it is closed the message
+// line still does, also after the pointer has gone and the window is active again. Nothing is
+// written.
+void TestWindow::failedSaveCannotBeMissed()
+{
+    const TestCode* code = findCode("4006381333931");
+    QVERIFY(code);
+    const QString missing = home_.filePath(QStringLiteral("Pictures/missing"));
+    QVERIFY(!QFileInfo::exists(missing));
+
+    STEP(openShowing(code));
+    QVERIFY2(messageInk(grabSteady()) == 0, "a message before the save");
+    STEP(keys({ "ctrl+s" }));
+    STEP(answer(
+        QStringLiteral("Save bar code as"), QStringLiteral("missing/label.png"), { "Return" }));
+    STEP(answer(QStringLiteral("Not saved"), QString(), { "Return" }));
+    QVERIFY2(poll([&] {
+        return x_.windows(program_.processId(), QStringLiteral("Not saved")).isEmpty();
+    }),
+        "the message box stays open");
+
+    // Once the window has handled what came after, its repaint where the box stood is done.
+    STEP(syncBox());
+    QVERIFY2(!messageShown().isNull(), qPrintable(fault_));
+    const QImage said = grabSteady();
+    QVERIFY2(!said.isNull(), qPrintable(x_.fault()));
+    STEP(x_.moveTo(QPoint(0, 0)) || failX());
+    STEP(syncBox());
+    STEP(messageStays(said));
+    QVERIFY(!QFileInfo::exists(missing));
+}
+
 // Ctrl+P and Enter on the dialog: the job reaches the scheduler's default queue, asking not to be
 // scaled, and its PDF has the symbol at the nominal size at the printable area's corner.
 void TestWindow::printsOnEnter()
@@ -1132,16 +1200,16 @@ void TestWindow::printsOnEnter()
     const int before = cups_.jobs(queue);
     QFile::remove(printed_);
     STEP(keys({ "ctrl+p" }));
-    const Window dialog = x_.findWindow(program_.processId(), QStringLiteral("Print bar code"));
-    QVERIFY2(dialog, "Ctrl+P opened no window \"Print bar code\"");
-    QVERIFY2(!x_.grabSteady(dialog).isNull(), qPrintable(x_.fault()));
-    STEP(keys({ "Return" }));
+    STEP(answer(QStringLiteral("Print bar code"), QString(), { "Return" }));
     QVERIFY2(poll([&] { return cups_.jobs(queue) == before + 1; }),
         qPrintable(QStringLiteral("no job reached the queue") + cups_.log()));
     QVERIFY2(cups_.waitDone(queue), qPrintable(cups_.log()));
     QVERIFY2(QFile::exists(printed_), qPrintable(cups_.log()));
     const QStringList options = cups_.lastJobOptions();
     QVERIFY2(options.contains(QLatin1String("print-scaling=none")), qPrintable(options.join(' ')));
+
+    // The message line says where it was sent.
+    QVERIFY2(!messageShown().isNull(), qPrintable(fault_));
 
     const pdfsymbol::Facts facts = pdfsymbol::facts(printed_);
     QCOMPARE(facts.pages, 1);
@@ -1347,17 +1415,43 @@ bool TestWindow::pasteInBox(const QString& text, PasteBy by, const std::function
                     .arg(text, held ? fault_ : QStringLiteral("xclip never held it")));
 }
 
-// A message at the input box is a tool tip: a window of Project1's own besides the form.
-bool TestWindow::messageShown()
+bool TestWindow::answer(const QString& title, const QString& text, const QStringList& keys)
 {
-    return poll([this] { return !otherWindows().isEmpty(); })
-        || fail(QStringLiteral("no message at the box"));
+    const Window window = x_.findWindow(program_.processId(), title);
+    if (!window) {
+        return fail(QStringLiteral("no window \"%1\" showed").arg(title));
+    }
+    return (!x_.grabSteady(window).isNull() && x_.waitForFocus(window)
+               && (text.isEmpty() || x_.type(text)) && x_.keys(keys))
+        || failX();
+}
+
+QImage TestWindow::messageShown()
+{
+    const QImage shown = x_.waitFor(window_, [](const QImage& image) {
+        return image.width() > messageArea.right() && messageInk(image) > 0;
+    });
+    if (shown.isNull()) {
+        fail(QStringLiteral("no message in the message line"));
+    }
+    return shown;
+}
+
+bool TestWindow::messageStays(const QImage& said)
+{
+    // Looked at until the window stands still, several grabs apart.
+    const QImage now = grabSteady();
+    if (now.isNull()) {
+        return failX();
+    }
+    return same(said, now, messageArea)
+        || fail(QStringLiteral("the message line changed: ") + difference(said, now, messageArea));
 }
 
 bool TestWindow::messageGone()
 {
-    return poll([this] { return otherWindows().isEmpty(); })
-        || fail(QStringLiteral("the message at the box never went"));
+    return !x_.waitFor(window_, [](const QImage& image) { return messageInk(image) == 0; }).isNull()
+        || fail(QStringLiteral("the message never went"));
 }
 
 // Project1's viewable windows besides the form.

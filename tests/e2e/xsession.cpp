@@ -483,6 +483,24 @@ bool XSession::waitForMapState(Window window, std::uint8_t state)
     });
 }
 
+bool XSession::waitForFocus(Window window)
+{
+    const bool focused = poll([&] {
+        const auto focus
+            = reply(xcb_get_input_focus_reply, connection_, xcb_get_input_focus(connection_));
+        Window w = focus ? focus->focus : Window(XCB_NONE);
+        while (w != XCB_NONE && w != root_ && w != window) {
+            const auto tree
+                = reply(xcb_query_tree_reply, connection_, xcb_query_tree(connection_, w));
+            w = tree ? tree->parent : Window(XCB_NONE);
+        }
+        return w == window;
+    });
+    return focused
+        || fail(
+            QStringLiteral("the keyboard's focus never came to window 0x%1").arg(window, 0, 16));
+}
+
 bool XSession::destroy(Window window)
 {
     xcb_destroy_window(connection_, window);

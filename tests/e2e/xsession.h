@@ -82,6 +82,9 @@ public:
     Window rootWindowProperty(const char* property);
     // Asks for a new size, as another program would; what the window makes of it is its own.
     bool resize(Window window, QSize size);
+    // Waits until the keyboard's focus is in window (it or a window inside it), so that keys
+    // typed then go to it; false if it never comes.
+    bool waitForFocus(Window window);
     // Each waits until the window is unmapped, or viewable again.
     bool unmap(Window window);
     bool map(Window window);
