@@ -61,6 +61,14 @@ bool focusSentTo(const QObject* object)
         [object](const Sent& s) { return s.type == QAccessible::Focus && s.object == object; });
 }
 
+// Whether the focus was said to be on the menu item named name.
+bool focusSentToItem(const QString& name)
+{
+    return std::any_of(sent.begin(), sent.end(), [&name](const Sent& s) {
+        return s.type == QAccessible::Focus && s.role == QAccessible::MenuItem && s.name == name;
+    });
+}
+
 // The name of the last notification shown, or a null string.
 QString lastShown()
 {
@@ -504,8 +512,9 @@ void TestAccessibility::barcodeMenuFromKeys()
         QCOMPARE(items, expected);
         QCOMPARE(items.value(0), QString("Copy bar code"));
         // Opened from the keyboard, it starts at its first item that can be chosen; before the
-        // first code there is none.
+        // first code there is none, and the first is heard all the same, greyed.
         QCOMPARE(copy.active, generated ? QString("Copy bar code") : QString());
+        QVERIFY(focusSentToItem("Copy bar code"));
         QCOMPARE(copy.itemName, QString("Copy bar code"));
         QCOMPARE(copy.enabled, generated);
         QCOMPARE(clipboard()->text(),

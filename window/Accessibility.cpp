@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -293,11 +294,22 @@ void announceKeyboardMenu(QMenu& menu)
     auto isMenus
         = [guarded](QWindow* window) { return guarded && window == guarded->windowHandle(); };
     new OnFocusWindow(menu, isMenus, [guarded] {
-        for (QAction* action : guarded->actions()) {
-            if (!action->isSeparator() && action->isEnabled() && action->isVisible()) {
-                guarded->setActiveAction(action);
-                break;
-            }
+        const QList<QAction*> actions = guarded->actions();
+        const auto item
+            = [](const QAction* action) { return !action->isSeparator() && action->isVisible(); };
+        const auto chosen = std::find_if(actions.begin(), actions.end(),
+            [item](const QAction* action) { return item(action) && action->isEnabled(); });
+        if (chosen != actions.end()) {
+            guarded->setActiveAction(*chosen);
+            return;
+        }
+        // None can be chosen, and none can be active: the first is heard, greyed, so that the
+        // menu is not silent.
+        const auto first = std::find_if(actions.begin(), actions.end(), item);
+        if (first != actions.end()) {
+            QAccessibleEvent focus(guarded.data(), QAccessible::Focus);
+            focus.setChild(int(first - actions.begin()));
+            QAccessible::updateAccessibility(&focus);
         }
     });
     QWidget* const form = menu.parentWidget() ? menu.parentWidget()->window() : nullptr;

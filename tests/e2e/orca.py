@@ -211,6 +211,22 @@ def run(orca, env):
             check(heard[1] == "858380101021.",
                   "the box is read whole, its twelve digits: %r" % heard[1])
 
+    # Before the first code the bar code menu can do nothing: it is heard all the same, its first
+    # item greyed.
+    xdotool(env, "key", "Tab")
+    if not orca.wait_for(r"Generate check push button\.", "Tab takes the focus to the button"):
+        return
+    xdotool(env, "key", "shift+F10")
+    heard = next_spoken(orca, "Orca speaks as Shift+F10 opens the bar code menu, greyed")
+    if heard:
+        check(heard[1] == "Copy bar code grayed.",
+              "Shift+F10 before the first code: the first item is heard, greyed: %r" % heard[1])
+    xdotool(env, "key", "Escape")
+    orca.wait_for(r"Generate check push button\.", "Escape: the button is heard again")
+    xdotool(env, "key", "shift+Tab")
+    if not orca.wait_for(r"858380101021 selected\.", "Shift+Tab: the box and its text"):
+        return
+
     # A code typed and Generate: the new code is heard digit by digit, checkable against a label.
     xdotool(env, "key", "ctrl+a")
     xdotool(env, "type", "--delay", "50", "400638133393")
