@@ -19,7 +19,7 @@ import time
 # The AT-SPI test's display, taken from it without leaving compiled files in the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi import start_xvfb  # noqa: E402
+from atspi import Atspi, by_role, children, pump, start_xvfb  # noqa: E402
 
 WAIT = 60.0  # seconds for Orca to say what it is expected to; generous for a busy machine
 failures = []
@@ -145,10 +145,13 @@ def main():
     os.makedirs(os.path.join(config, "speech-dispatcher"))
     with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as f:
         f.write(SPEECHD_CONF)
+    # A home of its own too, which the save dialog opens on.
+    home = os.path.join(folder, "home")
+    os.makedirs(home)
     xvfb, display = start_xvfb()
     env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config,
                XDG_CACHE_HOME=os.path.join(folder, "cache"),
-               XDG_DATA_HOME=os.path.join(folder, "data"), QT_QPA_PLATFORM="xcb",
+               XDG_DATA_HOME=os.path.join(folder, "data"), HOME=home, QT_QPA_PLATFORM="xcb",
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
     # What is said is English, whatever the machine's language.
     for name in ("LANGUAGE", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
@@ -159,7 +162,15 @@ def main():
     try:
         if orca.wait_for(r"Screen reader on\.", "Orca starts and speaks"):
             project1 = subprocess.Popen([program], env=env)
-            run(orca, env)
+            # Qt 6.4 asks the accessibility registry once to list the program, and a busy
+            # registry may leave it out: then Orca never hears of it. It is started once more.
+            if not pump(WAIT, on_the_bus):
+                print("Project1 is not on the accessibility bus; starting it again", flush=True)
+                project1.terminate()
+                project1.wait(WAIT)
+                project1 = subprocess.Popen([program], env=env)
+            if check(pump(WAIT, on_the_bus), "Project1 appears on the accessibility bus"):
+                run(orca, env)
             check(project1.poll() is None, "Project1 still runs")
     finally:
         if project1:
@@ -195,6 +206,24 @@ def keep(log):
     return kept
 
 
+def windows_named(name):
+    """Project1's windows of that name on the accessibility bus."""
+    desktop = Atspi.get_desktop(0)
+    return [window for app in children(desktop) if app and app.get_name() == "Project1"
+            for window in children(app) if window and window.get_name() == name]
+
+
+def on_the_bus():
+    """Whether Project1's window is on the accessibility bus, with its controls: before then
+    nothing it does reaches Orca."""
+    desktop = Atspi.get_desktop(0)
+    for app in children(desktop):
+        if app and app.get_name() == "Project1":
+            frames = by_role(app, Atspi.Role.FRAME)
+            return bool(frames) and frames[0].get_child_count() >= 4
+    return False
+
+
 def run(orca, env):
     # The window takes the keyboard as a window manager would give it to a new window.
     xdotool(env, "search", "--sync", "--name", "^Form1$", "windowfocus", "--sync")
@@ -206,7 +235,7 @@ def run(orca, env):
     heard = orca.wait_for(r"First twelve digits of the article number text\.",
                           "Orca speaks the box's name as it gets the focus")
     if heard:
-        heard = orca.wait_for(r".+\.", "Orca reads the box's text")
+        heard = next_spoken(orca, "Orca reads the box's text")
         if heard:
             check(heard[1] == "858380101021.",
                   "the box is read whole, its twelve digits: %r" % heard[1])
@@ -236,6 +265,29 @@ def run(orca, env):
     if heard:
         check(heard[1] == "notification EAN-13 bar code 4 0 0 6 3 8 1 3 3 3 9 3 1.",
               "the new code is heard digit by digit: %r" % heard[1])
+
+    # Every line edit reads whole, the save dialog's name field too: the code and ".svg".
+    xdotool(env, "key", "ctrl+s")
+    if orca.wait_for(r"File name: text\.", "Ctrl+S: Orca speaks the save dialog's name field"):
+        heard = next_spoken(orca, "Orca reads the name field's text")
+        if heard:
+            check(heard[1] == "4006381333931.svg selected.",
+                  "the save dialog's name field is read whole: %r" % heard[1])
+    if not check(windows_named("Save bar code as"), "the save dialog is on the accessibility bus"):
+        return
+    xdotool(env, "key", "Escape")
+    # With no window manager to give the keyboard back, the test gives it, once the dialog has
+    # gone; the box, which had the focus, has it again.
+    if not check(pump(WAIT, lambda: not windows_named("Save bar code as")),
+                 "Escape closes the save dialog"):
+        return
+    xdotool(env, "search", "--name", "^Form1$", "windowfocus", "--sync")
+    if not orca.wait_for(r"First twelve digits of the article number text\.",
+                         "the box is heard again after the dialog"):
+        return
+    heard = next_spoken(orca, "Orca reads the box's text again")
+    if heard:
+        check(heard[1] == "400638133393.", "the box is read whole again: %r" % heard[1])
 
     # The bar code menu from the button: heard at once, at its first item, and nothing takes the
     # listener away from it (Qt reports the window activated as the menu takes the keyboard).
