@@ -226,7 +226,8 @@ private:
     QAccessible::Id messageId_ = 0;
 };
 
-// A label of the window shows a code, which names it digit by digit.
+// A label of the window shows a code, which names it digit by digit; as Qt's own, it is named by
+// its text unless given a name.
 class CodeLabel : public QAccessibleWidget {
 public:
     explicit CodeLabel(QLabel* label)
@@ -236,8 +237,11 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? digitByDigit(static_cast<QLabel*>(widget())->text())
-                                      : QAccessibleWidget::text(t);
+        if (t != QAccessible::Name) {
+            return QAccessibleWidget::text(t);
+        }
+        const QString name = widget()->accessibleName();
+        return digitByDigit(name.isEmpty() ? static_cast<QLabel*>(widget())->text() : name);
     }
 };
 
