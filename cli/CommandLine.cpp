@@ -2,6 +2,7 @@
 
 #include "input/Input.h"
 #include "symbol/Output.h"
+#include "translations/Translations.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -387,6 +388,7 @@ int run(int argc, char** argv)
     qInstallMessageHandler(qtHandler);
     QCoreApplication::setApplicationName(QLatin1String(programName));
     QCoreApplication::setApplicationVersion(QStringLiteral(EAN13_VERSION));
+    translations::install();
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {

@@ -792,7 +792,8 @@ void TestForm1::upcAOffered()
     QCOMPARE(form->ean13l->Caption(), std::string("0360002914522"));
     QCOMPARE(message(), "036000291452 is also a whole UPC-A number, whose EAN-13 is 0036000291452");
     QVERIFY(form->upcb->isVisible());
-    QCOMPARE(form->upcb->accessibleName(), "Make EAN-13 0036000291452");
+    // Named by the code it makes, digit by digit for a screen reader.
+    QCOMPARE(form->upcb->accessibleName(), "Make EAN-13 0 0 3 6 0 0 0 2 9 1 4 5 2");
     // In the message line, beside its text, clear of the label and of the bars.
     const QRect offer = form->upcb->geometry();
     QVERIFY(!offer.intersects(form->msgl->geometry()));

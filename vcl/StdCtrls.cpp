@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 
+#include "Accessible.h"
 #include "Forms.h"
 
 #include <QChildEvent>
@@ -57,6 +58,7 @@ std::string utf8(const QString& text)
 TEdit::TEdit(QWidget* parent)
     : TControl(parent)
 {
+    makeLineEditsAccessible();
     // Every edit tells Qt's line edit so before the text's change; setText does not.
     connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
     connect(this, &QLineEdit::textChanged, this, &TEdit::changed);

@@ -11,7 +11,8 @@ class TForm1;
 // interfaces. The window is a frame named by its title; the controls take their names from the
 // form description. The drawn bar code is an image, a child of the window's interface and no
 // widget (the canvas takes any child widget for a control), named by its digits. Messages are
-// heard as a notification in the window.
+// heard as a notification in the window. A code is heard digit by digit wherever it is named or
+// said: the image, the label, the messages.
 //
 // Over AT-SPI, Qt 6.4 sends a changed name or description without the new text, which is what Orca
 // speaks of such a change, so it says nothing; announcements came with Qt 6.8, and Orca leaves tool
@@ -23,7 +24,7 @@ void makeFormsAccessible();
 
 // The bar code menu from the keyboard: the Menu key and Shift+F10 on the button or the window open
 // it; in the input box they open the box's own menu, which, like its right-click menu, ends with
-// Copy bar code.
+// Copy bar code. A menu a key opens starts at its first item, heard at once.
 void addKeyboardMenus(TForm1& form);
 
 // Qt keeps the accessible interface of a menu's item with the first menu that showed its action,
@@ -34,6 +35,9 @@ void forgetItemsWithMenu(QMenu& menu);
 // The form shows a new bar code: its image takes the new name and the digits are heard, and
 // andThen after them where there is more to say of the code.
 void announceBarcode(TForm1& form, const QString& andThen = QString());
+
+// Text as a screen reader is to say it: every run of five digits or more digit by digit.
+QString digitByDigit(const QString& text);
 
 // Makes text heard at once by a screen reader, as a notification in at's window; at is where the
 // message is about.

@@ -92,9 +92,10 @@ void TForm1::offerUpcA(const std::u32string& twelve)
 {
     showMessage(QString::fromStdU32String(input::alsoUpcA(twelve)), ean12in->text());
     offered_ = QString::fromStdU32String(input::upcA(twelve));
-    upcb->setAccessibleName(
+    // Named by the code it makes, which a screen reader says digit by digit.
+    upcb->setAccessibleName(digitByDigit(
         QStringLiteral("Make EAN-13 %1%2")
-            .arg(offered_, QString::fromStdString(ean13_check(offered_.toStdString()))));
+            .arg(offered_, QString::fromStdString(ean13_check(offered_.toStdString())))));
     // Right after the message where the line holds both, else at the line's end; its caption on
     // the message's first row.
     const int gap = 6;
