@@ -490,8 +490,8 @@ void TestAccessibility::upcAOfferHeardAndPressed()
     QAccessibleActionInterface* actions = offer->actionInterface();
     QVERIFY(actions);
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(image()->text(QAccessible::Name),
-        QString("EAN-13 bar code 0 0 3 6 0 0 0 2 9 1 4 5 2"));
+    QTRY_COMPARE(
+        image()->text(QAccessible::Name), QString("EAN-13 bar code 0 0 3 6 0 0 0 2 9 1 4 5 2"));
     QVERIFY(offer->state().invisible);
 }
 
