@@ -799,6 +799,13 @@ void TestForm1::upcAOffered()
     QVERIFY(!offer.intersects(form->msgl->geometry()));
     QVERIFY(offer.top() > form->ean13l->geometry().bottom() && offer.bottom() < 100);
     QVERIFY(offer.left() >= 20 && offer.right() < 580);
+    // A later message, while the box still holds the twelve, goes before the offer.
+    QTest::keySequence(box, QKeySequence::Copy);
+    QCOMPARE(message(),
+        "Copied bar code 0360002914522: a picture and its digits. 036000291452 is also a whole "
+        "UPC-A number, whose EAN-13 is 0036000291452");
+    QVERIFY(form->upcb->isVisible());
+    QVERIFY(!form->upcb->geometry().intersects(form->msgl->geometry()));
 
     switch (take) {
     case Take::Click:

@@ -75,37 +75,56 @@ void TForm1::fitToScreen()
 
 void TForm1::tell(const QString& message)
 {
-    showMessage(message, ean12in->text());
+    // While the offer stands, the box still holds the twelve digits it is about: a later message
+    // goes before the offer rather than in its place, for the code shown is still another
+    // article's number too.
+    if (!offered_.isEmpty()) {
+        showLine(message + QStringLiteral(". ") + notice_);
+    } else {
+        showMessage(message, ean12in->text());
+    }
     announce(*msgl, message);
 }
 
 void TForm1::showMessage(const QString& message, const QString& about)
 {
-    msgl->setText(message);
-    msgl->resize(messageWidth_, msgl->height());
-    upcb->hide();
     offered_.clear();
+    notice_.clear();
     messageAbout_ = about;
+    showLine(message);
+}
+
+void TForm1::showLine(const QString& text)
+{
+    msgl->setText(text);
+    if (offered_.isEmpty()) {
+        msgl->resize(messageWidth_, msgl->height());
+        upcb->hide();
+        return;
+    }
+    // The offer right after the text where the line holds both, else at the line's end; its
+    // caption on the text's first row.
+    const int gap = 6;
+    upcb->adjustSize();
+    const int advance = msgl->fontMetrics().horizontalAdvance(text);
+    const int width = advance + gap + upcb->width() <= messageWidth_
+        ? advance + gap
+        : messageWidth_ - upcb->width();
+    msgl->resize(width, msgl->height());
+    upcb->move(msgl->x() + width, msgl->y() + (msgl->fontMetrics().height() - upcb->height()) / 2);
+    upcb->show();
 }
 
 void TForm1::offerUpcA(const std::u32string& twelve)
 {
-    showMessage(QString::fromStdU32String(input::alsoUpcA(twelve)), ean12in->text());
+    showMessage(QString(), ean12in->text());
     offered_ = QString::fromStdU32String(input::upcA(twelve));
+    notice_ = QString::fromStdU32String(input::alsoUpcA(twelve));
     // Named by the code it makes, which a screen reader says digit by digit.
     upcb->setAccessibleName(digitByDigit(
         QStringLiteral("Make EAN-13 %1%2")
             .arg(offered_, QString::fromStdString(ean13_check(offered_.toStdString())))));
-    // Right after the message where the line holds both, else at the line's end; its caption on
-    // the message's first row.
-    const int gap = 6;
-    const int line = messageWidth_;
-    upcb->adjustSize();
-    const int text = msgl->fontMetrics().horizontalAdvance(msgl->text());
-    const int width = text + gap + upcb->width() <= line ? text + gap : line - upcb->width();
-    msgl->resize(width, msgl->height());
-    upcb->move(msgl->x() + width, msgl->y() + (msgl->fontMetrics().height() - upcb->height()) / 2);
-    upcb->show();
+    showLine(notice_);
 }
 
 // An edit takes the message away, unless the message is about the text the edit made.

@@ -49,6 +49,8 @@ private:
     void ean12inChange(TObject* Sender);
     // The message line shows message, about the box's text `about`; another text takes it away.
     void showMessage(const QString& message, const QString& about);
+    // The message line's text, and the offer at its end while there is one.
+    void showLine(const QString& text);
     // The message line says that the twelve digits just made also read as a UPC-A number, and
     // offers to make that number's EAN-13.
     void offerUpcA(const std::u32string& twelve);
@@ -58,8 +60,9 @@ private:
     std::optional<symbol::Code> barcode_;
     // The box's text the message is about.
     QString messageAbout_;
-    // The twelve digits the offer makes.
+    // The twelve digits the offer makes, and what the message line says of them.
     QString offered_;
+    QString notice_;
     // The message line's width, as designed; the offer takes its end.
     int messageWidth_ = 0;
 
