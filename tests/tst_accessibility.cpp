@@ -308,8 +308,8 @@ void TestAccessibility::imageNamedByEachCode()
         QCOMPARE(form->ean13l->text(), QString(c.full));
         QCOMPARE(image()->text(QAccessible::Description),
             QString("Ctrl+C copies it on the Generate check button, and in the input box when "
-                    "nothing is selected there; so does the bar code menu: the Menu key or "
-                    "Shift+F10"));
+                    "nothing is selected there (with text selected it copies the text); so does "
+                    "the bar code menu: the Menu key or Shift+F10"));
     }
     // A rejected code leaves the last one's name.
     generate("12345");

@@ -95,8 +95,9 @@ public:
         case QAccessible::Description:
             return made
                 ? QStringLiteral("Ctrl+C copies it on the Generate check button, and in the "
-                                 "input box when nothing is selected there; so does the "
-                                 "bar code menu: the Menu key or Shift+F10")
+                                 "input box when nothing is selected there (with text selected "
+                                 "it copies the text); so does the bar code menu: the Menu key "
+                                 "or Shift+F10")
                 : QStringLiteral("Generate check makes one from the twelve digits typed");
         default:
             return {};
