@@ -77,8 +77,24 @@ QSize size(int module)
 
 void draw(QPainter& painter, int module, const Code& code)
 {
-    const std::string& bars = code.bars;
     painter.fillRect(QRect(QPoint(0, 0), size(module)), Qt::white);
+    drawInk(painter, module, code);
+}
+
+double printedHeight(int module)
+{
+    // The lowest foot of the ten digits: round ones reach a little below the baseline.
+    const QFont font = digitFont(module);
+    QPainterPath digits;
+    digits.addText(QPointF(0, barBottom(module) + QFontMetricsF(font).ascent()), font,
+        QStringLiteral("0123456789"));
+    return std::max(
+        digits.boundingRect().bottom(), double(barBottom(module) + guardExtra * module));
+}
+
+void drawInk(QPainter& painter, int module, const Code& code)
+{
+    const std::string& bars = code.bars;
 
     // Outlines, so that the digits look the same where the face is missing.
     const QFont font = digitFont(module);

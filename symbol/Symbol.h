@@ -45,6 +45,12 @@ QSize size(int module);
 // Draws the symbol from (0, 0), ground first, at `module` units a module; every bar edge falls on
 // a whole module.
 void draw(QPainter& painter, int module, const Code& code);
+// The same without the ground, on a ground that is white already (a label).
+void drawInk(QPainter& painter, int module, const Code& code);
+// How far down the symbol is printed at `module` units a module: from the bars' top to the foot of
+// the guards or of the digits, whichever is lower, for any digits; the white ground below the
+// digits is left out.
+double printedHeight(int module);
 
 // Size of the symbol in millimetres at the nominal module.
 QSizeF nominalMillimetres();
