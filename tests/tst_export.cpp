@@ -409,10 +409,12 @@ void TestExport::contextMenu()
         }
         menu->close();
     });
-    QCOMPARE(
-        items, QStringList({ "Copy bar code", "Save bar code as\u2026", "Print bar code\u2026" }));
-    QCOMPARE(keys, QStringList({ "Ctrl+C", "Ctrl+S", "Ctrl+P" }));
-    QCOMPARE(enabled, QList<bool>(3, generated));
+    QCOMPARE(items,
+        QStringList({ "Copy bar code", "Save bar code as\u2026", "Print bar code\u2026",
+            "Print labels\u2026" }));
+    QCOMPARE(keys, QStringList({ "Ctrl+C", "Ctrl+S", "Ctrl+P", "Ctrl+L" }));
+    // The labels' codes are typed in their dialog: they need no bar code in the window.
+    QCOMPARE(enabled, QList<bool>({ generated, generated, generated, true }));
     QVERIFY(sameActions);
     QCOMPARE(clipboard()->text(),
         generated ? QString("8901234567890") : QString("left on the clipboard"));
