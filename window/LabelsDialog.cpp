@@ -134,15 +134,18 @@ LabelsDialog::LabelsDialog(QWidget* parent, const std::optional<symbol::Code>& c
             QStringLiteral("%1: %2, for %3").arg(stock.name, labels::describe(stock), stock.fits));
     }
     stock_->addItem(QStringLiteral("Custom: the figures typed in below"), customIndex);
+    stock_->setObjectName(QStringLiteral("stock"));
     addRow(fields, QStringLiteral("&Stock:"), stock_);
 
     custom_ = new QGroupBox(QStringLiteral("Custom stock"), this);
+    custom_->setObjectName(QStringLiteral("custom"));
     buildStockFields();
     fields->addRow(custom_);
 
     codes_ = new QPlainTextEdit(this);
     // Tab goes on to the next field: the codes are one a line, never a tab apart.
     codes_->setTabChangesFocus(true);
+    codes_->setObjectName(QStringLiteral("codes"));
     codes_->setLineWrapMode(QPlainTextEdit::NoWrap);
     codes_->setPlaceholderText(QStringLiteral("One code a line: twelve digits, or thirteen with "
                                               "their check digit"));
@@ -153,14 +156,18 @@ LabelsDialog::LabelsDialog(QWidget* parent, const std::optional<symbol::Code>& c
 
     copies_ = new QSpinBox(this);
     copies_->setRange(1, 1000);
-    addRow(fields, QStringLiteral("Co&pies of each code:"), copies_);
+    copies_->setObjectName(QStringLiteral("copies"));
+    addRow(fields, QStringLiteral("C&opies of each code:"), copies_);
     first_ = new QSpinBox(this);
     first_->setRange(1, 1);
+    first_->setObjectName(QStringLiteral("first"));
     addRow(fields, QStringLiteral("&First label on the first sheet:"), first_);
     offsetAcross_ = millimetres(this, -20, 20);
+    offsetAcross_->setObjectName(QStringLiteral("offsetAcross"));
     addRow(fields, QStringLiteral("Printer offset &across:"), offsetAcross_);
     offsetDown_ = millimetres(this, -20, 20);
-    addRow(fields, QStringLiteral("Printer offset &down:"), offsetDown_);
+    offsetDown_->setObjectName(QStringLiteral("offsetDown"));
+    addRow(fields, QStringLiteral("Printer offset do&wn:"), offsetDown_);
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
@@ -169,8 +176,10 @@ LabelsDialog::LabelsDialog(QWidget* parent, const std::optional<symbol::Code>& c
     status_->setMinimumWidth(360);
 
     preview_ = new SheetPreview(this);
+    preview_->setObjectName(QStringLiteral("preview"));
     page_ = new QSpinBox(this);
     page_->setRange(1, 1);
+    page_->setObjectName(QStringLiteral("page"));
     page_->setAccessibleName(QStringLiteral("Preview page"));
     auto* pageLabel = new QLabel(QStringLiteral("Pa&ge:"), this);
     pageLabel->setBuddy(page_);
@@ -234,29 +243,36 @@ LabelsDialog::~LabelsDialog() = default;
 
 void LabelsDialog::buildStockFields()
 {
+    // Reached by Tab from the stock: keys of their own would clash with the dialog's.
     auto* form = new QFormLayout(custom_);
     customPage_ = new QComboBox(custom_);
     customPage_->addItem(QStringLiteral("A4"), int(labels::Page::A4));
     customPage_->addItem(QStringLiteral("Letter"), int(labels::Page::Letter));
-    addRow(form, QStringLiteral("Pa&ge size:"), customPage_);
+    addRow(form, QStringLiteral("Page size:"), customPage_);
     columns_ = new QSpinBox(custom_);
     columns_->setRange(1, 20);
-    addRow(form, QStringLiteral("Colu&mns:"), columns_);
+    addRow(form, QStringLiteral("Columns:"), columns_);
     rows_ = new QSpinBox(custom_);
     rows_->setRange(1, 40);
-    addRow(form, QStringLiteral("Ro&ws:"), rows_);
+    addRow(form, QStringLiteral("Rows:"), rows_);
     width_ = millimetres(custom_, 1, 300);
-    addRow(form, QStringLiteral("Label &width:"), width_);
+    addRow(form, QStringLiteral("Label width:"), width_);
     height_ = millimetres(custom_, 1, 300);
-    addRow(form, QStringLiteral("Label &height:"), height_);
+    addRow(form, QStringLiteral("Label height:"), height_);
     left_ = millimetres(custom_, 0, 300);
-    addRow(form, QStringLiteral("&Left margin:"), left_);
+    addRow(form, QStringLiteral("Left margin:"), left_);
     top_ = millimetres(custom_, 0, 300);
-    addRow(form, QStringLiteral("&Top margin:"), top_);
+    addRow(form, QStringLiteral("Top margin:"), top_);
     across_ = millimetres(custom_, 1, 300);
-    addRow(form, QStringLiteral("Pitch acr&oss:"), across_);
+    addRow(form, QStringLiteral("Pitch across:"), across_);
     down_ = millimetres(custom_, 1, 300);
-    addRow(form, QStringLiteral("Pitch do&wn:"), down_);
+    addRow(form, QStringLiteral("Pitch down:"), down_);
+    const std::pair<QWidget*, const char*> named[] = { { customPage_, "customPage" },
+        { columns_, "columns" }, { rows_, "rows" }, { width_, "width" }, { height_, "height" },
+        { left_, "left" }, { top_, "top" }, { across_, "across" }, { down_, "down" } };
+    for (const auto& [field, name] : named) {
+        field->setObjectName(QLatin1String(name));
+    }
 }
 
 void LabelsDialog::stockChosen()
@@ -361,8 +377,10 @@ void LabelsDialog::update()
     } else {
         const labels::Layout& shown = previewed();
         QString size
-            = QStringLiteral("%1 labels on %2 %3, the bar codes at %4")
+            = QStringLiteral("%1 %2 on %3 %4, the bar codes at %5")
                   .arg(shown.placed.size())
+                  .arg(
+                      shown.placed.size() == 1 ? QStringLiteral("label") : QStringLiteral("labels"))
                   .arg(shown.pages)
                   .arg(shown.pages == 1 ? QStringLiteral("sheet") : QStringLiteral("sheets"))
                   .arg(labels::describe(shown.fit));
