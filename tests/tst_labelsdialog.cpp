@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,6 +54,7 @@ private slots:
     void stocksByKeyboard();
     void customStock();
     void savesPdfByKeyboard();
+    void offsetMovesEverySymbol();
     void keptForTheRun();
     void accessibleNames();
 
@@ -353,6 +355,40 @@ void TestLabelsDialog::savesPdfByKeyboard()
         QVERIFY(std::abs(off.x()) <= 0.1 && std::abs(off.y()) <= 0.1);
     }
     QVERIFY(labelsheet::measure(page, 600, grid.label(3)).blank);
+}
+
+// A printer that lands a little off: the offset typed in moves every symbol by as much, across and
+// down.
+void TestLabelsDialog::offsetMovesEverySymbol()
+{
+    LabelsDialog* dialog = open();
+    QVERIFY(dialog);
+    typeLines({ "400638133393", "858380101021", "012345678901", "123456789012" });
+    for (int k = 0; k < 3; ++k) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    }
+    QCOMPARE(focused(), field<QDoubleSpinBox>("offsetAcross"));
+    typeOver(QStringLiteral("1.5"));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(focused(), field<QDoubleSpinBox>("offsetDown"));
+    typeOver(QStringLiteral("-0.8"));
+    QCOMPARE(dialog->job().offset, QPointF(1.5, -0.8));
+    const QString pdf = home.filePath(QStringLiteral("offset.pdf"));
+    QVERIFY(dialog->save(pdf));
+
+    const QImage page = labelsheet::renderPage(pdf, 1, 600);
+    QVERIFY(!page.isNull());
+    const labelsheet::Grid grid { 3, 7.2, 15.15, 66.0, 38.1, 63.5, 38.1 };
+    for (int label = 1; label <= 4; ++label) {
+        const labelsheet::Measured m = labelsheet::measure(page, 600, grid.label(label));
+        QCOMPARE(m.fault, QString());
+        const QPointF off = m.centre - grid.label(label).center() - QPointF(1.5, -0.8);
+        QVERIFY2(std::abs(off.x()) <= 0.1 && std::abs(off.y()) <= 0.1,
+            qPrintable(QStringLiteral("label %1 is %2, %3 mm off the offset place")
+                           .arg(label)
+                           .arg(off.x())
+                           .arg(off.y())));
+    }
 }
 
 // Closed with Escape and opened again: what was typed is still there, for as long as the program
