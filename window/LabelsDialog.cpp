@@ -453,7 +453,7 @@ void LabelsDialog::print()
     printer_->setPageSize(labels::pageSizeOf(job_.stock));
     printer_->setDocName(QStringLiteral("EAN-13 labels"));
     QPrintDialog dialog(printer_.get(), this);
-    dialog.setWindowTitle(QStringLiteral("Print labels"));
+    dialog.setWindowTitle(QStringLiteral("Print label sheets"));
     // The page is the stock's: nothing to choose of it.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted) {
