@@ -178,7 +178,7 @@ void paintPage(QPainter& painter, const Job& job, const Layout& layout, int page
         }
         painter.save();
         painter.translate(placed.corner);
-        symbol::drawInk(painter, layout.fit.module, job.codes[placed.code]);
+        symbol::drawInk(painter, layout.fit.module, job.codes[placed.code], symbol::Digits::Text);
         painter.restore();
     }
 }

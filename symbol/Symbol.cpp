@@ -92,20 +92,30 @@ double printedHeight(int module)
         digits.boundingRect().bottom(), double(barBottom(module) + guardExtra * module));
 }
 
-void drawInk(QPainter& painter, int module, const Code& code)
+void drawInk(QPainter& painter, int module, const Code& code, Digits digits)
 {
     const std::string& bars = code.bars;
 
-    // Outlines, so that the digits look the same where the face is missing.
     const QFont font = digitFont(module);
     const double baseline = barBottom(module) + QFontMetricsF(font).ascent();
-    QPainterPath text;
-    for (const DigitPiece& piece : digitPieces) {
-        text.addText(QPointF(piece.left * module, baseline), font, characters(code.digits, piece));
-    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(text, Qt::black);
+    if (digits == Digits::Text) {
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (const DigitPiece& piece : digitPieces) {
+            painter.drawText(
+                QPointF(piece.left * module, baseline), characters(code.digits, piece));
+        }
+    } else {
+        // Outlines, so that the digits look the same where the face is missing.
+        QPainterPath text;
+        for (const DigitPiece& piece : digitPieces) {
+            text.addText(
+                QPointF(piece.left * module, baseline), font, characters(code.digits, piece));
+        }
+        painter.fillPath(text, Qt::black);
+    }
     painter.restore();
 
     // One rectangle for each run of dark modules of the same height.

@@ -1,8 +1,10 @@
 // Sheets of labels: the stock table against the makers' figures worked by hand, and the sheets the
 // real Project1 writes with --labels, each page rendered and every label measured: its symbol at
 // the label's centre, one module on the whole sheet, zbar's reading, the pages, the labels left
-// blank of a partly used sheet, the copies side by side.
+// blank of a partly used sheet, the copies side by side, and the file in vectors with its one face
+// embedded.
 #include "labelsheet.h"
+#include "pdfsymbol.h"
 #include "symbol/Stocks.h"
 #include "testcodes.h"
 
@@ -175,12 +177,17 @@ void TestLabels::sheets()
     QCOMPARE(QString::fromUtf8(project1.readAllStandardError()), QString());
     QCOMPARE(project1.exitCode(), 0);
 
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), { pdf });
-    QVERIFY(info.waitForFinished(60000));
-    QVERIFY2(QString::fromUtf8(info.readAllStandardOutput())
-                 .contains(QStringLiteral("Pages:           %1\n").arg(pages)),
-        "the number of pages");
+    // In vectors: bars as rectangles, the digits in their face, embedded once for the file.
+    const pdfsymbol::Facts facts = pdfsymbol::facts(pdf);
+    QCOMPARE(facts.pages, pages);
+    QCOMPARE(facts.images, 0);
+    QCOMPARE(facts.fonts, 1);
+    const QStringList font = pdfsymbol::tool(QStringLiteral("pdffonts"), { pdf })
+                                 .split(QLatin1Char('\n'))
+                                 .value(2)
+                                 .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QVERIFY2(font.size() > 4 && font[font.size() - 5] == QLatin1String("yes"),
+        qPrintable(font.join(' ')));
 
     constexpr double dpi = 600;
     double smallest = 1;
