@@ -3,6 +3,7 @@
 #include "input/Input.h"
 #include "symbol/Output.h"
 #include "symbol/Sheet.h"
+#include "translations/Translations.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -200,6 +201,11 @@ namespace {
                     error(g.where + QStringLiteral(": ") + qs(reading.message));
                     wrong = true;
                     continue;
+                }
+                // What was made of the text, where it was more than the code, or another
+                // reading of it: said, as the window says it, and the code made.
+                if (!reading.message.empty()) {
+                    error(g.where + QStringLiteral(": ") + qs(reading.message));
                 }
                 made.push_back(*symbol::make(qs(reading.code).toStdString()));
             }
@@ -528,6 +534,7 @@ int run(int argc, char** argv)
     qInstallMessageHandler(qtHandler);
     QCoreApplication::setApplicationName(QLatin1String(programName));
     QCoreApplication::setApplicationVersion(QStringLiteral(EAN13_VERSION));
+    translations::install();
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {

@@ -2,97 +2,24 @@
 
 #include "encoding/ean13_utl.h"
 
+#include <QChar>
+#include <QRegularExpression>
+#include <QString>
+
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace input {
 
 namespace {
 
-    // Unicode 14.0, the version of Qt 6.4 and of Debian 12; tst_input checks both tables against
-    // Qt's own data over every code point.
-
-    // The zero of every run of decimal digits (general category Nd). Each run is ten digits long,
-    // zero to nine in order.
-    const char32_t digitZeros[] = { 0x30, 0x660, 0x6F0, 0x7C0, 0x966, 0x9E6, 0xA66, 0xAE6, 0xB66,
-        0xBE6, 0xC66, 0xCE6, 0xD66, 0xDE6, 0xE50, 0xED0, 0xF20, 0x1040, 0x1090, 0x17E0, 0x1810,
-        0x1946, 0x19D0, 0x1A80, 0x1A90, 0x1B50, 0x1BB0, 0x1C40, 0x1C50, 0xA620, 0xA8D0, 0xA900,
-        0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10, 0x104A0, 0x10D30, 0x11066, 0x110F0, 0x11136,
-        0x111D0, 0x112F0, 0x11450, 0x114D0, 0x11650, 0x116C0, 0x11730, 0x118E0, 0x11950, 0x11C50,
-        0x11D50, 0x11DA0, 0x16A60, 0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8, 0x1D7E2, 0x1D7EC, 0x1D7F6,
-        0x1E140, 0x1E2F0, 0x1E950, 0x1FBF0 };
-
-    // What a paste is cleaned of, in order: white space (Zs, Zl, Zp and the white space among the
-    // controls), format characters (Cf), controls (Cc), and the dashes (Pd), which alone are
-    // visible.
-    struct Range {
-        char32_t first;
-        char32_t last;
-        bool dash;
-    };
-    const Range droppedRanges[] = {
-        { 0x0, 0x20, false }, // controls and space
-        { 0x2D, 0x2D, true }, // hyphen-minus
-        { 0x7F, 0xA0, false }, // controls and no-break space
-        { 0xAD, 0xAD, false }, // soft hyphen
-        { 0x58A, 0x58A, true },
-        { 0x5BE, 0x5BE, true },
-        { 0x600, 0x605, false },
-        { 0x61C, 0x61C, false }, // Arabic letter mark
-        { 0x6DD, 0x6DD, false },
-        { 0x70F, 0x70F, false },
-        { 0x890, 0x891, false },
-        { 0x8E2, 0x8E2, false },
-        { 0x1400, 0x1400, true },
-        { 0x1680, 0x1680, false },
-        { 0x1806, 0x1806, true },
-        { 0x180E, 0x180E, false },
-        { 0x2000, 0x200F, false }, // spaces, zero-width space and joiners, direction marks
-        { 0x2010, 0x2015, true }, // hyphens and dashes
-        { 0x2028, 0x202F, false }, // line and paragraph separators, direction embeddings, overrides
-        { 0x205F, 0x2064, false },
-        { 0x2066, 0x206F, false }, // direction isolates
-        { 0x2E17, 0x2E17, true },
-        { 0x2E1A, 0x2E1A, true },
-        { 0x2E3A, 0x2E3B, true },
-        { 0x2E40, 0x2E40, true },
-        { 0x2E5D, 0x2E5D, true },
-        { 0x3000, 0x3000, false }, // ideographic space
-        { 0x301C, 0x301C, true },
-        { 0x3030, 0x3030, true },
-        { 0x30A0, 0x30A0, true },
-        { 0xFE31, 0xFE32, true },
-        { 0xFE58, 0xFE58, true },
-        { 0xFE63, 0xFE63, true },
-        { 0xFEFF, 0xFEFF, false }, // byte-order mark
-        { 0xFF0D, 0xFF0D, true }, // full-width hyphen-minus
-        { 0xFFF9, 0xFFFB, false },
-        { 0x10EAD, 0x10EAD, true },
-        { 0x110BD, 0x110BD, false },
-        { 0x110CD, 0x110CD, false },
-        { 0x13430, 0x13438, false },
-        { 0x1BCA0, 0x1BCA3, false },
-        { 0x1D173, 0x1D17A, false },
-        { 0xE0001, 0xE0001, false },
-        { 0xE0020, 0xE007F, false },
-    };
-
-    // The range of droppedRanges that holds c, or nullptr.
-    const Range* droppedRange(char32_t c)
-    {
-        const auto after = std::upper_bound(std::begin(droppedRanges), std::end(droppedRanges), c,
-            [](char32_t v, const Range& r) { return v < r.first; });
-        if (after == std::begin(droppedRanges) || c > std::prev(after)->last) {
-            return nullptr;
-        }
-        return std::prev(after);
-    }
-
     // White space, format and control characters: invisible in the box, so named in a message.
     bool isInvisible(char32_t c)
     {
-        const Range* range = droppedRange(c);
-        return range && !range->dash;
+        const QChar::Category category = QChar::category(c);
+        return QChar::isSpace(c) || category == QChar::Other_Format
+            || category == QChar::Other_Control;
     }
 
     bool isAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
@@ -175,19 +102,109 @@ namespace {
         return std::u32string(first, last.base());
     }
 
+    std::u32string notADigit(const std::u32string& text)
+    {
+        const auto other = std::find_if_not(text.begin(), text.end(), isAsciiDigit);
+        return other == text.end() ? std::u32string() : quoted(*other) + U" is not a digit";
+    }
+
+    std::u32string quoted(const std::u32string& text) { return U"\u201C" + text + U"\u201D"; }
+
+    // A number as a spreadsheet shows a long one, 4.00638E+12: its last digits are gone.
+    bool isRounded(const std::u32string& text)
+    {
+        static const QRegularExpression scientific(QStringLiteral("^\\d+([.,]\\d+)?[eE]\\+?\\d+$"));
+        return scientific.match(QString::fromStdU32String(asciiDigits(text))).hasMatch();
+    }
+
+    // An ISBN-10: nine digits and a check digit, 0-9 or X, that makes the sum of the ten, weighed
+    // 10 down to 1, a multiple of 11. Its EAN-13 is 978, the nine, and the EAN check digit.
+    int isbnValue(char32_t c) { return c == U'X' || c == U'x' ? 10 : int(c - U'0'); }
+
+    char32_t isbnCheckDigit(const std::u32string& nine)
+    {
+        int sum = 0;
+        for (std::size_t i = 0; i < 9; ++i) {
+            sum += int(10 - i) * isbnValue(nine[i]);
+        }
+        const int check = (11 - sum % 11) % 11;
+        return check == 10 ? U'X' : U'0' + char32_t(check);
+    }
+
+    // What text read whole is: a code (its twelve digits, and what was made of the text where it
+    // was more than the code), a refusal, or neither, for the box to take as part of a code.
+    struct Whole {
+        enum Kind { Code, Refused, NotWhole } kind;
+        std::u32string code;
+        std::u32string message;
+    };
+
+    Whole readWhole(const std::u32string& text)
+    {
+        if (isRounded(trimmed(text))) {
+            return { Whole::Refused, {},
+                asciiDigits(trimmed(text))
+                    + U" is a number a spreadsheet has rounded: its last digits are lost. Format "
+                      U"the column as text, then copy the code again" };
+        }
+        const std::u32string kept = cleaned(text);
+        static const QRegularExpression isbn(QStringLiteral("^(ISBN(10)?:?)?(\\d{9}[\\dX])$"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch isbnMatch = isbn.match(QString::fromStdU32String(kept));
+        if (isbnMatch.hasMatch()) {
+            std::u32string ten = isbnMatch.captured(3).toUpper().toStdU32String();
+            const std::u32string nine = ten.substr(0, 9);
+            if (isbnCheckDigit(nine) != ten.back()) {
+                return { Whole::Refused, {},
+                    ten + U": the ISBN-10 check digit of these nine is " + isbnCheckDigit(nine)
+                        + U", not " + ten.back() };
+            }
+            const std::u32string twelve = U"978" + nine;
+            return { Whole::Code, twelve,
+                U"ISBN-10 " + ten + U" is EAN-13 " + twelve + checkDigit(twelve) };
+        }
+
+        // One run of digits, and nothing else that is a digit: the code, with what was left out.
+        const auto first = std::find_if(kept.begin(), kept.end(), isAsciiDigit);
+        const auto end = std::find_if_not(first, kept.end(), isAsciiDigit);
+        if (first == kept.end() || std::find_if(end, kept.end(), isAsciiDigit) != kept.end()) {
+            return { Whole::NotWhole, {}, {} };
+        }
+        const std::u32string digits(first, end);
+        const std::u32string before(kept.begin(), first);
+        const std::u32string after(end, kept.end());
+        if (digits.size() != codeLength && digits.size() != codeLength + 1) {
+            const bool tooLong = before.empty() && after.empty() && digits.size() > codeLength;
+            return tooLong ? Whole { Whole::Refused, {}, wrongLength(digits.size()) }
+                           : Whole { Whole::NotWhole, {}, {} };
+        }
+        if (digits.size() == codeLength + 1 && checkDigit(digits) != digits.back()) {
+            return { Whole::Refused, {}, wrongCheckDigit(digits) };
+        }
+        // Twelve digits make the code of the twelve, and may also be read as a UPC-A number.
+        const std::u32string upc = digits.size() == codeLength ? alsoUpcA(digits) : U"";
+        std::u32string leftOut;
+        if (!before.empty() || !after.empty()) {
+            leftOut = U"Left out of the code: "
+                + (before.empty()       ? quoted(after)
+                        : after.empty() ? quoted(before)
+                                        : quoted(before) + U" and " + quoted(after));
+        }
+        return { Whole::Code, digits.substr(0, codeLength),
+            leftOut.empty() || upc.empty() ? leftOut + upc : leftOut + U"; " + upc };
+    }
+
 } // namespace
 
 int digitValue(char32_t c)
 {
-    const auto next = std::upper_bound(std::begin(digitZeros), std::end(digitZeros), c);
-    if (next == std::begin(digitZeros)) {
-        return -1;
-    }
-    const char32_t zero = *std::prev(next);
-    return c - zero < 10 ? int(c - zero) : -1;
+    return QChar::category(c) == QChar::Number_DecimalDigit ? QChar::digitValue(c) : -1;
 }
 
-bool isDropped(char32_t c) { return droppedRange(c) != nullptr; }
+bool isDropped(char32_t c)
+{
+    return isInvisible(c) || QChar::category(c) == QChar::Punctuation_Dash;
+}
 
 std::u32string asciiDigits(std::u32string text)
 {
@@ -200,59 +217,75 @@ std::u32string asciiDigits(std::u32string text)
     return text;
 }
 
+std::u32string typed(const std::u32string& key) { return cleaned(key); }
+
 Arrival arrive(const std::u32string& text, std::size_t room)
 {
     if (text.empty()) {
         return { Arrival::Keep, {}, U"Nothing to paste" };
     }
-    const std::u32string digits = cleaned(text);
-    if (digits.empty()) {
+    const std::u32string kept = cleaned(text);
+    if (kept.empty()) {
         return { Arrival::Keep, {}, U"Nothing to paste but spaces or dashes" };
     }
-    if (!allAsciiDigits(digits)) {
-        // Not a number: it goes in as it came, less the white space around it, for the user to
-        // see and mend.
-        const std::u32string asItIs = asciiDigits(trimmed(text));
-        if (asItIs.size() > room) {
-            return { Arrival::Keep, {}, doesNotFit(asItIs.size(), false, room) };
+    const Whole whole = readWhole(text);
+    switch (whole.kind) {
+    case Whole::Code:
+        return { Arrival::Replace, whole.code, whole.message };
+    case Whole::Refused:
+        return { Arrival::Keep, {}, whole.message };
+    case Whole::NotWhole:
+        break;
+    }
+    if (allAsciiDigits(kept)) {
+        if (kept.size() > room) {
+            return { Arrival::Keep, {}, doesNotFit(kept.size(), true, room) };
         }
-        return { Arrival::Insert, asItIs, {} };
+        return { Arrival::Insert, kept, {} };
     }
-    if (digits.size() == codeLength) {
-        return { Arrival::Replace, digits, {} };
+    // Not a number: it goes in as it came, less the white space around it, for the user to see
+    // and mend.
+    const std::u32string asItIs = asciiDigits(trimmed(text));
+    if (asItIs.size() > room) {
+        return { Arrival::Keep, {},
+            doesNotFit(asItIs.size(), false, room) + U"; " + notADigit(kept) };
     }
-    if (digits.size() == codeLength + 1) {
-        if (checkDigit(digits) != digits.back()) {
-            return { Arrival::Keep, {}, wrongCheckDigit(digits) };
-        }
-        return { Arrival::Replace, digits.substr(0, codeLength), {} };
-    }
-    if (digits.size() > codeLength) {
-        return { Arrival::Keep, {}, wrongLength(digits.size()) };
-    }
-    if (digits.size() > room) {
-        return { Arrival::Keep, {}, doesNotFit(digits.size(), true, room) };
-    }
-    return { Arrival::Insert, digits, {} };
+    return { Arrival::Insert, asItIs, {} };
 }
 
 Reading readCode(const std::u32string& text)
 {
-    const std::u32string digits = cleaned(text);
-    const auto other = std::find_if_not(digits.begin(), digits.end(), isAsciiDigit);
-    if (other != digits.end()) {
-        return { {}, quoted(*other) + U" is not a digit" };
+    const Whole whole = readWhole(text);
+    switch (whole.kind) {
+    case Whole::Code:
+        return { whole.code, whole.message };
+    case Whole::Refused:
+        return { {}, whole.message };
+    case Whole::NotWhole:
+        break;
     }
-    if (digits.size() == codeLength) {
-        return { digits, {} };
+    const std::u32string kept = cleaned(text);
+    return { {}, allAsciiDigits(kept) ? wrongLength(kept.size()) : notADigit(kept) };
+}
+
+std::u32string upcA(const std::u32string& twelve)
+{
+    if (twelve.size() != codeLength || !allAsciiDigits(twelve)) {
+        return {};
     }
-    if (digits.size() == codeLength + 1) {
-        if (checkDigit(digits) != digits.back()) {
-            return { {}, wrongCheckDigit(digits) };
-        }
-        return { digits.substr(0, codeLength), {} };
+    // A UPC-A number is the EAN-13 of "0" and its twelve digits: its check digit, last, is that
+    // of "0" and the first eleven.
+    const std::u32string ean = U"0" + twelve.substr(0, codeLength - 1);
+    // Twelve zeros read the same either way.
+    return checkDigit(ean) == twelve.back() && ean != twelve ? ean : std::u32string();
+}
+
+std::u32string alsoUpcA(const std::u32string& twelve)
+{
+    if (upcA(twelve).empty()) {
+        return {};
     }
-    return { {}, wrongLength(digits.size()) };
+    return twelve + U" is also a whole UPC-A number, whose EAN-13 is 0" + twelve;
 }
 
 Refusal refuseTyped(const std::u32string& box, const std::u32string& typed, bool atEnd)

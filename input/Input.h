@@ -4,10 +4,11 @@
 #include <cstddef>
 #include <string>
 
-// What the input box takes and what it says when it takes nothing, as plain functions over
-// UTF-32 text with no Qt, so that the rules can be tested on their own. A wrong but valid code is
-// the worst thing the program can make: nothing that comes in is turned into another code
-// without a word.
+// How a code is read out of typed or pasted text, and what is said when none is: the rules of the
+// window's input box and of the command line's codes, as plain functions over UTF-32 text (with
+// Qt's Unicode tables), so that they can be tested on their own. A wrong but valid code is the
+// worst thing the program can make: nothing that comes in is turned into another code without a
+// word.
 namespace input {
 
 // The digits of a code without its check digit; the box holds as many characters.
@@ -21,13 +22,20 @@ int digitValue(char32_t c);
 bool isDropped(char32_t c);
 // The text with every decimal digit as 0-9.
 std::u32string asciiDigits(std::u32string text);
+// What a key types into the box: its digits as 0-9, without what a paste is cleaned of.
+std::u32string typed(const std::u32string& key);
 
-// What becomes of text that arrives at once: a paste or a drop.
+// What becomes of text that arrives at once: a paste or a drop. A whole code replaces the box's
+// text: twelve digits, thirteen whose last is their check digit, one such code among other text
+// with no other digits (message says what was left out), or an ISBN-10 (message says which
+// EAN-13 it is). Thirteen digits with a wrong check digit, an ISBN-10 with a wrong one, and a
+// number a spreadsheet has rounded are refused. Other text goes in where it fits whole.
 struct Arrival {
     enum Action {
         Keep, // the box stays as it was; message says why
         Insert, // text goes in where the paste or drop goes
-        Replace, // text, a whole code, becomes all of the box's text
+        Replace, // text, a whole code, becomes all of the box's text; message says what was made
+                 // of the text, where it was more than the code
     };
     Action action;
     std::u32string text;
@@ -36,13 +44,20 @@ struct Arrival {
 // room: how many characters fit where the text would go (a selection it replaces counts as room).
 Arrival arrive(const std::u32string& text, std::size_t room);
 
-// A code given whole, as on the command line, read by the rules of a paste: twelve digits, or
-// thirteen whose last is their check digit. Either code holds the twelve or message says why not.
+// A code given whole, as on the command line, read by the rules of a paste. Either code holds the
+// twelve digits (and message, if anything, what was made of the text) or message says why not.
 struct Reading {
     std::u32string code;
     std::u32string message;
 };
 Reading readCode(const std::u32string& text);
+
+// Twelve digits that are also a whole UPC-A number (their last digit its check digit): the twelve
+// digits of that number's EAN-13, "0" and the first eleven; empty where they are not, or where
+// that is the same code.
+std::u32string upcA(const std::u32string& twelve);
+// What is said of such twelve digits, which make the code of the twelve: "" where they are not.
+std::u32string alsoUpcA(const std::u32string& twelve);
 
 // Typed text (already with digits 0-9) that does not fit in the box: why it is refused. Typed at
 // the end of twelve digits, a 13th digit is read as their check digit.

@@ -8,3 +8,9 @@ foreach(name DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE XAUTHORITY
         QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI)
     unset(ENV{${name}})
 endforeach()
+# Every text as written, in English, whatever the caller's language; a test of another language
+# sets it in its ENVIRONMENT.
+foreach(name LANGUAGE LC_ALL LC_MESSAGES LC_NUMERIC LC_CTYPE)
+    unset(ENV{${name}})
+endforeach()
+set(ENV{LANG} C.UTF-8)

@@ -163,6 +163,15 @@ void TestCli::commandLine_data()
         << QStringList { "٤٠٠٦٣٨١٣٣٣٩٣", "8583-8010 1021", "0\u2013123456\u2013789012" } << none
         << 0 << QByteArray() << ""
         << QStringList { "0123456789012.svg", "4006381333931.svg", "8583801010215.svg" };
+    // What was made of a code that was more than digits, or could be read as another, is said.
+    QTest::newRow("notes")
+        << QStringList { "EAN: 4006381333931.", "0-306-40615-2", "036000291452" } << none << 0
+        << QByteArray()
+        << "Project1: argument 1: Left out of the code: \u201CEAN:\u201D and \u201C.\u201D\n"
+           "Project1: argument 2: ISBN-10 0306406152 is EAN-13 9780306406157\n"
+           "Project1: argument 3: 036000291452 is also a whole UPC-A number, whose EAN-13 is "
+           "0036000291452\n"
+        << QStringList { "0360002914522.svg", "4006381333931.svg", "9780306406157.svg" };
     QTest::newRow("after --") << QStringList { "--", "400638133393" } << none << 0 << QByteArray()
                               << "" << QStringList { "4006381333931.svg" };
 

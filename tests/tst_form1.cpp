@@ -507,7 +507,10 @@ void TestForm1::boxKeeps_data()
                                          << "ABC 12"
                                          << "";
     QTest::newRow("a code with a word") << Way::CtrlV << form << 0 << 12 << "EAN 4006381333931"
-                                        << form << "17 characters do not fit: the box holds twelve";
+                                        << code << "Left out of the code: \u201CEAN\u201D";
+    QTest::newRow("two numbers") << Way::CtrlV << form << 0 << 12 << "EAN13 4006381333931" << form
+                                 << "19 characters do not fit: the box holds twelve; \u201CE\u201D "
+                                    "is not a digit";
     QTest::newRow("only spaces") << Way::CtrlV << form << 0 << 12 << "   " << form
                                  << "Nothing to paste but spaces or dashes";
     QTest::newRow("emoji ending at the 12th UTF-16 unit")
@@ -585,8 +588,9 @@ void TestForm1::refusalHoldsGenerate_data()
     QTest::newRow("pasted, wrong check digit")
         << Way::CtrlV << "4006381333937"
         << "4006381333937: the check digit of these twelve is 1, not 7";
-    QTest::newRow("pasted, does not fit") << Way::CtrlV << "EAN 4006381333931"
-                                          << "17 characters do not fit: the box is full";
+    QTest::newRow("pasted, does not fit") << Way::CtrlV << "EAN13 4006381333931"
+                                          << "19 characters do not fit: the box is full; "
+                                             "\u201CE\u201D is not a digit";
     QTest::newRow("typed 13th digit, wrong")
         << Way::Typed << "7"
         << "8583801010217: the check digit of these twelve is 5, not 7";

@@ -1,9 +1,8 @@
-// What the input box takes and what it says, on its own: the cleaning of a paste, the decision,
-// and the messages. Check digits are the standard's worked ones (testcodes.h); the Unicode tables
-// are checked against Qt's own data.
+// How a code is read out of typed and pasted text, on its own: the cleaning of a paste, the
+// decision, and the messages. Check digits are the standard's worked ones (testcodes.h), ISBN-10
+// and UPC-A check digits worked by hand.
 #include "input/Input.h"
 
-#include <QChar>
 #include <QTest>
 
 namespace {
@@ -17,50 +16,17 @@ class TestInput : public QObject {
     Q_OBJECT
 
 private slots:
-    void tablesAgreeWithQt();
     void arrive_data();
     void arrive();
     void refuseTyped_data();
     void refuseTyped();
     void whyNoCode_data();
     void whyNoCode();
+    void readCode_data();
+    void readCode();
+    void upcA_data();
+    void upcA();
 };
-
-// Every code point, against Qt's Unicode data (the same Unicode version, 14.0).
-void TestInput::tablesAgreeWithQt()
-{
-    QCOMPARE(QChar::currentUnicodeVersion(), QChar::Unicode_14_0);
-    int digits = 0;
-    int dropped = 0;
-    for (char32_t c = 0; c <= QChar::LastValidCodePoint; ++c) {
-        const QChar::Category category = QChar::category(c);
-        const int digit = category == QChar::Number_DecimalDigit ? QChar::digitValue(c) : -1;
-        if (input::digitValue(c) != digit) {
-            QFAIL(qPrintable(QString("U+%1: digit %2, Qt says %3")
-                                 .arg(uint(c), 4, 16, QChar('0'))
-                                 .arg(input::digitValue(c))
-                                 .arg(digit)));
-        }
-        const bool drop = QChar::isSpace(c) || category == QChar::Punctuation_Dash
-            || category == QChar::Other_Format || category == QChar::Other_Control;
-        if (input::isDropped(c) != drop) {
-            QFAIL(qPrintable(QString("U+%1: dropped %2, Qt says %3")
-                                 .arg(uint(c), 4, 16, QChar('0'))
-                                 .arg(input::isDropped(c))
-                                 .arg(drop)));
-        }
-        digits += digit >= 0;
-        dropped += drop;
-    }
-    // Nothing is in range beyond the last code point.
-    QCOMPARE(input::digitValue(0x110000), -1);
-    QVERIFY(!input::isDropped(0x110000));
-    QVERIFY(!input::isDropped(0xFFFFFFFF));
-    // Unicode 14.0 has 66 runs of ten decimal digits, and 273 code points of white space, dashes,
-    // format and control characters (counted with Python's unicodedata).
-    QCOMPARE(digits, 660);
-    QCOMPARE(dropped, 273);
-}
 
 Q_DECLARE_METATYPE(input::Arrival::Action)
 
@@ -151,20 +117,66 @@ void TestInput::arrive_data()
                                          << "";
     QTest::newRow("letters with Arabic-Indic digits")
         << "A ١٢" << 3 << Keep << ""
-        << "4 characters do not fit: the box has room for 3 more";
+        << "4 characters do not fit: the box has room for 3 more; \u201CA\u201D is not a digit";
     QTest::newRow("letters with Arabic-Indic digits, fits") << "A ١٢" << 4 << Insert << "A 12"
                                                             << "";
     QTest::newRow("white space around it dropped") << "\u200B  ABC\n"
                                                    << 3 << Insert << "ABC"
                                                    << "";
-    QTest::newRow("a code with a word") << "EAN 4006381333931" << 12 << Keep << ""
-                                        << "17 characters do not fit: the box holds twelve";
-    QTest::newRow("minus sign is no dash") << "\u2212400638133393" << 12 << Keep << ""
-                                           << "13 characters do not fit: the box holds twelve";
-    QTest::newRow("a letter into a full box") << "A" << 0 << Keep << ""
-                                              << "1 character does not fit: the box is full";
-    QTest::newRow("5,000 letters") << QString(5000, 'x') << 12 << Keep << ""
-                                   << "5000 characters do not fit: the box holds twelve";
+    QTest::newRow("a letter into a full box")
+        << "A" << 0 << Keep << ""
+        << "1 character does not fit: the box is full; \u201CA\u201D is not a digit";
+    QTest::newRow("5,000 letters")
+        << QString(5000, 'x') << 12 << Keep << ""
+        << "5000 characters do not fit: the box holds twelve; \u201Cx\u201D is not a digit";
+    QTest::newRow("two numbers, one a code")
+        << "EAN13: 4006381333931" << 12 << Keep << ""
+        << "20 characters do not fit: the box holds twelve; \u201CE\u201D is not a digit";
+
+    // One whole code among other text with no other digits goes in, and what was left out is said.
+    QTest::newRow("a code with a label, a full stop")
+        << "EAN: 4006381333931." << 0 << Replace << code
+        << "Left out of the code: \u201CEAN:\u201D and \u201C.\u201D";
+    QTest::newRow("a code with a word")
+        << "EAN 4006381333931" << 12 << Replace << code << "Left out of the code: \u201CEAN\u201D";
+    QTest::newRow("in quotes") << "\"400638133393\"" << 12 << Replace << code
+                               << "Left out of the code: \u201C\"\u201D and \u201C\"\u201D";
+    QTest::newRow("in brackets, ISBN-13 hyphenated")
+        << "(978-0-306-40615-7)" << 12 << Replace << "978030640615"
+        << "Left out of the code: \u201C(\u201D and \u201C)\u201D";
+    QTest::newRow("a spreadsheet cell's apostrophe")
+        << "'4006381333931" << 12 << Replace << code << "Left out of the code: \u201C'\u201D";
+    QTest::newRow("minus sign is no dash") << "\u2212400638133393" << 12 << Replace << code
+                                           << "Left out of the code: \u201C\u2212\u201D";
+    QTest::newRow("a wrong check digit among text")
+        << "EAN: 4006381333937" << 12 << Keep << ""
+        << "4006381333937: the check digit of these twelve is 1, not 7";
+    QTest::newRow("a part of a code among text stays text")
+        << "No. 4006" << 12 << Insert << "No. 4006"
+        << "";
+
+    // A spreadsheet's scientific notation has lost digits.
+    const QString rounded = " is a number a spreadsheet has rounded: its last digits are lost. "
+                            "Format the column as text, then copy the code again";
+    QTest::newRow("scientific notation") << "4.00638E+12" << 12 << Keep << ""
+                                         << "4.00638E+12" + rounded;
+    QTest::newRow("scientific notation, decimal comma, line end") << "4,00638133393E+12\n"
+                                                                  << 12 << Keep << ""
+                                                                  << "4,00638133393E+12" + rounded;
+
+    // An ISBN-10 is its 978 EAN-13. Worked by hand, the nine digits weighed 10 down to 2:
+    // 0-306-40615 gives 0+27+0+42+24+0+24+3+10 = 130 = 11 x 11 + 9, so the check digit is 2 (132);
+    // 0-8044-2957 gives 0+72+0+28+24+10+36+15+14 = 199 = 11 x 18 + 1, so 10, written X (209).
+    // EAN check digits: 978030640615 gives 7 (the well-known 9780306406157); 978080442957 weighs
+    // 9+21+8+0+8+0+4+12+2+27+5+21 = 117, so 3.
+    QTest::newRow("ISBN-10") << "0-306-40615-2" << 12 << Replace << "978030640615"
+                             << "ISBN-10 0306406152 is EAN-13 9780306406157";
+    QTest::newRow("ISBN-10 ending in X, with its name")
+        << "ISBN 0-8044-2957-X" << 12 << Replace << "978080442957"
+        << "ISBN-10 080442957X is EAN-13 9780804429573";
+    QTest::newRow("ISBN-10, wrong check digit")
+        << "0-306-40615-3" << 12 << Keep << ""
+        << "0306406153: the ISBN-10 check digit of these nine is 2, not 3";
     QTest::newRow("an emoji is one character") << "8583801010😀" << 11 << Insert << "8583801010😀"
                                                << "";
 }
@@ -269,6 +281,95 @@ void TestInput::whyNoCode()
     QFETCH(QString, text);
     QFETCH(QString, why);
     QCOMPARE(qs(input::whyNoCode(u32(text))), why);
+}
+
+void TestInput::readCode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+
+    const QString code = "400638133393";
+    const QString lengths = ": a code has twelve, or thirteen with its check digit";
+    QTest::newRow("twelve digits") << code << code << "";
+    QTest::newRow("with its check digit, spaced") << "4 006381 333931" << code << "";
+    QTest::newRow("Devanagari") << "४००६३८१३३३९३" << code << "";
+    QTest::newRow("wrong check digit")
+        << "4006381333937"
+        << ""
+        << "4006381333937: the check digit of these twelve is 1, not 7";
+    QTest::newRow("five digits") << "40063"
+                                 << ""
+                                 << "5 digits" + lengths;
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << "0 digits" + lengths;
+    QTest::newRow("14 digits") << "40063813339310"
+                               << ""
+                               << "14 digits" + lengths;
+    QTest::newRow("a letter") << "4006381333A"
+                              << ""
+                              << "\u201CA\u201D is not a digit";
+    QTest::newRow("a code with a label")
+        << "EAN: 4006381333931" << code << "Left out of the code: \u201CEAN:\u201D";
+    QTest::newRow("twelve digits that are also a UPC-A number")
+        << "036000291452"
+        << "036000291452"
+        << "036000291452 is also a whole UPC-A number, whose EAN-13 is 0036000291452";
+    QTest::newRow("thirteen digits are what they say") << "0360002914522"
+                                                       << "036000291452"
+                                                       << "";
+    QTest::newRow("ISBN-10") << "0-8044-2957-X"
+                             << "978080442957"
+                             << "ISBN-10 080442957X is EAN-13 9780804429573";
+    QTest::newRow("rounded by a spreadsheet")
+        << "4.00638E+12"
+        << ""
+        << "4.00638E+12 is a number a spreadsheet has rounded: its last digits are lost. Format "
+           "the column as text, then copy the code again";
+}
+
+// A code given whole, as the command line reads it.
+void TestInput::readCode()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    const input::Reading reading = input::readCode(u32(text));
+    QCOMPARE(qs(reading.message), message);
+    QCOMPARE(qs(reading.code), code);
+}
+
+void TestInput::upcA_data()
+{
+    QTest::addColumn<QString>("twelve");
+    QTest::addColumn<QString>("ean");
+    // Worked by hand: 0 and the first eleven of 036000291452 weigh
+    // 0+0+3+18+0+0+0+6+9+3+4+15 = 58, so the check digit is 2, its last. For 400638133393 they
+    // weigh 80, whose check digit 0 is not its last 3; for 858380101021, 92: 8, not 1.
+    QTest::newRow("a whole UPC-A number") << "036000291452"
+                                          << "003600029145";
+    QTest::newRow("not a UPC-A number") << "400638133393"
+                                        << "";
+    QTest::newRow("nor this") << "858380101021"
+                              << "";
+    QTest::newRow("twelve zeros, the same code either way") << "000000000000"
+                                                            << "";
+    QTest::newRow("eleven digits") << "03600029145"
+                                   << "";
+    QTest::newRow("a letter") << "03600029145A"
+                              << "";
+}
+
+// Twelve digits that also read as a whole UPC-A number, and what is said of them.
+void TestInput::upcA()
+{
+    QFETCH(QString, twelve);
+    QFETCH(QString, ean);
+    QCOMPARE(qs(input::upcA(u32(twelve))), ean);
+    QCOMPARE(qs(input::alsoUpcA(u32(twelve))),
+        ean.isEmpty() ? QString()
+                      : twelve + " is also a whole UPC-A number, whose EAN-13 is 0" + twelve);
 }
 
 QTEST_APPLESS_MAIN(TestInput)

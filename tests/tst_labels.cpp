@@ -24,12 +24,13 @@ constexpr double in = 25.4;
 // Every symbol stands within this of its label's centre.
 constexpr double centred = 0.1; // mm
 
-// The codes of tests/testcodes.h: their twelve digits and their 13.
-QStringList twelve(int count)
+// The first `count` codes of tests/testcodes.h, their 13 digits each: no twelve of them to be read
+// as a UPC-A number too.
+QStringList codesOf(int count)
 {
     QStringList codes;
     for (int k = 0; k < count; ++k) {
-        codes << QLatin1String(testCodes[k].code);
+        codes << QLatin1String(testCodes[k].full);
     }
     return codes;
 }
@@ -148,15 +149,15 @@ void TestLabels::sheets_data()
     const Grid avery5160 { 3, 3 * in / 16, in / 2, 2.75 * in, in, 2.625 * in, in };
 
     QTest::newRow("L7160, 12 codes twice: a second sheet")
-        << (QStringList { "--labels", "L7160", "--copies", "2" } + twelve(12)) << l7160 << 21 << 2
+        << (QStringList { "--labels", "L7160", "--copies", "2" } + codesOf(12)) << l7160 << 21 << 2
         << each(12, 2, 0) << true;
     QTest::newRow("5160, below nominal, a partly used sheet from label 5")
-        << (QStringList { "--labels", "5160", "--start", "5" } + twelve(12)) << avery5160 << 30 << 1
+        << (QStringList { "--labels", "5160", "--start", "5" } + codesOf(12)) << avery5160 << 30 << 1
         << each(12, 1, 4) << false;
     QTest::newRow("L7165, 4 codes three times")
-        << (QStringList { "--labels", "l7165", "--copies", "3" } + twelve(4)) << l7165 << 8 << 2
+        << (QStringList { "--labels", "l7165", "--copies", "3" } + codesOf(4)) << l7165 << 8 << 2
         << each(4, 3, 0) << true;
-    QTest::newRow("70 x 37 mm edge to edge") << (QStringList { "--labels", "70x37" } + twelve(5))
+    QTest::newRow("70 x 37 mm edge to edge") << (QStringList { "--labels", "70x37" } + codesOf(5))
                                              << edgeToEdge << 24 << 1 << each(5, 1, 0) << true;
 }
 

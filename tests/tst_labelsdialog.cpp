@@ -149,17 +149,18 @@ void TestLabelsDialog::keyboardOnly_data()
     QTest::addColumn<QString>("pages");
     QTest::addColumn<QString>("status");
 
-    QStringList twelve;
+    // Their 13 digits: none of them read as a UPC-A number too.
+    QStringList codes;
     for (const TestCode& code : testCodes) {
-        twelve << QLatin1String(code.code);
+        codes << QLatin1String(code.full);
     }
     QTest::newRow("12 codes twice on 21 labels a sheet")
-        << twelve << "2"
+        << codes << "2"
         << ""
         << "of 2 pages"
         << "24 labels on 2 sheets, the bar codes at the nominal size, 0.33 mm a module.";
     QTest::newRow("a partly used sheet from label 20")
-        << twelve.mid(0, 3) << ""
+        << codes.mid(0, 3) << ""
         << "20"
         << "of 2 pages"
         << "3 labels on 2 sheets, the bar codes at the nominal size, 0.33 mm a module.";
@@ -173,6 +174,13 @@ void TestLabelsDialog::keyboardOnly_data()
         << ""
         << "of 1 page"
         << "6 labels on 1 sheet, the bar codes at the nominal size, 0.33 mm a module.";
+    QTest::newRow("lines that are more than a code, said")
+        << QStringList { "EAN: 4006381333931", "036000291452" } << ""
+        << ""
+        << "of 1 page"
+        << "2 labels on 1 sheet, the bar codes at the nominal size, 0.33 mm a module.\n"
+           "Line 1: Left out of the code: \u201cEAN:\u201d\n"
+           "Line 2: 036000291452 is also a whole UPC-A number, whose EAN-13 is 0036000291452";
     QTest::newRow("bad lines named, nothing to print")
         << QStringList { "400638133393", "4006381333937", "", "12345" } << ""
         << ""

@@ -361,7 +361,7 @@ void TestPrint::labelsOnQueue()
     dialog.findChild<QComboBox*>(QStringLiteral("stock"))->setCurrentIndex(stock);
     QStringList lines;
     for (int k = 0; k < codes; ++k) {
-        lines << QLatin1String(testCodes[k].code);
+        lines << QLatin1String(testCodes[k].full);
     }
     dialog.findChild<QPlainTextEdit*>(QStringLiteral("codes"))->setPlainText(lines.join('\n'));
     dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(copies);

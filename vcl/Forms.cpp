@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Icon.h"
+#include "translations/Translations.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -229,6 +230,7 @@ void TApplication::Initialize(int& argc, char** argv)
     qtHandler = qInstallMessageHandler(holdWhileStarting);
     app_ = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(qtHandler);
+    translations::install();
     // So that window managers and task lists show the program's entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(APPLICATION_ID));
     QApplication::setWindowIcon(applicationIcon());

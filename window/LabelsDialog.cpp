@@ -319,7 +319,7 @@ labels::Stock LabelsDialog::chosenStock() const
     return stock;
 }
 
-QStringList LabelsDialog::readCodes(std::vector<symbol::Code>& codes) const
+QStringList LabelsDialog::readCodes(std::vector<symbol::Code>& codes, QStringList& notes) const
 {
     // Blank lines and lines starting with # are passed over, as in a file for the command line.
     QStringList bad;
@@ -336,6 +336,13 @@ QStringList LabelsDialog::readCodes(std::vector<symbol::Code>& codes) const
                        .arg(QString::fromStdU32String(reading.message));
             continue;
         }
+        // What was made of a line that was more than the code, or that reads as another code
+        // too: said, as the window says it, and the code made.
+        if (!reading.message.empty()) {
+            notes << QStringLiteral("Line %1: %2")
+                         .arg(k + 1)
+                         .arg(QString::fromStdU32String(reading.message));
+        }
         codes.push_back(*symbol::make(QString::fromStdU32String(reading.code).toStdString()));
     }
     return bad;
@@ -346,7 +353,8 @@ void LabelsDialog::update()
     job_.stock = chosenStock();
     first_->setMaximum(std::max(1, job_.stock.perSheet()));
     job_.codes.clear();
-    const QStringList bad = readCodes(job_.codes);
+    QStringList notes;
+    const QStringList bad = readCodes(job_.codes, notes);
     job_.copies = copies_->value();
     job_.first = first_->value();
     job_.offset = QPointF(offsetAcross_->value(), offsetDown_->value());
@@ -409,6 +417,13 @@ void LabelsDialog::update()
                          .arg(pdfLayout_.pages)
                          .arg(pdfLayout_.pages == 1 ? QStringLiteral("sheet")
                                                     : QStringLiteral("sheets"));
+        }
+    }
+    constexpr int shownNotes = 6;
+    if (bad.isEmpty() && !notes.isEmpty()) {
+        lines << notes.mid(0, shownNotes);
+        if (notes.size() > shownNotes) {
+            lines << QStringLiteral("and %1 more lines read so.").arg(notes.size() - shownNotes);
         }
     }
     if (!printed_.isEmpty()) {

@@ -60,8 +60,9 @@ private:
     void stockChosen();
     void update();
     labels::Stock chosenStock() const;
-    // Each line read by the rules of a paste; bad lines named with their number and why.
-    QStringList readCodes(std::vector<symbol::Code>& codes) const;
+    // Each line read by the rules of a paste; bad lines named with their number and why, and what
+    // was made of a line that was more than a code in notes.
+    QStringList readCodes(std::vector<symbol::Code>& codes, QStringList& notes) const;
     void showStatus(const QString& text);
     // The preview shows the sheets as printed, or as a PDF where the printer takes none.
     const labels::Layout& previewed() const;

@@ -71,10 +71,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return TForm::eventFilter(watched, event);
 }
 
-// Digits of any script go in as 0-9. A key the full box refuses says why.
+// Digits of any script go in as 0-9, spaces and hyphens not at all, as from a paste. A key the full
+// box refuses says why.
 void TForm1::ean12inKeyPress(TObject*, std::string& key)
 {
-    const std::u32string typed = input::asciiDigits(u32(key));
+    const std::u32string typed = input::typed(u32(key));
     key = utf8(typed);
     if (typed.size() <= std::size_t(ean12in->Room())) {
         return;
@@ -105,6 +106,10 @@ TPasteAction TForm1::ean12inPaste(TObject*, std::string& text, int room)
     case input::Arrival::Replace:
         refused_.clear();
         text = utf8(arrival.text);
+        // What was made of text that was more than the code is said.
+        if (!arrival.message.empty()) {
+            tell(QString::fromStdU32String(arrival.message));
+        }
         return TPasteAction::ReplaceAll;
     }
     return TPasteAction::Refuse;

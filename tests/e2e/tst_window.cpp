@@ -540,6 +540,7 @@ void TestWindow::rejectedInputChangesNothing_data()
     QTest::newRow("11 digits, after a bar code") << formCode() << "90123456789" << Action::Click;
     QTest::newRow("letter among 12")
         << findCode("0123456789012") << "4006381333a3" << Action::Click;
+    // A typed space goes nowhere, as in a paste: eleven digits are left.
     QTest::newRow("space among 12, Enter")
         << findCode("0123456789012") << "400638 33393" << Action::Return;
     QTest::newRow("sign among 12, Tab and Space")
@@ -1344,8 +1345,8 @@ bool TestWindow::typeInBox(const QString& text)
     if (!syncBox()) {
         return false;
     }
-    // The box takes twelve characters at most.
-    boxText_ = text.left(12);
+    // The box takes twelve characters at most, and no spaces or hyphens, typed or pasted.
+    boxText_ = QString(text).remove(QLatin1Char(' ')).remove(QLatin1Char('-')).left(12);
     const bool keyed
         = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
     // A character with no key comes in as users bring it, pasted.
