@@ -37,7 +37,7 @@ public:
         setAccessibleName(QStringLiteral("Preview of the sheets"));
     }
 
-    void show(const labels::Job& job, const labels::Layout& layout, int page)
+    void showPage(const labels::Job& job, const labels::Layout& layout, int page)
     {
         job_ = &job;
         layout_ = &layout;
@@ -217,7 +217,7 @@ LabelsDialog::LabelsDialog(QWidget* parent, const std::optional<symbol::Code>& c
 
     const auto changed = [this] {
         printed_.clear();
-        update();
+        refresh();
     };
     connect(stock_, &QComboBox::currentIndexChanged, this, [this, changed] {
         stockChosen();
@@ -235,7 +235,7 @@ LabelsDialog::LabelsDialog(QWidget* parent, const std::optional<symbol::Code>& c
     connect(page_, &QSpinBox::valueChanged, this, &LabelsDialog::showPreview);
 
     stockChosen();
-    update();
+    refresh();
     codes_->setFocus();
 }
 
@@ -348,10 +348,14 @@ QStringList LabelsDialog::readCodes(std::vector<symbol::Code>& codes, QStringLis
     return bad;
 }
 
-void LabelsDialog::update()
+void LabelsDialog::refresh()
 {
     job_.stock = chosenStock();
-    first_->setMaximum(std::max(1, job_.stock.perSheet()));
+    {
+        // A first label past a smaller sheet comes back within it, without a second refresh.
+        const QSignalBlocker block(first_);
+        first_->setMaximum(std::max(1, job_.stock.perSheet()));
+    }
     job_.codes.clear();
     QStringList notes;
     const QStringList bad = readCodes(job_.codes, notes);
@@ -455,7 +459,7 @@ const labels::Layout& LabelsDialog::previewed() const
 void LabelsDialog::showPreview()
 {
     const bool printed = printLayout_.error.isEmpty();
-    preview_->show(printed ? printJob_ : job_, previewed(), page_->value() - 1);
+    preview_->showPage(printed ? printJob_ : job_, previewed(), page_->value() - 1);
 }
 
 QString LabelsDialog::status() const { return status_->text(); }
@@ -474,7 +478,7 @@ void LabelsDialog::print()
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    update();
+    refresh();
     if (!printLayout_.outside.empty()) {
         const auto answer = QMessageBox::question(this, QStringLiteral("Print labels"),
             QStringLiteral("On %1, label%2 %3 of each sheet would have the bar code partly outside "
@@ -495,7 +499,7 @@ bool LabelsDialog::printOn(QPrinter& printer)
 {
     const auto notPrinted = [this](const QString& why) {
         printed_ = QStringLiteral("Not printed: %1.").arg(why);
-        update();
+        refresh();
         return false;
     };
     if (!ready_) {
@@ -533,7 +537,7 @@ bool LabelsDialog::printOn(QPrinter& printer)
                    .arg(layout.pages == 1 ? QStringLiteral("sheet") : QStringLiteral("sheets"))
                    .arg(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
                                                                       : printer.printerName());
-    update();
+    refresh();
     return true;
 }
 
@@ -572,6 +576,6 @@ bool LabelsDialog::save(const QString& path)
               .arg(pdfLayout_.pages == 1 ? QStringLiteral("sheet") : QStringLiteral("sheets"))
               .arg(QDir::toNativeSeparators(path))
         : QStringLiteral("Not saved: %1: %2.").arg(QDir::toNativeSeparators(path), why);
-    update();
+    refresh();
     return why.isEmpty();
 }

@@ -58,7 +58,8 @@ public:
 private:
     void buildStockFields();
     void stockChosen();
-    void update();
+    // The job, layouts, status, page count and preview anew from the fields.
+    void refresh();
     labels::Stock chosenStock() const;
     // Each line read by the rules of a paste; bad lines named with their number and why, and what
     // was made of a line that was more than a code in notes.
