@@ -18,46 +18,48 @@ namespace {
     };
 
     // The label stocks, one row each, in millimetres. The makers' own template pages were not to
-    // be had where these were written; each row says where its figures come from and which are
-    // worked out from the others. Every row was checked by hand to fit its page: the right margin
-    // is page − left − (columns − 1) × across − width, the bottom one likewise, and on the stocks
-    // that have margins both come out equal to the left and top ones.
+    // be had where these were written: the figures come from the public pages and tables each row
+    // names, and those a row works out from the others are said. The product numbers after the
+    // first are the same layout's other products (inkjet twins, other finishes) as commonly
+    // listed, not checked against a maker's page. Every row was checked by hand to fit its page:
+    // the right margin is page - left - (columns - 1) x across - width, the bottom one likewise,
+    // and where a stock has margins both come out as the left and top ones (to 0.1 mm).
     const Row table[] = {
         // 21 a sheet: top 15.15, left 7.2, a 2.5 gap across (pitch 66.0), rows touching (pitch
-        // 38.1), as printreadykit.pages.dev/label-templates/address-labels gives the A4 63.5 ×
-        // 38.1 mm layout. Right 7.3, bottom 15.15.
+        // 38.1), as printreadykit.pages.dev/label-templates/address-labels gives the A4 layout of
+        // 63.5 x 38.1 mm labels. Right 7.3, bottom 15.15.
         { "L7160", Page::A4, 3, 7, 63.5, 38.1, 7.2, 15.15, 66.0, 38.1, "L7160, J8160" },
-        // 24 a sheet: top 12.9 and left 7.2 as the published L7159 rows of public label tables
-        // give them; the columns are L7160's (same width and gap, pitch 66.0), rows touching.
-        // Right 7.3, bottom 297 − 12.9 − 8 × 33.9 = 12.9.
+        // 24 a sheet: top 12.9 and left 7.2 as third-party label tables on GitHub give L7159; the
+        // columns worked out as L7160's (the same labels' width, pitch 66.0), rows touching.
+        // Right 7.3, bottom 297 - 12.9 - 8 x 33.9 = 12.9.
         { "L7159", Page::A4, 3, 8, 63.5, 33.9, 7.2, 12.9, 66.0, 33.9, "L7159, J8159" },
-        // 14 a sheet: top 15.15, left 4.65 as the published L7163 rows give them; the pitch across
-        // (101.6) worked out for equal side margins, 210 − 2 × 4.65 − 2 × 99.1 = 2.5 mm between
-        // the columns. Bottom 15.15.
+        // 14 a sheet: top 15.15 and left 4.65 as the same tables give L7163; the pitch across
+        // worked out for equal side margins: 210 - 2 x 4.65 - 2 x 99.1 = 2.5 between the columns,
+        // 101.6. Bottom 15.15.
         { "L7163", Page::A4, 2, 7, 99.1, 38.1, 4.65, 15.15, 101.6, 38.1, "L7163, J8163" },
-        // 8 a sheet: top 13.1, left 4.65 as the published L7165 rows give them; across as L7163.
-        // Bottom 297 − 13.1 − 4 × 67.7 = 13.1.
+        // 8 a sheet: top 13.1 and left 4.65 as the same tables give L7165; across as L7163.
+        // Bottom 297 - 13.1 - 4 x 67.7 = 13.1.
         { "L7165", Page::A4, 2, 4, 99.1, 67.7, 4.65, 13.1, 101.6, 67.7, "L7165, J8165" },
-        // 24 a sheet, 70 × 37 mm, edge to edge across: no side margins, so left 0 and pitch 70;
-        // the 1 mm that 8 × 37 leaves of 297 is worked out as equal top and bottom margins, 0.5.
+        // 24 a sheet, 70 x 37 mm, edge to edge across: no side margins, so left 0 and pitch 70;
+        // the 1 mm that 8 x 37 leaves of 297 worked out as equal top and bottom margins, 0.5.
         { "70x37", Page::A4, 3, 8, 70, 37, 0, 0.5, 70, 37, "24-up 70 × 37 mm stock" },
         // 30 a sheet: top 0.5 in, left 0.188 in (3/16), a 0.125 in gap across (pitch 2.75 in),
-        // rows touching, as a published table of Avery sheets gives them (the label-dimension CSV
-        // of gist.github.com/armadsen/5084458); 8160 has the same figures in the
-        // trackandtrace.tools
-        // label-template page. Right 3/16 in, bottom 0.5 in.
+        // rows touching, as the CSV of Avery sheets at gist.github.com/armadsen/5084458 gives
+        // 5160; the label-template page of wiki.trackandtrace.tools gives 8160 the same. Right
+        // 3/16 in, bottom 0.5 in.
         { "5160", Page::Letter, 3, 10, 2.625 * in, 1 * in, 0.1875 * in, 0.5 * in, 2.75 * in, 1 * in,
             "5160, 8160" },
-        // 20 a sheet: top 0.5 in, left 0.156 in (5/32), a 0.188 in gap (3/16, pitch 4.1875 in),
-        // from the same table. Right 5/32 in, bottom 0.5 in.
+        // 20 a sheet: top 0.5 in, left 0.156 in (5/32), a 0.188 in gap (3/16, pitch 4.1875 in), as
+        // the same CSV gives 5161. Right 5/32 in, bottom 0.5 in.
         { "5161", Page::Letter, 2, 10, 4 * in, 1 * in, 0.15625 * in, 0.5 * in, 4.1875 * in, 1 * in,
             "5161, 5261, 5961, 8161, 8461" },
-        // 10 a sheet: the columns of 5161 (the same 4 in labels, left 5/32 in, gap 3/16 in) and top
-        // 0.5 in, as published label tables give 5163. Bottom 11 − 0.5 − 5 × 2 = 0.5 in.
+        // 10 a sheet: top 0.5 in, left 5/32 in, gap 3/16 in as third-party label tables on GitHub
+        // give 5163: the columns of 5161, the same 4 in labels. Bottom 11 - 0.5 - 5 x 2 = 0.5 in.
         { "5163", Page::Letter, 2, 5, 4 * in, 2 * in, 0.15625 * in, 0.5 * in, 4.1875 * in, 2 * in,
             "5163, 5263, 5963, 8163, 8463" },
-        // 80 a sheet: top 0.5 in, left 0.3 in, a 0.3 in gap (pitch 2.05 in), as published label
-        // tables give 5167. Right 8.5 − 0.3 − 3 × 2.05 − 1.75 = 0.3 in, bottom 0.5 in.
+        // 80 a sheet: top 0.5 in, left 0.3 in, a 0.3 in gap (pitch 2.05 in), as third-party label
+        // tables on GitHub give 5167 (one gives left 0.3125 and gap 0.28125, which leave unequal
+        // side margins). Right 8.5 - 0.3 - 3 x 2.05 - 1.75 = 0.3 in, bottom 0.5 in.
         { "5167", Page::Letter, 4, 20, 1.75 * in, 0.5 * in, 0.3 * in, 0.5 * in, 2.05 * in, 0.5 * in,
             "5167, 8167" },
     };
