@@ -23,6 +23,7 @@
 #include <qpa/qplatformintegration.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct Sent {
     QAccessible::Event type;
     QAccessible::Role role;
     QString name;
+    QObject* object;
 };
 std::vector<Sent> sent;
 
@@ -40,7 +42,7 @@ void record(QAccessibleEvent* event)
 {
     QAccessibleInterface* iface = event->accessibleInterface();
     sent.push_back({ event->type(), iface ? iface->role() : QAccessible::NoRole,
-        iface ? iface->text(QAccessible::Name) : QString() });
+        iface ? iface->text(QAccessible::Name) : QString(), iface ? iface->object() : nullptr });
 }
 
 int countSent(QAccessible::Event type, QAccessible::Role role)
@@ -50,6 +52,21 @@ int countSent(QAccessible::Event type, QAccessible::Role role)
         n += s.type == type && s.role == role;
     }
     return n;
+}
+
+// Whether the focus was said to be on object.
+bool focusSentTo(const QObject* object)
+{
+    return std::any_of(sent.begin(), sent.end(),
+        [object](const Sent& s) { return s.type == QAccessible::Focus && s.object == object; });
+}
+
+// Whether the focus was said to be on the menu item named name.
+bool focusSentToItem(const QString& name)
+{
+    return std::any_of(sent.begin(), sent.end(), [&name](const Sent& s) {
+        return s.type == QAccessible::Focus && s.role == QAccessible::MenuItem && s.name == name;
+    });
 }
 
 // The name of the last notification shown, or a null string.
@@ -62,6 +79,16 @@ QString lastShown()
         }
     }
     return name;
+}
+
+// A code as it is heard: its digits one by one, a space between each.
+QString digitByDigit(const char* code)
+{
+    QStringList digits;
+    for (const char* c = code; *c; ++c) {
+        digits << QString(QChar::fromLatin1(*c));
+    }
+    return digits.join(' ');
 }
 
 // The form's children of one role.
@@ -81,12 +108,20 @@ enum class Opener { MenuKey, ShiftF10, RightClick };
 
 // Copy bar code in an open menu, as a screen reader reads it and as the user chooses it.
 struct MenuCopy {
+    QString active; // the item active once the menu has the keyboard: its object name or text
     QString itemName; // its accessible name; empty when the item is dead
     bool enabled = false;
 
     // Reads the item at index, chooses it when enabled, and closes the menu.
     void take(QMenu* menu, int index)
     {
+        // A menu takes the keyboard as it shows; what it does then has been done once the events
+        // waiting have been taken.
+        QTRY_COMPARE(QGuiApplication::focusWindow(), menu->windowHandle());
+        QCoreApplication::processEvents();
+        if (const QAction* current = menu->activeAction()) {
+            active = current->objectName().isEmpty() ? current->text() : current->objectName();
+        }
         QAccessibleInterface* item = QAccessible::queryAccessibleInterface(menu)->child(index);
         itemName = item && item->isValid() ? item->text(QAccessible::Name) : QString();
         QAction* action = menu->actions().value(index);
@@ -117,6 +152,10 @@ private slots:
     void generationIsHeard();
     void rejectionIsHeard_data();
     void rejectionIsHeard();
+    void codesInMessagesHeardDigitByDigit_data();
+    void codesInMessagesHeardDigitByDigit();
+    void boxTextReadsWhole_data();
+    void boxTextReadsWhole();
     void barcodeMenuFromKeys_data();
     void barcodeMenuFromKeys();
     void boxMenuEndsWithCopy_data();
@@ -177,8 +216,11 @@ void TestAccessibility::namesAndRoles()
     QCOMPARE(button->role(), QAccessible::Button);
     QCOMPARE(button->text(QAccessible::Name), QString("Generate check"));
 
+    // The label shows the digits together and is named by them one by one.
     QAccessibleInterface* label = QAccessible::queryAccessibleInterface(form->ean13l);
-    QCOMPARE(label->text(QAccessible::Name), QString("0000000000000"));
+    QCOMPARE(label->role(), QAccessible::StaticText);
+    QCOMPARE(form->ean13l->text(), QString("0000000000000"));
+    QCOMPARE(label->text(QAccessible::Name), QString("0 0 0 0 0 0 0 0 0 0 0 0 0"));
     QCOMPARE(label->text(QAccessible::Description),
         QString("The full article number with its check digit"));
 
@@ -228,34 +270,39 @@ void TestAccessibility::imageOverTheDrawing()
 
 void TestAccessibility::imageNamedByEachCode()
 {
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(form->ean13l);
     for (const TestCode& c : testCodes) {
         generate(c.code);
-        QCOMPARE(image()->text(QAccessible::Name), QString("EAN-13 bar code ") + c.full);
+        QCOMPARE(image()->text(QAccessible::Name), "EAN-13 bar code " + digitByDigit(c.full));
+        QCOMPARE(label->text(QAccessible::Name), digitByDigit(c.full));
+        QCOMPARE(form->ean13l->text(), QString(c.full));
         QVERIFY(image()->text(QAccessible::Description).contains("Ctrl+C"));
     }
     // A rejected code leaves the last one's name.
     generate("12345");
-    QCOMPARE(image()->text(QAccessible::Name), QString("EAN-13 bar code 8583801010215"));
+    QCOMPARE(
+        image()->text(QAccessible::Name), QString("EAN-13 bar code 8 5 8 3 8 0 1 0 1 0 2 1 5"));
 }
 
 // The image's new name, and a notification with the digits that a screen reader speaks as it
 // appears; each code its own notification, the last one alone in the tree.
 void TestAccessibility::generationIsHeard()
 {
+    const QString heard("EAN-13 bar code 4 0 0 6 3 8 1 3 3 3 9 3 1");
     generate("400638133393");
     QCOMPARE(countSent(QAccessible::NameChanged, QAccessible::Graphic), 1);
-    QCOMPARE(lastShown(), QString("EAN-13 bar code 4006381333931"));
+    QCOMPARE(lastShown(), heard);
 
     sent.clear();
     generate("400638133393");
     QCOMPARE(countSent(QAccessible::ObjectShow, QAccessible::Notification), 1);
     QCOMPARE(countSent(QAccessible::ObjectCreated, QAccessible::Notification), 1);
     QCOMPARE(countSent(QAccessible::ObjectDestroyed, QAccessible::Notification), 1);
-    QCOMPARE(lastShown(), QString("EAN-13 bar code 4006381333931"));
+    QCOMPARE(lastShown(), heard);
     const QList<QAccessibleInterface*> messages
         = childrenOf(formInterface(), QAccessible::Notification);
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages.first()->text(QAccessible::Name), QString("EAN-13 bar code 4006381333931"));
+    QCOMPARE(messages.first()->text(QAccessible::Name), heard);
 }
 
 void TestAccessibility::rejectionIsHeard_data()
@@ -282,7 +329,112 @@ void TestAccessibility::rejectionIsHeard()
         QCOMPARE(lastShown(), QToolTip::text());
     }
     QCOMPARE(countSent(QAccessible::NameChanged, QAccessible::Graphic), 0);
-    QCOMPARE(image()->text(QAccessible::Name), QString("EAN-13 bar code 8901234567890"));
+    QCOMPARE(
+        image()->text(QAccessible::Name), QString("EAN-13 bar code 8 9 0 1 2 3 4 5 6 7 8 9 0"));
+}
+
+void TestAccessibility::codesInMessagesHeardDigitByDigit_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("thenGenerate");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("a 13th digit typed, not the check digit")
+        << "858380101021"
+        << "3"
+        << "" << false << "8583801010213: the check digit of these twelve is 5, not 3"
+        << "8 5 8 3 8 0 1 0 1 0 2 1 3: the check digit of these twelve is 5, not 3";
+    QTest::newRow("then Generate")
+        << "858380101021"
+        << "3"
+        << "" << true
+        << "8583801010213: the check digit of these twelve is 5, not 3\n"
+           "The box is as it was: edit it to make its code\nThere is no bar code yet"
+        << "8 5 8 3 8 0 1 0 1 0 2 1 3: the check digit of these twelve is 5, not 3\n"
+           "The box is as it was: edit it to make its code\nThere is no bar code yet";
+    QTest::newRow("thirteen digits pasted, a wrong check digit")
+        << ""
+        << ""
+        << "4006381333932" << false << "4006381333932: the check digit of these twelve is 1, not 2"
+        << "4 0 0 6 3 8 1 3 3 3 9 3 2: the check digit of these twelve is 1, not 2";
+    // A count is a number, and heard as one.
+    QTest::newRow("eleven digits")
+        << "12345678901"
+        << ""
+        << "" << true << "11 digits: twelve are needed\nThere is no bar code yet"
+        << "11 digits: twelve are needed\nThere is no bar code yet";
+}
+
+// A message shows a code with its digits together and says it digit by digit.
+void TestAccessibility::codesInMessagesHeardDigitByDigit()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(bool, thenGenerate);
+    QFETCH(QString, shown);
+    QFETCH(QString, heard);
+    form->ean12in->setText(box);
+    if (!typed.isEmpty()) {
+        QTest::keyClicks(form->ean12in, typed);
+    }
+    if (!pasted.isEmpty()) {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(form->ean12in, Qt::Key_V, Qt::ControlModifier);
+    }
+    if (thenGenerate) {
+        QTest::mouseClick(form->enacngb, Qt::LeftButton);
+    }
+    QCOMPARE(QToolTip::text(), shown);
+    QCOMPARE(lastShown(), heard);
+    QCOMPARE(form->ean12in->text(), box);
+}
+
+void TestAccessibility::boxTextReadsWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::newRow("twelve digits") << "400638133393" << 12;
+    QTest::newRow("four digits") << "4006" << 4;
+    QTest::newRow("empty") << "" << 0;
+}
+
+// The box's text as a screen reader reads it: whole, in one run of text attributes from the first
+// character to the last (where Qt's own line edit gives an empty run at each character, from which
+// Orca builds a line one character short), and each character where it is drawn.
+void TestAccessibility::boxTextReadsWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    form->ean12in->setText(text);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->ean12in);
+    QAccessibleTextInterface* read = box->textInterface();
+    QVERIFY(read);
+    QVERIFY(box->editableTextInterface());
+    QCOMPARE(box->text(QAccessible::Value), text);
+    QVERIFY(box->state().editable);
+    QCOMPARE(read->characterCount(), length);
+    QCOMPARE(read->text(0, length), text);
+    for (int offset = 0; offset <= length; ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(read->attributes(offset, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, length);
+    }
+    const QRect boxArea(form->ean12in->mapToGlobal(QPoint(0, 0)), form->ean12in->size());
+    int left = boxArea.left();
+    for (int offset = 0; offset < length; ++offset) {
+        const QRect character = read->characterRect(offset);
+        QVERIFY2(boxArea.contains(character), qPrintable(QString::number(offset)));
+        QVERIFY(character.left() >= left);
+        left = character.right();
+        // Just inside its left edge the pointer is nearest the place before it.
+        QCOMPARE(read->offsetAtPoint(QPoint(character.left() + 1, character.center().y())), offset);
+    }
+    QCOMPARE(read->characterRect(length), QRect());
 }
 
 QStringList TestAccessibility::openMenu(
@@ -353,16 +505,26 @@ void TestAccessibility::barcodeMenuFromKeys()
     QWidget* const at = target == "button" ? static_cast<QWidget*>(form->enacngb) : form.get();
     for (int time = 1; time <= 2; ++time) {
         QGuiApplication::clipboard()->setText("left on the clipboard");
+        sent.clear();
         MenuCopy copy;
         const QStringList items
             = openMenu(at, opener, [&copy](QMenu* menu) { copy.take(menu, 0); });
         QCOMPARE(items, expected);
         QCOMPARE(items.value(0), QString("Copy bar code"));
+        // Opened from the keyboard, it starts at its first item that can be chosen; before the
+        // first code that is Print labels…, whose codes are typed in its dialog.
+        const QString first = generated ? QString("Copy bar code") : QString("Print labels\u2026");
+        QCOMPARE(copy.active, first);
+        QVERIFY(focusSentToItem(first));
         QCOMPARE(copy.itemName, QString("Copy bar code"));
         QCOMPARE(copy.enabled, generated);
         QCOMPARE(clipboard()->text(),
             generated ? QString("4006381333931") : QString("left on the clipboard"));
         QCOMPARE(clipboard()->hasFormat("image/png"), generated);
+        // Once closed, the control the menu came from is heard again when the window has the
+        // keyboard back, as the window system gives it.
+        form->activateWindow();
+        QTRY_VERIFY(focusSentTo(at));
     }
 }
 
@@ -396,15 +558,23 @@ void TestAccessibility::boxMenuEndsWithCopy()
     }
     for (int time = 1; time <= 2; ++time) {
         QGuiApplication::clipboard()->setText("left on the clipboard");
+        sent.clear();
         MenuCopy copy;
         const QStringList items = openMenu(form->ean12in, opener,
             [&copy](QMenu* menu) { copy.take(menu, menu->actions().size() - 1); });
         QCOMPARE(items, usual + QStringList({ "-", "Copy bar code" }));
+        // From the keyboard it starts at its first item that can be chosen: with nothing selected
+        // and no edit to undo, Paste. A right-click leaves the choice to the pointer.
+        QCOMPARE(copy.active, opener == Opener::RightClick ? QString() : QString("&Paste\tCtrl+V"));
         QCOMPARE(copy.itemName, QString("Copy bar code"));
         QCOMPARE(copy.enabled, generated);
         QCOMPARE(clipboard()->text(),
             generated ? QString("7300011000017") : QString("left on the clipboard"));
         QCOMPARE(clipboard()->hasFormat("image/png"), generated);
+        if (opener != Opener::RightClick) {
+            form->activateWindow();
+            QTRY_VERIFY(focusSentTo(form->ean12in));
+        }
         // The box's menu goes when it closes.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 
+#include "Accessible.h"
 #include "Forms.h"
 
 #include <QChildEvent>
@@ -56,6 +57,7 @@ std::string utf8(const QString& text)
 TEdit::TEdit(QWidget* parent)
     : TControl(parent)
 {
+    makeLineEditsAccessible();
 }
 
 void TEdit::setMaxLength(int characters)

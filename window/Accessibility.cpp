@@ -6,13 +6,50 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
+
+// A code is heard digit by digit: speech reads a run of digits as one number, "four trillion six
+// billion ...", which no listener can check against a label. Counts in messages are shorter than
+// five digits and stay numbers.
+QString digitByDigit(const QString& text)
+{
+    QString spoken;
+    int run = 0; // digits before i, in a row
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool digit = i < text.size() && text[i] >= u'0' && text[i] <= u'9';
+        if (digit) {
+            ++run;
+            continue;
+        }
+        const QStringView digits = QStringView(text).mid(i - run, run);
+        if (run >= 5) {
+            for (qsizetype d = 0; d < digits.size(); ++d) {
+                spoken += d ? QStringLiteral(" ") : QString();
+                spoken += digits[d];
+            }
+        } else {
+            spoken += digits;
+        }
+        if (i < text.size()) {
+            spoken += text[i];
+        }
+        run = 0;
+    }
+    return spoken;
+}
 
 // A part of the window that is no widget: it has no object of its own, and the window's interface
 // is its parent.
@@ -53,7 +90,7 @@ public:
         switch (t) {
         case QAccessible::Name:
             return made ? QStringLiteral("EAN-13 bar code ")
-                    + QString::fromStdString(form_->barcode()->digits)
+                    + digitByDigit(QString::fromStdString(form_->barcode()->digits))
                         : QStringLiteral("No EAN-13 bar code yet");
         case QAccessible::Description:
             return made ? QStringLiteral("Ctrl+C copies it, and so does the bar code menu: the "
@@ -160,7 +197,7 @@ public:
     {
         Notification* const old = message_;
         const QAccessible::Id oldId = messageId_;
-        message_ = new Notification(form_, at, text);
+        message_ = new Notification(form_, at, digitByDigit(text));
         messageId_ = QAccessible::registerAccessibleInterface(message_);
         if (old) {
             send(old, QAccessible::ObjectDestroyed);
@@ -189,12 +226,123 @@ private:
     QAccessible::Id messageId_ = 0;
 };
 
+// A label of the window shows a code, which names it digit by digit; as Qt's own, it is named by
+// its text unless given a name.
+class CodeLabel : public QAccessibleWidget {
+public:
+    explicit CodeLabel(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name) {
+            return QAccessibleWidget::text(t);
+        }
+        const QString name = widget()->accessibleName();
+        return digitByDigit(name.isEmpty() ? static_cast<QLabel*>(widget())->text() : name);
+    }
+};
+
 QAccessibleInterface* formInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("TForm1") && object) {
         return new FormInterface(*static_cast<TForm1*>(object));
     }
+    // The label may be read while the form makes it, before the form's member points at it.
+    if (className == QLatin1String("TLabel") && object && qobject_cast<TForm1*>(object->parent())) {
+        return new CodeLabel(static_cast<QLabel*>(object));
+    }
     return nullptr;
+}
+
+// Takes a step once the focus window is right for it: on X, a menu takes the keyboard some time
+// after it shows, and gives it back some time after it closes.
+class OnFocusWindow : public QObject {
+public:
+    OnFocusWindow(QObject& context, std::function<bool(QWindow*)> ready, std::function<void()> step)
+        : QObject(&context)
+        , ready_(std::move(ready))
+        , step_(std::move(step))
+    {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &OnFocusWindow::check);
+        check(QGuiApplication::focusWindow());
+    }
+
+private:
+    void check(QWindow* focus)
+    {
+        if (!done_ && focus && ready_(focus)) {
+            done_ = true;
+            deleteLater();
+            step_();
+        }
+    }
+
+    const std::function<bool(QWindow*)> ready_;
+    const std::function<void()> step_;
+    bool done_ = false;
+};
+
+// A menu opened from the keyboard is heard at once, as desktop menus are: Qt leaves no item
+// active until an arrow key, and says nothing until then. Its first item that can be chosen is
+// made active, which a screen reader speaks and Enter chooses. It waits until the menu holds the
+// keyboard: as the menu's window takes the focus Qt tells AT-SPI that the form's window was
+// activated, and Orca, had it heard of the item first, would move from the item to the window
+// and say that instead. When the menu closes, Qt gives the focus back to the control it came from
+// without a word; the control is heard again once the form's window has the keyboard back.
+void announceKeyboardMenu(QMenu& menu)
+{
+    const QPointer<QMenu> guarded(&menu);
+    auto isMenus
+        = [guarded](QWindow* window) { return guarded && window == guarded->windowHandle(); };
+    new OnFocusWindow(menu, isMenus, [guarded] {
+        const QList<QAction*> actions = guarded->actions();
+        const auto item
+            = [](const QAction* action) { return !action->isSeparator() && action->isVisible(); };
+        const auto chosen = std::find_if(actions.begin(), actions.end(),
+            [item](const QAction* action) { return item(action) && action->isEnabled(); });
+        if (chosen != actions.end()) {
+            guarded->setActiveAction(*chosen);
+            return;
+        }
+        // None can be chosen, and none can be active: the first is heard, greyed, so that the
+        // menu is not silent.
+        const auto first = std::find_if(actions.begin(), actions.end(), item);
+        if (first != actions.end()) {
+            QAccessibleEvent focus(guarded.data(), QAccessible::Focus);
+            focus.setChild(int(first - actions.begin()));
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
+    QWidget* const form = menu.parentWidget() ? menu.parentWidget()->window() : nullptr;
+    if (!form) {
+        return;
+    }
+    QObject::connect(
+        &menu, &QMenu::aboutToHide, form,
+        [form, isMenus] {
+            new OnFocusWindow(
+                *form, [isMenus](QWindow* window) { return !isMenus(window); },
+                [] {
+                    if (QWidget* control = QApplication::focusWidget()) {
+                        QAccessibleEvent focus(control, QAccessible::Focus);
+                        QAccessible::updateAccessibility(&focus);
+                    }
+                });
+        },
+        Qt::SingleShotConnection);
+}
+
+// For the bar code menu about to open, which runs its own event loop: it is found once shown.
+void announceBarcodeMenu()
+{
+    QTimer::singleShot(0, qApp, [] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            announceKeyboardMenu(*menu);
+        }
+    });
 }
 
 bool isShiftF10(const QEvent* event)
@@ -226,14 +374,15 @@ protected:
         // Only the pointers are compared here: the form sends events while it is being destroyed.
         if (watched == box_) {
             if (event->type() == QEvent::ContextMenu) {
-                boxMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+                const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+                boxMenu(menuEvent->globalPos(), menuEvent->reason() == QContextMenuEvent::Keyboard);
                 return true;
             }
             if (isShiftF10(event)) {
                 // Where Qt puts a menu that a key opens: at the text cursor.
                 const QPoint cursor
                     = box_->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-                boxMenu(box_->mapToGlobal(cursor));
+                boxMenu(box_->mapToGlobal(cursor), true);
                 return true;
             }
             return false;
@@ -244,6 +393,7 @@ protected:
         const bool menuKey = event->type() == QEvent::ContextMenu
             && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
         if (menuKey || isShiftF10(event)) {
+            announceBarcodeMenu();
             // Over the bar code it is about.
             form_.gestures()->showMenu(form_.mapToGlobal(drawing::drawnBarcode().topLeft()));
             return true;
@@ -253,13 +403,16 @@ protected:
 
 private:
     // The box's own menu, then Copy bar code: the first of the bar code menu's actions.
-    void boxMenu(QPoint globalAt)
+    void boxMenu(QPoint globalAt, bool fromKeyboard)
     {
         QMenu* menu = box_->createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
         menu->addAction(form_.gestures()->actions().constFirst());
         forgetItemsWithMenu(*menu);
+        if (fromKeyboard) {
+            announceKeyboardMenu(*menu);
+        }
         menu->popup(globalAt);
     }
 

@@ -10,7 +10,8 @@ class TForm1;
 // interfaces. The window is a frame named by its title; the controls take their names from the
 // form description. The drawn bar code is an image, a child of the window's interface and no
 // widget (the canvas takes any child widget for a control), named by its digits. Messages are
-// heard as a notification in the window.
+// heard as a notification in the window. A code is heard digit by digit wherever it is named or
+// said: the image, the label, the messages.
 //
 // Over AT-SPI, Qt 6.4 sends a changed name or description without the new text, which is what Orca
 // speaks of such a change, so it says nothing; announcements came with Qt 6.8, and Orca leaves tool
@@ -22,7 +23,7 @@ void makeFormsAccessible();
 
 // The bar code menu from the keyboard: the Menu key and Shift+F10 on the button or the window open
 // it; in the input box they open the box's own menu, which, like its right-click menu, ends with
-// Copy bar code.
+// Copy bar code. A menu a key opens starts at its first item, heard at once.
 void addKeyboardMenus(TForm1& form);
 
 // Qt keeps the accessible interface of a menu's item with the first menu that showed its action,

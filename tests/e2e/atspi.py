@@ -150,9 +150,17 @@ def shown_menu(events):
     return menus[-1] if menus else None
 
 
-def copy_by_menu(env, events, key, choose, full, where):
-    """Opens a menu with key, reads its items, chooses Copy bar code with the keys choose, and
-    reads the clipboard back."""
+def focused_item(events):
+    """The menu item that took the focus last, or None."""
+    items = [source for kind, detail, role, _, source in events
+             if kind == "object:state-changed:focused" and detail == 1
+             and role == Atspi.Role.MENU_ITEM]
+    return items[-1] if items else None
+
+
+def copy_by_menu(env, events, key, first, choose, full, where):
+    """Opens a menu with key, reads its items, sees its first item that can be chosen, first,
+    take the focus, chooses Copy bar code with the keys choose, and reads the clipboard back."""
     # Something else on the clipboard first, held by xclip until the program takes it.
     subprocess.run(["xclip", "-selection", "clipboard"], input=b"left", env=env, check=True,
                    timeout=WAIT)
@@ -178,7 +186,13 @@ def copy_by_menu(env, events, key, choose, full, where):
           % (key, where, "first" if where == "on the button" else "last", items))
     if where == "in the box":
         check(len(items) > 1, "the box's own items come first: %r" % items)
-    xdotool(env, "key", choose, "Return")
+    # Opened from the keyboard, the menu starts at that item: a screen reader hears it at once.
+    if check(pump(WAIT, lambda: focused_item(events) is not None),
+             "%s %s: an item takes the focus as the menu opens" % (key, where)):
+        check(focused_item(events).get_name() == first,
+              "%s %s: the focus on %r, not %r" % (key, where, first,
+                                                  focused_item(events).get_name()))
+    xdotool(env, "key", *choose, "Return")
     copied = pump(WAIT, lambda: clipboard(env, "text/plain") == full)
     check(copied, "%s %s copies the 13 digits: %r" % (key, where, clipboard(env, "text/plain")))
     check("image/png" in clipboard(env, "TARGETS").split(), "and the PNG")
@@ -223,6 +237,8 @@ def run(project1, env, events):
           "the label is described: %r" % label.get_description())
     check(image.get_name() == "No EAN-13 bar code yet",
           "before the first code the image says there is none: %r" % image.get_name())
+    check(label.get_name() == "0 0 0 0 0 0 0 0 0 0 0 0 0",
+          "the label is named by its digits, one by one: %r" % label.get_name())
     states = image.get_state_set()
     check(states.contains(Atspi.StateType.SHOWING) and states.contains(Atspi.StateType.VISIBLE),
           "the image is showing and visible")
@@ -244,11 +260,17 @@ def run(project1, env, events):
     xdotool(env, "key", "ctrl+a")
     xdotool(env, "type", "--delay", "20", "400638133393")
     xdotool(env, "key", "Return")
-    heard = pump(WAIT, lambda: any("4006381333931" in n for n in shown_notifications(events)))
+    # The digits are heard one by one; the label shows them together.
+    digits = "4 0 0 6 3 8 1 3 3 3 9 3 1"
+    heard = pump(WAIT, lambda: any(digits in n for n in shown_notifications(events)))
     check(heard, "a notification with the 13 digits appears: %r" % shown_notifications(events))
     check(renamed(events, image), "the image's name changes")
-    check(image.get_name() == "EAN-13 bar code 4006381333931",
+    check(image.get_name() == "EAN-13 bar code " + digits,
           "the image is named by its digits: %r" % image.get_name())
+    check(label.get_name() == digits, "the label is named by its digits: %r" % label.get_name())
+    # The box's text is read whole: one run of text attributes over all twelve characters.
+    runs = {box.get_attribute_run(offset, False)[1:] for offset in range(12)}
+    check(runs == {(0, 12)}, "the box's text is one run of attributes: %r" % runs)
 
     # The bar code menu with the keys alone: on the button the bar code menu, in the box the
     # box's own menu; the first item of one, the last of the other.
@@ -256,12 +278,16 @@ def run(project1, env, events):
     if check(pump(WAIT, lambda: button.get_state_set().contains(Atspi.StateType.FOCUSED)),
              "Tab takes the focus to the button"):
         for key in ("Menu", "shift+F10"):
-            copy_by_menu(env, events, key, "Down", "4006381333931", "on the button")
+            copy_by_menu(env, events, key, "Copy bar code", [], "4006381333931",
+                         "on the button")
     xdotool(env, "key", "shift+Tab")
     if check(pump(WAIT, lambda: box.get_state_set().contains(Atspi.StateType.FOCUSED)),
              "Shift+Tab takes the focus back to the box"):
+        # Undo is the box's first item that can be chosen after the typing; Up goes round to the
+        # last item.
         for key in ("Menu", "shift+F10"):
-            copy_by_menu(env, events, key, "Up", "4006381333931", "in the box")
+            copy_by_menu(env, events, key, "Undo\tCtrl+Z", ["Up"], "4006381333931",
+                         "in the box")
 
     events.clear()
     xdotool(env, "key", "ctrl+a")
@@ -271,7 +297,7 @@ def run(project1, env, events):
                                    for n in shown_notifications(events)))
     check(heard, "a notification says why nothing was made: %r" % shown_notifications(events))
     check(not renamed(events, image), "the image keeps its name")
-    check(image.get_name() == "EAN-13 bar code 4006381333931",
+    check(image.get_name() == "EAN-13 bar code 4 0 0 6 3 8 1 3 3 3 9 3 1",
           "the last bar code stays: %r" % image.get_name())
     # The newest message alone stays in the window.
     check(len(by_role(frame, Atspi.Role.NOTIFICATION)) == 1, "one notification in the frame")
