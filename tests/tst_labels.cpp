@@ -152,8 +152,8 @@ void TestLabels::sheets_data()
         << (QStringList { "--labels", "L7160", "--copies", "2" } + codesOf(12)) << l7160 << 21 << 2
         << each(12, 2, 0) << true;
     QTest::newRow("5160, below nominal, a partly used sheet from label 5")
-        << (QStringList { "--labels", "5160", "--start", "5" } + codesOf(12)) << avery5160 << 30 << 1
-        << each(12, 1, 4) << false;
+        << (QStringList { "--labels", "5160", "--start", "5" } + codesOf(12)) << avery5160 << 30
+        << 1 << each(12, 1, 4) << false;
     QTest::newRow("L7165, 4 codes three times")
         << (QStringList { "--labels", "l7165", "--copies", "3" } + codesOf(4)) << l7165 << 8 << 2
         << each(4, 3, 0) << true;
