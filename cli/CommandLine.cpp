@@ -2,6 +2,7 @@
 
 #include "input/Input.h"
 #include "symbol/Output.h"
+#include "symbol/Sheet.h"
 #include "translations/Translations.h"
 
 #include <QCommandLineParser>
@@ -25,6 +26,8 @@ namespace {
 
     // A PNG at 4 px a module, as the window's copy is at a scale of 1.
     constexpr int pngModule = 4;
+    // Enough for a roll of any code; more is a typing slip.
+    constexpr int maxCopies = 1000;
 
     // Qt's own options, as QGuiApplication, QApplication and the X platform take them: those with a
     // value, then those without.
@@ -67,6 +70,9 @@ namespace {
                 "  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/<13 digits>.TYPE\n"
                 "  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one a line\n"
                 "                                           ('-': standard input)\n"
+                "  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)\n"
+                "           -o FILE.pdf                     sheets of labels, one code a label\n"
+                "  Project1 --list-stocks                   the label stocks --labels takes\n"
                 "\n"
                 "A CODE is twelve digits, or thirteen ending in their check digit; digits of\n"
                 "any script, spaces and hyphens are read as in the window. When any code is\n"
@@ -77,6 +83,10 @@ namespace {
             parser_.addOption(type_);
             parser_.addOption(directory_);
             parser_.addOption(input_);
+            parser_.addOption(labels_);
+            parser_.addOption(start_);
+            parser_.addOption(copies_);
+            parser_.addOption(listStocks_);
             parser_.addPositionalArgument(QStringLiteral("CODE"),
                 QStringLiteral("Twelve digits, or thirteen with their check digit."),
                 QStringLiteral("[CODE...]"));
@@ -98,6 +108,11 @@ namespace {
                 return 0;
             }
 
+            if (parser_.isSet(listStocks_)) {
+                listStocks();
+                return 0;
+            }
+
             const QStringList codes = parser_.positionalArguments();
             const bool fromFile = parser_.isSet(input_);
             const bool toFile = parser_.isSet(output_);
@@ -110,6 +125,12 @@ namespace {
             if (toFile && parser_.isSet(directory_)) {
                 return usage(QStringLiteral("-o and -d do not go together"));
             }
+            if (parser_.isSet(labels_)) {
+                return labelSheets();
+            }
+            if (parser_.isSet(start_) || parser_.isSet(copies_)) {
+                return usage(QStringLiteral("--start and --copies go with --labels"));
+            }
             if (toFile && (fromFile || codes.size() != 1)) {
                 return usage(QStringLiteral("-o writes one code given as an argument; use -d "
                                             "for several"));
@@ -119,32 +140,10 @@ namespace {
                 return 2;
             }
 
-            std::vector<Given> given;
-            if (fromFile) {
-                if (!readCodes(parser_.value(input_), given)) {
-                    return 1;
-                }
-            } else {
-                given = fromArguments();
-            }
             std::vector<symbol::Code> made;
-            bool wrong = false;
-            for (const Given& g : given) {
-                const input::Reading reading = input::readCode(g.text.toStdU32String());
-                if (reading.code.empty()) {
-                    error(g.where + QStringLiteral(": ") + qs(reading.message));
-                    wrong = true;
-                    continue;
-                }
-                // What was made of the text, where it was more than the code, or another
-                // reading of it: said, as the window says it, and the code made.
-                if (!reading.message.empty()) {
-                    error(g.where + QStringLiteral(": ") + qs(reading.message));
-                }
-                made.push_back(*symbol::make(qs(reading.code).toStdString()));
-            }
-            if (wrong) {
-                return 1;
+            const int read = readAllCodes(made);
+            if (read != 0) {
+                return read;
             }
 
             if (toFile && parser_.value(output_) == QLatin1String("-")) {
@@ -183,6 +182,139 @@ namespace {
         }
 
     private:
+        // The codes given, as arguments or in a file, read by the rules of a paste: 0 with every
+        // one read, else the status after each bad one is named.
+        int readAllCodes(std::vector<symbol::Code>& made) const
+        {
+            std::vector<Given> given;
+            if (parser_.isSet(input_)) {
+                if (!readCodes(parser_.value(input_), given)) {
+                    return 1;
+                }
+            } else {
+                given = fromArguments();
+            }
+            bool wrong = false;
+            for (const Given& g : given) {
+                const input::Reading reading = input::readCode(g.text.toStdU32String());
+                if (reading.code.empty()) {
+                    error(g.where + QStringLiteral(": ") + qs(reading.message));
+                    wrong = true;
+                    continue;
+                }
+                // What was made of the text, where it was more than the code, or another
+                // reading of it: said, as the window says it, and the code made.
+                if (!reading.message.empty()) {
+                    error(g.where + QStringLiteral(": ") + qs(reading.message));
+                }
+                made.push_back(*symbol::make(qs(reading.code).toStdString()));
+            }
+            return wrong ? 1 : 0;
+        }
+
+        // One stock a line: its name as --labels takes it, its page, columns x rows, label size
+        // and the product numbers it fits.
+        static void listStocks()
+        {
+            for (const labels::Stock& stock : labels::stocks()) {
+                print(stdout,
+                    QStringLiteral("%1 %2 %3 %4 %5\n")
+                        .arg(stock.name.leftJustified(6),
+                            labels::pageName(stock.page).leftJustified(6),
+                            QStringLiteral("%1 \u00d7 %2")
+                                .arg(stock.columns)
+                                .arg(stock.rows)
+                                .leftJustified(7),
+                            QStringLiteral("%1 \u00d7 %2 mm")
+                                .arg(labels::mm(stock.label.width()),
+                                    labels::mm(stock.label.height()))
+                                .leftJustified(18),
+                            stock.fits));
+            }
+        }
+
+        // A whole number from min to max given to an option; nothing, after a usage error, for
+        // any other text.
+        std::optional<int> number(
+            const QCommandLineOption& option, int min, int max, const QString& what) const
+        {
+            bool ok = false;
+            const QString value = parser_.value(option);
+            const int n = value.toInt(&ok);
+            if (!ok || n < min || n > max) {
+                usage(QStringLiteral("--%1 takes %2, %3 to %4, not '%5'")
+                          .arg(option.names().constFirst(), what)
+                          .arg(min)
+                          .arg(max)
+                          .arg(value));
+                return std::nullopt;
+            }
+            return n;
+        }
+
+        // --labels: the codes as a PDF of label sheets, written whole or not at all.
+        int labelSheets() const
+        {
+            const QString name = parser_.value(labels_);
+            const labels::Stock* stock = labels::findStock(name);
+            if (!stock) {
+                return usage(QStringLiteral("--labels: no stock is named '%1'; --list-stocks "
+                                            "lists them")
+                                 .arg(name));
+            }
+            if (!parser_.isSet(output_)) {
+                return usage(QStringLiteral("--labels writes one PDF: give -o FILE.pdf"));
+            }
+            const QString output = parser_.value(output_);
+            const QString suffix = QFileInfo(output).suffix();
+            if ((parser_.isSet(type_)
+                    && parser_.value(type_).compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+                || (!parser_.isSet(type_) && output != QLatin1String("-") && !suffix.isEmpty()
+                    && suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)) {
+                return usage(QStringLiteral("--labels writes PDF only"));
+            }
+            labels::Job job;
+            job.stock = *stock;
+            if (parser_.isSet(start_)) {
+                const std::optional<int> start = number(start_, 1, stock->perSheet(),
+                    QStringLiteral("a label of %1's sheet").arg(stock->name));
+                if (!start) {
+                    return 2;
+                }
+                job.first = *start;
+            }
+            if (parser_.isSet(copies_)) {
+                const std::optional<int> copies
+                    = number(copies_, 1, maxCopies, QStringLiteral("a number of copies"));
+                if (!copies) {
+                    return 2;
+                }
+                job.copies = *copies;
+            }
+            const int read = readAllCodes(job.codes);
+            if (read != 0) {
+                return read;
+            }
+            const labels::Layout layout = labels::layOut(job);
+            if (!layout.error.isEmpty()) {
+                error(QStringLiteral("%1: %2").arg(stock->name, layout.error));
+                return 1;
+            }
+            const QByteArray pdf = labels::pdf(job, layout);
+            if (output == QLatin1String("-")) {
+                return toStandardOutput(pdf);
+            }
+            QString why = cannotWrite(output);
+            if (why.isEmpty()) {
+                why = symbol::writeWhole(output, pdf);
+            }
+            if (!why.isEmpty()) {
+                error(output + QStringLiteral(": ") + why);
+                return 1;
+            }
+            return 0;
+        }
+
         static void error(const QString& message)
         {
             print(stderr, QLatin1String(programName) + QStringLiteral(": ") + message + '\n');
@@ -233,7 +365,7 @@ namespace {
                     return false;
                 }
                 for (const QCommandLineOption* option :
-                    { &output_, &type_, &directory_, &input_ }) {
+                    { &output_, &type_, &directory_, &input_, &labels_, &start_, &copies_ }) {
                     if (option->names().contains(name)) {
                         return true;
                     }
@@ -341,6 +473,20 @@ namespace {
             QStringLiteral("Reads the codes from FILE, one a line; blank lines and lines starting "
                            "with # are skipped. '-' is standard input."),
             QStringLiteral("FILE") };
+        const QCommandLineOption labels_ { QStringLiteral("labels"),
+            QStringLiteral("Lays the codes out on sheets of STOCK's labels, one code a label, "
+                           "into the PDF -o names."),
+            QStringLiteral("STOCK") };
+        const QCommandLineOption start_ { QStringLiteral("start"),
+            QStringLiteral("Starts on label N of the first sheet, leaving the N-1 before it "
+                           "blank. Default: 1."),
+            QStringLiteral("N") };
+        const QCommandLineOption copies_ { QStringLiteral("copies"),
+            QStringLiteral("N labels of each code, side by side. Default: 1."),
+            QStringLiteral("N") };
+        const QCommandLineOption listStocks_ { QStringLiteral("list-stocks"),
+            QStringLiteral("Lists the label stocks: name, page, columns x rows, label size and "
+                           "the products each fits.") };
     };
 
 } // namespace

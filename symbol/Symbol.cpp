@@ -77,19 +77,45 @@ QSize size(int module)
 
 void draw(QPainter& painter, int module, const Code& code)
 {
-    const std::string& bars = code.bars;
     painter.fillRect(QRect(QPoint(0, 0), size(module)), Qt::white);
+    drawInk(painter, module, code);
+}
 
-    // Outlines, so that the digits look the same where the face is missing.
+double printedHeight(int module)
+{
+    // The lowest foot of the ten digits: round ones reach a little below the baseline.
+    const QFont font = digitFont(module);
+    QPainterPath digits;
+    digits.addText(QPointF(0, barBottom(module) + QFontMetricsF(font).ascent()), font,
+        QStringLiteral("0123456789"));
+    return std::max(
+        digits.boundingRect().bottom(), double(barBottom(module) + guardExtra * module));
+}
+
+void drawInk(QPainter& painter, int module, const Code& code, Digits digits)
+{
+    const std::string& bars = code.bars;
+
     const QFont font = digitFont(module);
     const double baseline = barBottom(module) + QFontMetricsF(font).ascent();
-    QPainterPath text;
-    for (const DigitPiece& piece : digitPieces) {
-        text.addText(QPointF(piece.left * module, baseline), font, characters(code.digits, piece));
-    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(text, Qt::black);
+    if (digits == Digits::Text) {
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (const DigitPiece& piece : digitPieces) {
+            painter.drawText(
+                QPointF(piece.left * module, baseline), characters(code.digits, piece));
+        }
+    } else {
+        // Outlines, so that the digits look the same where the face is missing.
+        QPainterPath text;
+        for (const DigitPiece& piece : digitPieces) {
+            text.addText(
+                QPointF(piece.left * module, baseline), font, characters(code.digits, piece));
+        }
+        painter.fillPath(text, Qt::black);
+    }
     painter.restore();
 
     // One rectangle for each run of dark modules of the same height.

@@ -45,6 +45,16 @@ QSize size(int module);
 // Draws the symbol from (0, 0), ground first, at `module` units a module; every bar edge falls on
 // a whole module.
 void draw(QPainter& painter, int module, const Code& code);
+// How the digits are drawn: as outlines, so that they look the same wherever the file goes, face or
+// no face; or as text in the face, which a PDF embeds once for all the digits of a sheet of labels
+// (outlines made ten pages of 240 labels 1.1 MB and five times as slow to write).
+enum class Digits { Outlines, Text };
+// The same without the ground, on a ground that is white already (a label).
+void drawInk(QPainter& painter, int module, const Code& code, Digits digits = Digits::Outlines);
+// How far down the symbol is printed at `module` units a module: from the bars' top to the foot of
+// the guards or of the digits, whichever is lower, for any digits; the white ground below the
+// digits is left out.
+double printedHeight(int module);
 
 // Size of the symbol in millimetres at the nominal module.
 QSizeF nominalMillimetres();

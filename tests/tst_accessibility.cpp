@@ -642,9 +642,10 @@ void TestAccessibility::barcodeMenuFromKeys()
         QCOMPARE(items, expected);
         QCOMPARE(items.value(0), QString("Copy bar code"));
         // Opened from the keyboard, it starts at its first item that can be chosen; before the
-        // first code there is none, and the first is heard all the same, greyed.
-        QCOMPARE(copy.active, generated ? QString("Copy bar code") : QString());
-        QVERIFY(focusSentToItem("Copy bar code"));
+        // first code that is Print labels…, whose codes are typed in its dialog.
+        const QString first = generated ? QString("Copy bar code") : QString("Print labels\u2026");
+        QCOMPARE(copy.active, first);
+        QVERIFY(focusSentToItem(first));
         QCOMPARE(copy.itemName, QString("Copy bar code"));
         QCOMPARE(copy.enabled, generated);
         QCOMPARE(clipboard()->text(),

@@ -106,6 +106,7 @@ private slots:
     void sameAsTheWindow_data();
     void sameAsTheWindow();
     void helpFitsATerminal();
+    void labelsTooSmall();
     void folderNotWritable();
     void writeFails();
 
@@ -213,6 +214,52 @@ void TestCli::commandLine_data()
         << QStringList { "-d", "missing", "400638133393" } << none << 1 << QByteArray()
         << "Project1: missing/4006381333931.svg: no such folder\n"
         << nothing;
+
+    // Sheets of labels: one PDF, whole or not at all.
+    QTest::newRow("--list-stocks")
+        << QStringList { "--list-stocks" } << none << 0
+        << QByteArray("L7160  A4     3 \u00d7 7   63.5 \u00d7 38.1 mm     L7160, J8160\n"
+                      "L7159  A4     3 \u00d7 8   63.5 \u00d7 33.9 mm     L7159, J8159\n")
+        << "" << nothing;
+    QTest::newRow("--labels, codes as arguments")
+        << QStringList { "--labels", "L7160", "-o", "sheet.pdf", "400638133393", "858380101021" }
+        << none << 0 << QByteArray() << "" << QStringList { "sheet.pdf" };
+    QTest::newRow("--labels from a file, --start, --copies") << QStringList { "-i", "codes.txt",
+        "--labels", "5160", "--start", "3", "--copies", "2", "--output",
+        "out/sheet.pdf" } << list << 0 << QByteArray() << "" << QStringList { "out/sheet.pdf" };
+    QTest::newRow("--labels, a bad argument named, nothing written")
+        << QStringList { "--labels", "L7160", "-o", "sheet.pdf", "400638133393", "12345" } << none
+        << 1 << QByteArray()
+        << "Project1: argument 6: 5 digits: a code has twelve, or thirteen with its check digit\n"
+        << nothing;
+    QTest::newRow("--labels, a bad line named, nothing written")
+        << QStringList { "--labels", "L7163", "-i", "codes.txt", "-o", "sheet.pdf" }
+        << QByteArray("400638133393\n\n4006381333937\n") << 1 << QByteArray()
+        << "Project1: codes.txt:3: " + wrongCheck + "\n"
+        << nothing;
+    QTest::newRow("--labels, a stock of no such name")
+        << QStringList { "--labels", "L9999", "-o", "sheet.pdf", "400638133393" } << none << 2
+        << QByteArray()
+        << "Project1: --labels: no stock is named 'L9999'; --list-stocks lists them\n" + hint()
+        << nothing;
+    QTest::newRow("--start past the sheet")
+        << QStringList { "--labels", "L7160", "--start", "22", "-o", "sheet.pdf", "400638133393" }
+        << none << 2 << QByteArray()
+        << "Project1: --start takes a label of L7160's sheet, 1 to 21, not '22'\n" + hint()
+        << nothing;
+    QTest::newRow("--copies 0")
+        << QStringList { "--labels", "L7160", "--copies", "0", "-o", "sheet.pdf", "400638133393" }
+        << none << 2 << QByteArray()
+        << "Project1: --copies takes a number of copies, 1 to 1000, not '0'\n" + hint() << nothing;
+    QTest::newRow("--labels without -o")
+        << QStringList { "--labels", "L7160", "400638133393" } << none << 2 << QByteArray()
+        << "Project1: --labels writes one PDF: give -o FILE.pdf\n" + hint() << nothing;
+    QTest::newRow("--labels into a PNG")
+        << QStringList { "--labels", "L7160", "-o", "sheet.png", "400638133393" } << none << 2
+        << QByteArray() << "Project1: --labels writes PDF only\n" + hint() << nothing;
+    QTest::newRow("--copies without --labels")
+        << QStringList { "--copies", "2", "400638133393" } << none << 2 << QByteArray()
+        << "Project1: --start and --copies go with --labels\n" + hint() << nothing;
 
     // Usage errors: a hint to --help, status 2.
     QTest::newRow("unknown option")
@@ -372,6 +419,25 @@ void TestCli::helpFitsATerminal()
     for (const QByteArray& line : lines) {
         QVERIFY2(QString::fromUtf8(line).size() < 80, line.constData());
     }
+}
+
+// A stock whose labels are too small even at 80 % is refused with the size it would need: 113
+// modules of 0.264 mm are 29.83 mm; the height is the face's digits', at least the guards' 74.24
+// modules (19.60 mm).
+void TestCli::labelsTooSmall()
+{
+    const Run run = project1(dir(), { "--labels", "5167", "-o", "sheet.pdf", "400638133393" });
+    const QString said = QStringLiteral(
+        "Project1: 5167: the labels are 44.45 \u00d7 12.7 mm; a bar code needs at least 29.83 "
+        "\u00d7 ");
+    QVERIFY2(run.err.startsWith(said), qPrintable(run.err));
+    QVERIFY2(run.err.endsWith(
+                 QStringLiteral(" mm, even at 80 % of its nominal size (0.264 mm a module)\n")),
+        qPrintable(run.err));
+    const double height = run.err.mid(said.size()).section(QLatin1Char(' '), 0, 0).toDouble();
+    QVERIFY2(height > 19.60 && height < 25, qPrintable(run.err));
+    QCOMPARE(run.status, 1);
+    QCOMPARE(filesIn(dir()), QStringList());
 }
 
 // A folder the user may not write to: said, status 1, nothing written. Root writes anywhere, so

@@ -414,10 +414,12 @@ void TestExport::contextMenu()
         }
         menu->close();
     });
-    QCOMPARE(
-        items, QStringList({ "Copy bar code", "Save bar code as\u2026", "Print bar code\u2026" }));
-    QCOMPARE(keys, QStringList({ "Ctrl+C", "Ctrl+S", "Ctrl+P" }));
-    QCOMPARE(enabled, QList<bool>(3, generated));
+    QCOMPARE(items,
+        QStringList({ "Copy bar code", "Save bar code as\u2026", "Print bar code\u2026",
+            "Print labels\u2026" }));
+    QCOMPARE(keys, QStringList({ "Ctrl+C", "Ctrl+S", "Ctrl+P", "Ctrl+L" }));
+    // The labels' codes are typed in their dialog: they need no bar code in the window.
+    QCOMPARE(enabled, QList<bool>({ generated, generated, generated, true }));
     QVERIFY(sameActions);
     QCOMPARE(clipboard()->text(),
         generated ? QString("8901234567890") : QString("left on the clipboard"));
@@ -472,7 +474,8 @@ void TestExport::keys()
         target, QKeySequence::StandardKey(key), [](QDialog* shown) { shown->reject(); });
     QCOMPARE(opened, dialog);
     QCOMPARE(this->message(), message);
-    for (const QAction* action : form->gestures()->actions()) {
+    // Copy, save and print; the labels, which take codes of their own, are always there.
+    for (const QAction* action : form->gestures()->actions().mid(0, 3)) {
         QCOMPARE(action->isEnabled(), generated);
     }
 }

@@ -213,6 +213,9 @@ private slots:
         QTest::newRow("Ctrl+C") << ".TP\n.B Ctrl+C\n";
         QTest::newRow("Ctrl+S") << ".TP\n.B Ctrl+S\n";
         QTest::newRow("Ctrl+P") << ".TP\n.B Ctrl+P\n";
+        QTest::newRow("Ctrl+L") << ".TP\n.B Ctrl+L\n";
+        QTest::newRow("--labels") << ".TP\n.BI \\-\\-labels \" STOCK\"\n";
+        QTest::newRow("--list-stocks") << ".TP\n.B \\-\\-list\\-stocks\n";
         QTest::newRow("Courier face") << "sudo apt\\-get install fonts\\-urw\\-base35\n";
     }
 

@@ -4,22 +4,30 @@
 // area too small refused; the print dialog accepted and cancelled.
 #include "cupsserver.h"
 #include "formfixture.h"
+#include "labelsheet.h"
 #include "pdfsymbol.h"
 #include "testcodes.h"
 #include "window/Gestures.h"
+#include "window/LabelsDialog.h"
 #include "window/Unit1.h"
 #include "zbar.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QPageLayout>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
 
 #include <functional>
+
+using labelsheet::Grid;
+Q_DECLARE_METATYPE(Grid)
 
 namespace {
 
@@ -58,6 +66,9 @@ private slots:
     void printableAreaTooSmall();
     void printDialog_data();
     void printDialog();
+    void labelsOnQueue_data();
+    void labelsOnQueue();
+    void labelsThroughThePrintDialog();
 
 private:
     // Waits for the queue's job and checks the PDF it wrote: the page, vectors only, the symbol's
@@ -292,6 +303,140 @@ void TestPrint::printDialog()
         checkPrinted(QStringLiteral("a4"), QSizeF(595, 842), CupsServer::printableCorner, code);
     }
     QCOMPARE(message(), accepted ? QString("Sent to a4") : QString());
+}
+
+void TestPrint::labelsOnQueue_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<int>("stock"); // in the dialog's list
+    QTest::addColumn<int>("codes"); // the first of testCodes
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<Grid>("grid");
+    QTest::addColumn<int>("perSheet");
+    QTest::addColumn<QSizeF>("pagePoints");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QList<int>>("blank"); // labels of every sheet left blank
+    QTest::addColumn<QString>("said"); // what the dialog says of them, for its default printer
+
+    constexpr double in = 25.4;
+    const QSizeF a4(595, 842);
+    const QSizeF letter(612, 792);
+    QTest::newRow("L7160 on the A4 queue, two sheets")
+        << "a4" << 0 << 12 << 2 << Grid { 3, 7.2, 15.15, 66.0, 38.1, 63.5, 38.1 } << 21 << a4 << 2
+        << QList<int>() << "";
+    QTest::newRow("5160 on the Letter queue, below nominal")
+        << "letter" << 5 << 12 << 1
+        << Grid { 3, 3 * in / 16, in / 2, 2.75 * in, in, 2.625 * in, in } << 30 << letter << 1
+        << QList<int>() << "";
+    // The queues print from 12.70 mm below the top to 12.70 mm above the bottom. A symbol of some
+    // 26.9 mm in the middle of a 37 mm label starts 5.6 mm below the first row's top, 0.5 mm
+    // from the page's: outside. So does the last row's, reaching 291.4 mm down.
+    QTest::newRow("70 x 37 mm on the A4 queue, the first and last rows outside")
+        << "a4" << 4 << 5 << 1 << Grid { 3, 0, 0.5, 70, 37, 70, 37 } << 24 << a4 << 1
+        << QList<int> { 1, 2, 3, 22, 23, 24 }
+        << "Printed on a4, labels 1, 2, 3, 22, 23 and 24 of each sheet are left blank: the bar "
+           "code would fall outside the printer's printable area. A PDF has them all (1 sheet).";
+}
+
+// Sheets printed on a printer set up as the print dialog leaves it, through the scheduler's
+// queues: unscaled, on the stock's page, every label's symbol at its centre and read, and labels
+// whose symbol would fall outside the printable area left blank, the codes going on after them.
+void TestPrint::labelsOnQueue()
+{
+    QFETCH(QString, queue);
+    QFETCH(int, stock);
+    QFETCH(int, codes);
+    QFETCH(int, copies);
+    QFETCH(Grid, grid);
+    QFETCH(int, perSheet);
+    QFETCH(QSizeF, pagePoints);
+    QFETCH(int, pages);
+    QFETCH(QList<int>, blank);
+    QFETCH(QString, said);
+
+    LabelsDialog dialog(form.get(), std::nullopt);
+    dialog.findChild<QComboBox*>(QStringLiteral("stock"))->setCurrentIndex(stock);
+    QStringList lines;
+    for (int k = 0; k < codes; ++k) {
+        lines << QLatin1String(testCodes[k].full);
+    }
+    dialog.findChild<QPlainTextEdit*>(QStringLiteral("codes"))->setPlainText(lines.join('\n'));
+    dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(copies);
+    QVERIFY2(dialog.ready(), qPrintable(dialog.status()));
+    QCOMPARE(dialog.status().section(QLatin1Char('\n'), 1), said);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    QCOMPARE(printer.printerName(), queue);
+    const int before = server.jobs(queue);
+    QFile::remove(output(queue));
+    QVERIFY2(dialog.printOn(printer), qPrintable(dialog.status()));
+    QCOMPARE(server.jobs(queue), before + 1);
+    QVERIFY2(server.waitDone(queue), qPrintable(server.log()));
+    const QString pdf = output(queue);
+    const QStringList options = server.lastJobOptions();
+    QVERIFY2(options.contains(QLatin1String("print-scaling=none")), qPrintable(options.join(' ')));
+    const pdfsymbol::Facts facts = pdfsymbol::facts(pdf);
+    QCOMPARE(facts.pages, pages);
+    QCOMPARE(facts.page, pagePoints);
+    QCOMPARE(facts.images, 0);
+
+    constexpr double dpi = 600;
+    int next = 0; // the next label's code, counted in copies
+    for (int page = 1; page <= pages; ++page) {
+        const QImage image = labelsheet::renderPage(pdf, page, dpi);
+        QVERIFY(!image.isNull());
+        for (int label = 1; label <= perSheet; ++label) {
+            const labelsheet::Measured m = labelsheet::measure(image, dpi, grid.label(label));
+            const QString where = QStringLiteral("page %1, label %2").arg(page).arg(label);
+            if (blank.contains(label) || next >= codes * copies) {
+                QVERIFY2(m.blank, qPrintable(where + QStringLiteral(" is not blank")));
+                continue;
+            }
+            QVERIFY2(m.fault.isEmpty(), qPrintable(where + QStringLiteral(": ") + m.fault));
+            QCOMPARE(m.read, QString(QLatin1String(testCodes[next / copies].full)));
+            const QPointF off = m.centre - grid.label(label).center();
+            QVERIFY2(std::abs(off.x()) <= 0.1 && std::abs(off.y()) <= 0.1,
+                qPrintable(QStringLiteral("%1 is %2, %3 mm off")
+                               .arg(where)
+                               .arg(off.x(), 0, 'f', 3)
+                               .arg(off.y(), 0, 'f', 3)));
+            ++next;
+        }
+    }
+    QCOMPARE(next, codes * copies);
+}
+
+// Print… and Enter in the print dialog, on the scheduler's default queue: the sheet is printed.
+void TestPrint::labelsThroughThePrintDialog()
+{
+    LabelsDialog dialog(form.get(), std::nullopt);
+    dialog.findChild<QPlainTextEdit*>(QStringLiteral("codes"))
+        ->setPlainText(QStringLiteral("400638133393\n858380101021"));
+    QVERIFY(dialog.ready());
+    const int before = server.jobs(QStringLiteral("a4"));
+    QFile::remove(output(QStringLiteral("a4")));
+    QString queue;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!print || !print->isVisible()) {
+            return;
+        }
+        poll.stop();
+        queue = print->printer()->printerName();
+        QTest::keyClick(print, Qt::Key_Return);
+    });
+    poll.start();
+    dialog.print();
+    poll.stop();
+    QCOMPARE(queue, QString("a4"));
+    QCOMPARE(server.jobs(QStringLiteral("a4")), before + 1);
+    QVERIFY2(server.waitDone(QStringLiteral("a4")), qPrintable(server.log()));
+    QCOMPARE(pdfsymbol::facts(output(QStringLiteral("a4"))).pages, 1);
+    QVERIFY2(dialog.status().endsWith(QStringLiteral("\nSent 1 sheet to a4.")),
+        qPrintable(dialog.status()));
 }
 
 QTEST_MAIN(TestPrint)

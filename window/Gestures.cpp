@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Drawing.h"
+#include "LabelsDialog.h"
 #include "Print.h"
 #include "Unit1.h"
 
@@ -69,7 +70,7 @@ BarcodeGestures::BarcodeGestures(TForm1& form)
     , form_(form)
     , box_(form.ean12in)
 {
-    const auto add = [this](const QString& text, QKeySequence::StandardKey key, auto run) {
+    const auto add = [this](const QString& text, const QKeySequence& key, auto run) {
         auto* action = new QAction(text, this);
         action->setShortcut(key);
         connect(action, &QAction::triggered, this, run);
@@ -78,6 +79,10 @@ BarcodeGestures::BarcodeGestures(TForm1& form)
     add(QStringLiteral("Copy bar code"), QKeySequence::Copy, [this] { copy(); });
     add(QStringLiteral("Save bar code as\u2026"), QKeySequence::Save, [this] { saveAs(); });
     add(QStringLiteral("Print bar code\u2026"), QKeySequence::Print, [this] { print(); });
+    // Ctrl+L: L for labels, and no standard key of Qt's on any desktop, nor one the input box
+    // takes.
+    add(QStringLiteral("Print labels\u2026"), QKeySequence(Qt::CTRL | Qt::Key_L),
+        [this] { printLabels(); });
     // Their keys work anywhere in the window, but for Ctrl+C in the input box: see eventFilter.
     form.addActions(actions_);
     barcodeChanged();
@@ -90,7 +95,8 @@ BarcodeGestures::~BarcodeGestures() = default;
 
 void BarcodeGestures::barcodeChanged()
 {
-    for (QAction* action : actions_) {
+    // The labels need no bar code in the window: their codes are typed in the dialog.
+    for (QAction* action : actions_.mid(0, 3)) {
         action->setEnabled(form_.barcode().has_value());
     }
 }
@@ -320,6 +326,16 @@ bool BarcodeGestures::printOn(QPrinter& printer)
         return false;
     }
     return false;
+}
+
+void BarcodeGestures::printLabels()
+{
+    if (!labels_) {
+        labels_ = new LabelsDialog(&form_, form_.barcode());
+    }
+    labels_->open();
+    labels_->raise();
+    labels_->activateWindow();
 }
 
 void BarcodeGestures::drag()

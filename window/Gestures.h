@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class LabelsDialog;
 class QAction;
 class QLineEdit;
 class QMimeData;
@@ -26,8 +27,8 @@ public:
     ~BarcodeGestures() override;
 
     // Copy, save and print, in the menu's order, each with its text and key, enabled once there is
-    // a bar code. The menu, the input box's menu and the keys take them from here; so do the
-    // accessible names.
+    // a bar code, then print labels, enabled from the start. The menu, the input box's menu and
+    // the keys take them from here; so do the accessible names.
     const QList<QAction*>& actions() const { return actions_; }
     // The form has a new bar code.
     void barcodeChanged();
@@ -55,6 +56,11 @@ public:
     // message box as well as the message line, when nothing was printed.
     bool printOn(QPrinter& printer);
 
+    // The labels dialog, opened where it was left: sheets of labels of many codes.
+    void printLabels();
+    // The labels dialog, or nullptr before it first opened.
+    LabelsDialog* labelsDialog() const { return labels_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -72,6 +78,8 @@ private:
     QString folder_;
     // Made on the first print; keeps the dialog's printer and page for the next.
     std::unique_ptr<QPrinter> printer_;
+    // Made on first use, a child of the form; keeps what was typed into it.
+    LabelsDialog* labels_ = nullptr;
     // Where a press on the bar code began a possible drag.
     QPoint pressedAt_;
     bool pressed_ = false;

@@ -240,16 +240,17 @@ def run(orca, env):
             check(heard[1] == "858380101021.",
                   "the box is read whole, its twelve digits: %r" % heard[1])
 
-    # Before the first code the bar code menu can do nothing: it is heard all the same, its first
-    # item greyed.
+    # Before the first code the bar code menu can only print labels, whose codes are typed in their
+    # dialog: it is heard at that item.
     xdotool(env, "key", "Tab")
     if not orca.wait_for(r"Generate check push button\.", "Tab takes the focus to the button"):
         return
     xdotool(env, "key", "shift+F10")
-    heard = next_spoken(orca, "Orca speaks as Shift+F10 opens the bar code menu, greyed")
+    heard = next_spoken(orca, "Orca speaks as Shift+F10 opens the bar code menu")
     if heard:
-        check(heard[1] == "Copy bar code grayed.",
-              "Shift+F10 before the first code: the first item is heard, greyed: %r" % heard[1])
+        check(heard[1] == "Print labels\u2026",
+              "Shift+F10 before the first code: the one item that can be chosen is heard: %r"
+              % heard[1])
     xdotool(env, "key", "Escape")
     orca.wait_for(r"Generate check push button\.", "Escape: the button is heard again")
     xdotool(env, "key", "shift+Tab")

@@ -7,6 +7,7 @@
 // reparenting window manager with a frame) or "dark" (qt6ct's "darker" colour scheme). Every row
 // starts its own Project1, so rows stand alone and run in any order.
 #include "../cupsserver.h"
+#include "../labelsheet.h"
 #include "../pdfsymbol.h"
 #include "../pixels.h"
 #include "../testcodes.h"
@@ -329,6 +330,8 @@ private slots:
     void savesWhereTyped();
     void failedSaveCannotBeMissed();
     void printsOnEnter();
+    void labelsFromTheKeyboard_data();
+    void labelsFromTheKeyboard();
     void carriesIcon();
     void destroyedFromOutsideEnds();
     void cleanup();
@@ -1222,6 +1225,78 @@ void TestWindow::printsOnEnter()
                  corner - region.topLeft(), QLatin1String(code->bars)),
         QString());
     QCOMPARE(decode(pdfsymbol::render(printed_, 400, region)), reading(code));
+}
+
+void TestWindow::labelsFromTheKeyboard_data()
+{
+    QTest::addColumn<bool>("print"); // else saved as a PDF
+    QTest::newRow("Print… and Enter") << true;
+    QTest::newRow("Save as PDF…, a name typed and Enter") << false;
+}
+
+// Before any bar code, Ctrl+L, two codes typed a line each, Tab to the copies, 2: the sheet goes to
+// the scheduler's default queue through the print dialog, or into the documents folder; either
+// way its four labels are measured at their centres and read, A A B B.
+void TestWindow::labelsFromTheKeyboard()
+{
+    QFETCH(bool, print);
+    const QString queue = QStringLiteral("a4");
+    const QString documents = home_.filePath(QStringLiteral("Documents"));
+    QVERIFY(QDir().mkpath(documents));
+    const QString saved = documents + QStringLiteral("/sheet.pdf");
+    QFile::remove(saved);
+    QFile::remove(printed_);
+    const int before = cups_.jobs(queue);
+
+    STEP(openWindow());
+    // Into the window by the pointer, as a user who can see would, until the program has it; then
+    // only keys.
+    STEP(syncBox());
+    STEP(keys({ "ctrl+l" }));
+    STEP(answer(QStringLiteral("Print labels"), QStringLiteral("400638133393"), { "Return" }));
+    QVERIFY2(x_.type(QStringLiteral("858380101021")), qPrintable(x_.fault()));
+    STEP(keys({ "Tab", "ctrl+a" }));
+    QVERIFY2(x_.type(QStringLiteral("2")), qPrintable(x_.fault()));
+
+    QString pdf;
+    if (print) {
+        STEP(keys({ "alt+p" }));
+        STEP(answer(QStringLiteral("Print label sheets"), QString(), { "Return" }));
+        QVERIFY2(poll([&] { return cups_.jobs(queue) == before + 1; }),
+            qPrintable(QStringLiteral("no job reached the queue") + cups_.log()));
+        QVERIFY2(cups_.waitDone(queue), qPrintable(cups_.log()));
+        QVERIFY2(cups_.lastJobOptions().contains(QLatin1String("print-scaling=none")),
+            qPrintable(cups_.lastJobOptions().join(' ')));
+        pdf = printed_;
+    } else {
+        STEP(keys({ "alt+d" }));
+        // The offered name is selected, so the typed one takes its place.
+        STEP(answer(QStringLiteral("Save labels as"), QStringLiteral("sheet.pdf"), { "Return" }));
+        pdf = saved;
+    }
+    QVERIFY2(poll([&] { return QFileInfo(pdf).size() > 0; }), qPrintable(pdf));
+
+    const pdfsymbol::Facts facts = pdfsymbol::facts(pdf);
+    QCOMPARE(facts.pages, 1);
+    QCOMPARE(facts.page, QSizeF(595, 842));
+    const QImage page = labelsheet::renderPage(pdf, 1, 600);
+    QVERIFY(!page.isNull());
+    // L7160, the first stock: left 7.2, top 15.15, pitch 66.0 across, labels 63.5 x 38.1 mm.
+    const labelsheet::Grid grid { 3, 7.2, 15.15, 66.0, 38.1, 63.5, 38.1 };
+    const QString read[] = { "4006381333931", "4006381333931", "8583801010215", "8583801010215" };
+    for (int label = 1; label <= 4; ++label) {
+        const labelsheet::Measured m = labelsheet::measure(page, 600, grid.label(label));
+        QCOMPARE(m.fault, QString());
+        QCOMPARE(m.read, read[label - 1]);
+        const QPointF off = m.centre - grid.label(label).center();
+        QVERIFY2(std::abs(off.x()) <= 0.1 && std::abs(off.y()) <= 0.1,
+            qPrintable(QStringLiteral("label %1 is %2, %3 mm off its centre")
+                           .arg(label)
+                           .arg(off.x())
+                           .arg(off.y())));
+        QVERIFY2(std::abs(m.module - 0.33) <= 0.001, qPrintable(QString::number(m.module)));
+    }
+    QVERIFY(labelsheet::measure(page, 600, grid.label(5)).blank);
 }
 
 void TestWindow::carriesIcon()

@@ -1,0 +1,210 @@
+#include "Sheet.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QtMath>
+
+#include <algorithm>
+#include <map>
+
+namespace labels {
+
+namespace {
+
+    constexpr int symbolModules = symbol::quietLeft + symbol::modules + symbol::quietRight;
+    // A printer's margins are not known closer than this: a symbol that far over the edge is not
+    // cut.
+    constexpr int slack = 5; // µm
+
+    int units(double mm) { return qRound(mm * unitsPerMm); }
+
+    // The digits' outlines are worked out anew at each size: kept, as the dialog asks again on
+    // every key.
+    double printedHeight(int module)
+    {
+        static std::map<int, double> known;
+        const auto found = known.find(module);
+        if (found != known.end()) {
+            return found->second;
+        }
+        return known[module] = symbol::printedHeight(module);
+    }
+
+    QString percent(int module) { return QString::number(100.0 * module / nominalModule, 'f', 1); }
+
+} // namespace
+
+QSize printedSize(int module)
+{
+    return QSize(symbolModules * module, qCeil(printedHeight(module)));
+}
+
+Fit fit(const Stock& stock)
+{
+    Fit f;
+    const QSize label(units(stock.label.width()), units(stock.label.height()));
+    for (int module = nominalModule; module >= smallestModule; --module) {
+        if (symbolModules * module <= label.width() && printedHeight(module) <= label.height()) {
+            f.module = module;
+            break;
+        }
+    }
+    const QSize least = printedSize(smallestModule);
+    f.needs = QSizeF(least) / unitsPerMm;
+    return f;
+}
+
+QString describe(const Fit& fit)
+{
+    const QString module = QString::number(fit.module / double(unitsPerMm), 'f', 3);
+    if (fit.module == nominalModule) {
+        return QStringLiteral("the nominal size, %1 mm a module").arg(module.left(4));
+    }
+    return QStringLiteral("%1 % of the nominal size, %2 mm a module")
+        .arg(percent(fit.module), module);
+}
+
+QPageSize pageSizeOf(const Stock& stock)
+{
+    switch (stock.page) {
+    case Page::A4:
+        return QPageSize(QPageSize::A4);
+    case Page::Letter:
+        return QPageSize(QPageSize::Letter);
+    case Page::Custom:
+        break;
+    }
+    return QPageSize(stock.pageSize, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+}
+
+Layout layOut(const Job& job)
+{
+    Layout layout;
+    const Stock& stock = job.stock;
+    const QString notAStock = whyNotAStock(stock);
+    if (!notAStock.isEmpty()) {
+        layout.error = notAStock;
+        return layout;
+    }
+    layout.fit = fit(stock);
+    if (layout.fit.module == 0) {
+        layout.error = QStringLiteral("the labels are %1 \u00d7 %2 mm; a bar code needs at least "
+                                      "%3 \u00d7 %4 mm, even at 80 % of its nominal size "
+                                      "(0.264 mm a module)")
+                           .arg(mm(stock.label.width()), mm(stock.label.height()),
+                               QString::number(layout.fit.needs.width(), 'f', 2),
+                               QString::number(layout.fit.needs.height(), 'f', 2));
+        return layout;
+    }
+    if (job.codes.empty()) {
+        layout.error = QStringLiteral("no codes");
+        return layout;
+    }
+    if (job.copies < 1) {
+        layout.error = QStringLiteral("copies must be 1 or more");
+        return layout;
+    }
+    if (job.first < 1 || job.first > stock.perSheet()) {
+        layout.error = QStringLiteral("the first label must be one of the sheet's 1 to %1")
+                           .arg(stock.perSheet());
+        return layout;
+    }
+
+    // Where each label's symbol stands, the same on every sheet.
+    const int module = layout.fit.module;
+    const QSize symbol = printedSize(module);
+    const QRect printable = job.printable.isNull()
+        ? QRect()
+        : QRect(QPoint(units(job.printable.left()), units(job.printable.top())),
+            QPoint(units(job.printable.right()), units(job.printable.bottom())));
+    std::vector<QPoint> corners;
+    for (int label = 1; label <= stock.perSheet(); ++label) {
+        const QPointF at = stock.labelCorner(label) + job.offset;
+        // Centred: halves of odd units go left and up.
+        const QPoint corner(units(at.x()) + (units(stock.label.width()) - symbol.width()) / 2,
+            units(at.y()) + (units(stock.label.height()) - symbol.height()) / 2);
+        corners.push_back(corner);
+        const QRect drawn(corner, symbol);
+        if (!printable.isNull()
+            && !printable.adjusted(-slack, -slack, slack, slack).contains(drawn)) {
+            layout.outside.push_back(label);
+        }
+    }
+    if (int(layout.outside.size()) == stock.perSheet()) {
+        layout.error = QStringLiteral("no label of the sheet lies within the printable area");
+        return layout;
+    }
+
+    // Across, then down; each code as many times as asked, side by side.
+    const std::size_t total = job.codes.size() * std::size_t(job.copies);
+    int page = 0;
+    int label = job.first;
+    for (std::size_t k = 0; k < total;) {
+        if (label > stock.perSheet()) {
+            ++page;
+            label = 1;
+        }
+        if (!std::binary_search(layout.outside.begin(), layout.outside.end(), label)) {
+            layout.placed.push_back(
+                { page, label, corners[std::size_t(label - 1)], k / std::size_t(job.copies) });
+            ++k;
+        }
+        ++label;
+    }
+    layout.pages = page + 1;
+    return layout;
+}
+
+QString labelList(const std::vector<int>& labels)
+{
+    QStringList numbers;
+    for (int label : labels) {
+        numbers << QString::number(label);
+    }
+    if (numbers.size() < 2) {
+        return numbers.join(QString());
+    }
+    const QString last = numbers.takeLast();
+    return numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+void paintPage(QPainter& painter, const Job& job, const Layout& layout, int page)
+{
+    for (const Placed& placed : layout.placed) {
+        if (placed.page != page) {
+            continue;
+        }
+        painter.save();
+        painter.translate(placed.corner);
+        symbol::drawInk(painter, layout.fit.module, job.codes[placed.code], symbol::Digits::Text);
+        painter.restore();
+    }
+}
+
+QByteArray pdf(const Job& job, const Layout& layout)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(QPageLayout(pageSizeOf(job.stock), QPageLayout::Portrait, QMarginsF()));
+    writer.setTitle(QStringLiteral("EAN-13 labels, %1").arg(job.stock.name));
+    writer.setCreator(QStringLiteral("Project1"));
+    QPainter painter(&writer);
+    const double scale = writer.logicalDpiX() / (25.4 * unitsPerMm);
+    for (int page = 0; page < layout.pages; ++page) {
+        if (page > 0) {
+            writer.newPage();
+        }
+        painter.save();
+        painter.scale(scale, scale);
+        paintPage(painter, job, layout, page);
+        painter.restore();
+    }
+    painter.end();
+    return pdf;
+}
+
+} // namespace labels

@@ -1,0 +1,84 @@
+#ifndef SYMBOL_SHEET_H
+#define SYMBOL_SHEET_H
+
+#include "Stocks.h"
+#include "Symbol.h"
+
+#include <QByteArray>
+#include <QPageSize>
+#include <QPoint>
+#include <QRectF>
+#include <QString>
+
+#include <cstddef>
+#include <vector>
+
+class QPainter;
+
+// Codes laid out on sheets of labels, one symbol a label, centred in it: across, the symbol with
+// its quiet zones; down, what is printed of it, from the bars' top to the digits' foot. The symbol
+// stands at its nominal size where that fits the label, else at the largest magnification down to
+// 80 % that fits, the same on every label; it is never distorted or cut.
+namespace labels {
+
+// A sheet is laid out in micrometres, so that every module from 0.264 to 0.330 mm is a whole number
+// of units and the bar edges fall on whole units.
+constexpr int unitsPerMm = 1000;
+constexpr int nominalModule = 330;
+constexpr int smallestModule = 264; // 80 %
+
+struct Fit {
+    int module = 0; // µm a module; 0 where the labels are too small even at 80 %
+    QSizeF needs; // the least label, mm, that takes the symbol at 80 %
+};
+// How large the symbol stands on the stock's labels.
+Fit fit(const Stock& stock);
+// "the nominal size, 0.33 mm a module", "96.1 % of the nominal size, 0.317 mm a module".
+QString describe(const Fit& fit);
+
+// The width of the symbol with its quiet zones, and the height of what is printed, µm.
+QSize printedSize(int module);
+
+struct Job {
+    Stock stock;
+    std::vector<symbol::Code> codes;
+    int copies = 1; // each code this many times, side by side
+    int first = 1; // the first label to use on the first sheet, from 1
+    QPointF offset; // mm added to every label's place, right and down, for a printer a little off
+    QRectF printable; // the printer's printable area, mm from the page's corner; null for none
+};
+
+struct Placed {
+    int page; // from 0
+    int label; // on its sheet, from 1, across then down
+    QPoint corner; // the symbol's top left corner (its quiet zone's, at the bars' top), µm
+    std::size_t code; // in the job's codes
+};
+
+struct Layout {
+    Fit fit;
+    // Why nothing can be laid out: a stock too small, a first label not on the sheet, no codes.
+    QString error;
+    std::vector<Placed> placed;
+    // The labels of every sheet left blank, their symbol falling partly outside the printable area.
+    std::vector<int> outside;
+    int pages = 0;
+};
+Layout layOut(const Job& job);
+
+// "1, 2, 3 and 22": the labels of a sheet, for a message.
+QString labelList(const std::vector<int>& labels);
+
+// Draws one page of the layout with the painter's unit a micrometre from the page's top left
+// corner; the labels themselves are not drawn.
+void paintPage(QPainter& painter, const Job& job, const Layout& layout, int page);
+
+// The stock's page, as printers and PDF writers take it.
+QPageSize pageSizeOf(const Stock& stock);
+
+// The sheets as a PDF: a page of the stock's size each, the symbols in vectors.
+QByteArray pdf(const Job& job, const Layout& layout);
+
+} // namespace labels
+
+#endif

@@ -1,0 +1,185 @@
+#include "Stocks.h"
+
+namespace labels {
+
+namespace {
+
+    constexpr double in = 25.4; // mm
+
+    struct Row {
+        const char* name;
+        Page page;
+        int columns;
+        int rows;
+        double width, height; // label
+        double left, top; // margins
+        double across, down; // pitch
+        const char* fits;
+    };
+
+    // The label stocks, one row each, in millimetres. The makers' own template pages were not to
+    // be had where these were written: the figures come from the public pages and tables each row
+    // names, and those a row works out from the others are said. The product numbers after the
+    // first are the same layout's other products (inkjet twins, other finishes) as commonly
+    // listed, not checked against a maker's page. Every row was checked by hand to fit its page:
+    // the right margin is page - left - (columns - 1) x across - width, the bottom one likewise,
+    // and where a stock has margins both come out as the left and top ones (to 0.1 mm).
+    const Row table[] = {
+        // 21 a sheet: top 15.15, left 7.2, a 2.5 gap across (pitch 66.0), rows touching (pitch
+        // 38.1), as printreadykit.pages.dev/label-templates/address-labels gives the A4 layout of
+        // 63.5 x 38.1 mm labels. Right 7.3, bottom 15.15.
+        { "L7160", Page::A4, 3, 7, 63.5, 38.1, 7.2, 15.15, 66.0, 38.1, "L7160, J8160" },
+        // 24 a sheet: top 12.9 and left 7.2 as third-party label tables on GitHub give L7159; the
+        // columns worked out as L7160's (the same labels' width, pitch 66.0), rows touching.
+        // Right 7.3, bottom 297 - 12.9 - 8 x 33.9 = 12.9.
+        { "L7159", Page::A4, 3, 8, 63.5, 33.9, 7.2, 12.9, 66.0, 33.9, "L7159, J8159" },
+        // 14 a sheet: top 15.15 and left 4.65 as the same tables give L7163; the pitch across
+        // worked out for equal side margins: 210 - 2 x 4.65 - 2 x 99.1 = 2.5 between the columns,
+        // 101.6. Bottom 15.15.
+        { "L7163", Page::A4, 2, 7, 99.1, 38.1, 4.65, 15.15, 101.6, 38.1, "L7163, J8163" },
+        // 8 a sheet: top 13.1 and left 4.65 as the same tables give L7165; across as L7163.
+        // Bottom 297 - 13.1 - 4 x 67.7 = 13.1.
+        { "L7165", Page::A4, 2, 4, 99.1, 67.7, 4.65, 13.1, 101.6, 67.7, "L7165, J8165" },
+        // 24 a sheet, 70 x 37 mm, edge to edge across: no side margins, so left 0 and pitch 70;
+        // the 1 mm that 8 x 37 leaves of 297 worked out as equal top and bottom margins, 0.5.
+        { "70x37", Page::A4, 3, 8, 70, 37, 0, 0.5, 70, 37, "24-up 70 × 37 mm stock" },
+        // 30 a sheet: top 0.5 in, left 0.188 in (3/16), a 0.125 in gap across (pitch 2.75 in),
+        // rows touching, as the CSV of Avery sheets at gist.github.com/armadsen/5084458 gives
+        // 5160; the label-template page of wiki.trackandtrace.tools gives 8160 the same. Right
+        // 3/16 in, bottom 0.5 in.
+        { "5160", Page::Letter, 3, 10, 2.625 * in, 1 * in, 0.1875 * in, 0.5 * in, 2.75 * in, 1 * in,
+            "5160, 8160" },
+        // 20 a sheet: top 0.5 in, left 0.156 in (5/32), a 0.188 in gap (3/16, pitch 4.1875 in), as
+        // the same CSV gives 5161. Right 5/32 in, bottom 0.5 in.
+        { "5161", Page::Letter, 2, 10, 4 * in, 1 * in, 0.15625 * in, 0.5 * in, 4.1875 * in, 1 * in,
+            "5161, 5261, 5961, 8161, 8461" },
+        // 10 a sheet: top 0.5 in, left 5/32 in, gap 3/16 in as third-party label tables on GitHub
+        // give 5163: the columns of 5161, the same 4 in labels. Bottom 11 - 0.5 - 5 x 2 = 0.5 in.
+        { "5163", Page::Letter, 2, 5, 4 * in, 2 * in, 0.15625 * in, 0.5 * in, 4.1875 * in, 2 * in,
+            "5163, 5263, 5963, 8163, 8463" },
+        // 80 a sheet: top 0.5 in, left 0.3 in, a 0.3 in gap (pitch 2.05 in), as third-party label
+        // tables on GitHub give 5167 (one gives left 0.3125 and gap 0.28125, which leave unequal
+        // side margins). Right 8.5 - 0.3 - 3 x 2.05 - 1.75 = 0.3 in, bottom 0.5 in.
+        { "5167", Page::Letter, 4, 20, 1.75 * in, 0.5 * in, 0.3 * in, 0.5 * in, 2.05 * in, 0.5 * in,
+            "5167, 8167" },
+    };
+
+} // namespace
+
+// Up to two decimals, none that are zeros: 63.5, 66.68, 70.
+QString mm(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    while (text.endsWith(QLatin1Char('0'))) {
+        text.chop(1);
+    }
+    if (text.endsWith(QLatin1Char('.'))) {
+        text.chop(1);
+    }
+    return text;
+}
+
+QPointF Stock::labelCorner(int index) const
+{
+    const int k = index - 1;
+    const int column = columns > 0 ? k % columns : 0;
+    const int row = columns > 0 ? k / columns : 0;
+    return margin + QPointF(column * pitch.width(), row * pitch.height());
+}
+
+QSizeF pageSize(Page page)
+{
+    return page == Page::Letter ? QSizeF(8.5 * in, 11 * in) : QSizeF(210, 297);
+}
+
+QString pageName(Page page)
+{
+    switch (page) {
+    case Page::A4:
+        return QStringLiteral("A4");
+    case Page::Letter:
+        return QStringLiteral("Letter");
+    case Page::Custom:
+        break;
+    }
+    return QStringLiteral("custom");
+}
+
+const std::vector<Stock>& stocks()
+{
+    static const std::vector<Stock> all = [] {
+        std::vector<Stock> made;
+        for (const Row& row : table) {
+            Stock stock;
+            stock.name = QLatin1String(row.name);
+            stock.page = row.page;
+            stock.pageSize = pageSize(row.page);
+            stock.columns = row.columns;
+            stock.rows = row.rows;
+            stock.label = QSizeF(row.width, row.height);
+            stock.margin = QPointF(row.left, row.top);
+            stock.pitch = QSizeF(row.across, row.down);
+            stock.fits = QString::fromUtf8(row.fits);
+            made.push_back(stock);
+        }
+        return made;
+    }();
+    return all;
+}
+
+const Stock* findStock(const QString& name)
+{
+    for (const Stock& stock : stocks()) {
+        if (stock.name.compare(name, Qt::CaseInsensitive) == 0) {
+            return &stock;
+        }
+    }
+    return nullptr;
+}
+
+QString whyNotAStock(const Stock& s)
+{
+    // A hundredth of a millimetre is as close as the figures are given.
+    constexpr double slack = 0.005;
+    if (s.columns < 1 || s.rows < 1) {
+        return QStringLiteral("a sheet needs at least one column and one row of labels");
+    }
+    if (s.label.width() <= 0 || s.label.height() <= 0) {
+        return QStringLiteral("a label needs a width and a height");
+    }
+    if (s.margin.x() < 0 || s.margin.y() < 0) {
+        return QStringLiteral("the margins cannot be less than nothing");
+    }
+    if (s.columns > 1 && s.pitch.width() + slack < s.label.width()) {
+        return QStringLiteral("the pitch across (%1 mm) is less than a label's width (%2 mm)")
+            .arg(mm(s.pitch.width()), mm(s.label.width()));
+    }
+    if (s.rows > 1 && s.pitch.height() + slack < s.label.height()) {
+        return QStringLiteral("the pitch down (%1 mm) is less than a label's height (%2 mm)")
+            .arg(mm(s.pitch.height()), mm(s.label.height()));
+    }
+    const double right = s.margin.x() + (s.columns - 1) * s.pitch.width() + s.label.width();
+    const double bottom = s.margin.y() + (s.rows - 1) * s.pitch.height() + s.label.height();
+    if (right > s.pageSize.width() + slack) {
+        return QStringLiteral("the labels reach %1 mm across a page %2 mm wide")
+            .arg(mm(right), mm(s.pageSize.width()));
+    }
+    if (bottom > s.pageSize.height() + slack) {
+        return QStringLiteral("the labels reach %1 mm down a page %2 mm tall")
+            .arg(mm(bottom), mm(s.pageSize.height()));
+    }
+    return {};
+}
+
+QString describe(const Stock& s)
+{
+    return QStringLiteral("%1, %2 \u00d7 %3, %4 \u00d7 %5 mm")
+        .arg(s.page == Page::Custom ? QStringLiteral("%1 \u00d7 %2 mm")
+                                          .arg(mm(s.pageSize.width()), mm(s.pageSize.height()))
+                                    : pageName(s.page))
+        .arg(s.columns)
+        .arg(s.rows)
+        .arg(mm(s.label.width()), mm(s.label.height()));
+}
+
+} // namespace labels

@@ -1,0 +1,52 @@
+#ifndef SYMBOL_STOCKS_H
+#define SYMBOL_STOCKS_H
+
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+#include <vector>
+
+// Sheets of labels as their makers lay them out, in millimetres from the page's top left corner.
+namespace labels {
+
+enum class Page { A4, Letter, Custom };
+
+struct Stock {
+    QString name; // as --labels takes it
+    Page page = Page::A4;
+    QSizeF pageSize; // mm
+    int columns = 0;
+    int rows = 0;
+    QSizeF label; // mm
+    QPointF margin; // the first label's top left corner: left and top margin, mm
+    QSizeF pitch; // from one label to the next across and down, mm
+    QString fits; // the product numbers it fits
+
+    int perSheet() const { return columns * rows; }
+    // The top left corner of label `index` (from 1, across then down), mm.
+    QPointF labelCorner(int index) const;
+};
+
+// The stocks the program knows, A4 first, then Letter.
+const std::vector<Stock>& stocks();
+// The stock of that name, in any case; nullptr for none.
+const Stock* findStock(const QString& name);
+
+// The page's size in mm.
+QSizeF pageSize(Page page);
+QString pageName(Page page);
+
+// Why figures typed in make no stock (a count of nothing, labels wider than their pitch, a sheet
+// larger than its page); empty when they make one.
+QString whyNotAStock(const Stock& stock);
+
+// A length in mm with up to two decimals, none of them a trailing zero: 63.5, 66.68, 70.
+QString mm(double value);
+
+// "A4, 3 × 7, 63.5 × 38.1 mm".
+QString describe(const Stock& stock);
+
+} // namespace labels
+
+#endif
