@@ -293,7 +293,9 @@ Refusal refuseTyped(const std::u32string& box, const std::u32string& typed, bool
     const std::u32string code = box + typed;
     if (atEnd && code.size() == codeLength + 1 && allAsciiDigits(code)) {
         if (checkDigit(code) != code.back()) {
-            return { wrongCheckDigit(code), true };
+            return { wrongCheckDigit(code)
+                    + U". A digit is wrong: check all thirteen against the article",
+                true };
         }
         return { U"The box takes the first twelve digits; the check digit, "
                 + std::u32string(1, code.back()) + U", is worked out",
@@ -325,9 +327,13 @@ std::u32string whyNoCode(const std::u32string& text)
     return quoted(*other) + U" is not a digit";
 }
 
-std::u32string heldBack(const std::u32string& refusal)
+std::u32string heldBack(bool typed)
 {
-    return refusal + U". The box is as it was: edit it to make its code";
+    return typed
+        ? U"Nothing made: the check digit typed did not fit the twelve in the box. Correct "
+          U"the digit that is wrong, then press Enter"
+        : U"Nothing made: the paste was refused, and the box holds what it held before. "
+          U"Edit it, or paste the code again";
 }
 
 std::u32string notGenerated(const std::u32string& why, bool barcodeShown)

@@ -69,8 +69,10 @@ Refusal refuseTyped(const std::u32string& box, const std::u32string& typed, bool
 
 // Why text makes no bar code: "" for twelve digits 0-9, else the first thing wrong with it.
 std::u32string whyNoCode(const std::u32string& text);
-// Why the text a refusal left in the box makes no bar code: the refusal, and how to go on.
-std::u32string heldBack(const std::u32string& refusal);
+// What Generate says of the text a refusal left in the box, which it makes no bar code of: what to
+// do next, without the refusal again, which was said as it happened. Typed, the check digit typed
+// after twelve digits did not fit them; else a paste or a drop was refused.
+std::u32string heldBack(bool typed);
 // The answer to a generate command that made nothing: why, and what the window shows instead.
 std::u32string notGenerated(const std::u32string& why, bool barcodeShown);
 

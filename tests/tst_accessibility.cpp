@@ -380,16 +380,18 @@ void TestAccessibility::codesInMessagesHeardDigitByDigit_data()
     QTest::newRow("a 13th digit typed, not the check digit")
         << "858380101021"
         << "3"
-        << "" << false << "8583801010213: the check digit of these twelve is 5, not 3"
-        << "8 5 8 3 8 0 1 0 1 0 2 1 3: the check digit of these twelve is 5, not 3";
-    QTest::newRow("then Generate")
-        << "858380101021"
-        << "3"
-        << "" << true
-        << "8583801010213: the check digit of these twelve is 5, not 3. "
-           "The box is as it was: edit it to make its code. There is no bar code yet"
-        << "8 5 8 3 8 0 1 0 1 0 2 1 3: the check digit of these twelve is 5, not 3. "
-           "The box is as it was: edit it to make its code. There is no bar code yet";
+        << "" << false
+        << "8583801010213: the check digit of these twelve is 5, not 3. A digit is wrong: check "
+           "all thirteen against the article"
+        << "8 5 8 3 8 0 1 0 1 0 2 1 3: the check digit of these twelve is 5, not 3. A digit is "
+           "wrong: check all thirteen against the article";
+    // What to do next, and not the refusal again.
+    const QString held = "Nothing made: the check digit typed did not fit the twelve in the box. "
+                         "Correct the digit that is wrong, then press Enter. There is no bar code "
+                         "yet";
+    QTest::newRow("then Generate") << "858380101021"
+                                   << "3"
+                                   << "" << true << held << held;
     QTest::newRow("thirteen digits pasted, a wrong check digit")
         << ""
         << ""

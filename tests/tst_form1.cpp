@@ -516,7 +516,8 @@ void TestForm1::boxKeeps_data()
         << Way::Typed << "" << 0 << 0 << "4006381333931" << code
         << "The box takes the first twelve digits; the check digit, 1, is worked out";
     QTest::newRow("typed 13th digit, not the check digit")
-        << Way::Typed << "" << 0 << 0 << "4006381333937" << code << wrongCheck;
+        << Way::Typed << "" << 0 << 0 << "4006381333937" << code
+        << wrongCheck + ". A digit is wrong: check all thirteen against the article";
     QTest::newRow("typed letter into the full box")
         << Way::Typed << form << 12 << 0 << "A" << form
         << "The box is full: it holds twelve characters";
@@ -657,17 +658,17 @@ void TestForm1::refusalHoldsGenerate_data()
 {
     QTest::addColumn<Way>("way");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("message"); // "" when Generate makes the box's code
+    QTest::addColumn<QString>("held"); // what Generate says; "" when it makes the box's code
 
-    QTest::newRow("pasted, wrong check digit")
-        << Way::CtrlV << "4006381333937"
-        << "4006381333937: the check digit of these twelve is 1, not 7";
-    QTest::newRow("pasted, does not fit") << Way::CtrlV << "EAN13 4006381333931"
-                                          << "19 characters do not fit: the box is full; "
-                                             "\u201CE\u201D is not a digit";
-    QTest::newRow("typed 13th digit, wrong")
-        << Way::Typed << "7"
-        << "8583801010217: the check digit of these twelve is 5, not 7";
+    // What to do next, and not the refusal again, which was said as it happened.
+    const QString pasted = "Nothing made: the paste was refused, and the box holds what it held "
+                           "before. Edit it, or paste the code again. There is no bar code yet";
+    const QString typed = "Nothing made: the check digit typed did not fit the twelve in the box. "
+                          "Correct the digit that is wrong, then press Enter. There is no bar code "
+                          "yet";
+    QTest::newRow("pasted, wrong check digit") << Way::CtrlV << "4006381333937" << pasted;
+    QTest::newRow("pasted, does not fit") << Way::CtrlV << "EAN13 4006381333931" << pasted;
+    QTest::newRow("typed 13th digit, wrong") << Way::Typed << "7" << typed;
     QTest::newRow("typed 13th digit, the check digit") << Way::Typed << "5"
                                                        << "";
 }
@@ -678,7 +679,7 @@ void TestForm1::refusalHoldsGenerate()
 {
     QFETCH(Way, way);
     QFETCH(QString, text);
-    QFETCH(QString, message);
+    QFETCH(QString, held);
 
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -689,12 +690,10 @@ void TestForm1::refusalHoldsGenerate()
     QCOMPARE(box->Text(), std::string("858380101021"));
 
     QTest::keyClick(box, Qt::Key_Return);
-    if (message.isEmpty()) {
+    if (held.isEmpty()) {
         QCOMPARE(form->ean13l->Caption(), std::string("8583801010215"));
         return;
     }
-    const QString held
-        = message + ". The box is as it was: edit it to make its code. There is no bar code yet";
     QCOMPARE(form->ean13l->Caption(), std::string("0000000000000"));
     QVERIFY(ean_bars.empty());
     QCOMPARE(this->message(), held);
@@ -746,11 +745,13 @@ void TestForm1::messageStaysUntilEdited()
     QTest::keyClicks(box, "1");
     QCOMPARE(message(), QString());
     QTest::keyClicks(box, "9");
-    const QString wrong = "8583801010219: the check digit of these twelve is 5, not 9";
-    QCOMPARE(message(), wrong);
+    QCOMPARE(message(),
+        "8583801010219: the check digit of these twelve is 5, not 9. A digit is wrong: check all "
+        "thirteen against the article");
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(message(),
-        wrong + ". The box is as it was: edit it to make its code. There is no bar code yet");
+        "Nothing made: the check digit typed did not fit the twelve in the box. Correct the digit "
+        "that is wrong, then press Enter. There is no bar code yet");
 
     // Generate takes away a message that no edit made: a copy's.
     QTest::keyClick(box, Qt::Key_Backspace);

@@ -211,10 +211,16 @@ void TestInput::refuseTyped_data()
         << false;
     QTest::newRow("13th digit, not the check digit")
         << "400638133393"
-        << "7" << true << "4006381333937: the check digit of these twelve is 1, not 7" << true;
+        << "7" << true
+        << "4006381333937: the check digit of these twelve is 1, not 7. A digit is wrong: check "
+           "all thirteen against the article"
+        << true;
     QTest::newRow("two digits after eleven")
         << "85838010102"
-        << "13" << true << "8583801010213: the check digit of these twelve is 5, not 3" << true;
+        << "13" << true
+        << "8583801010213: the check digit of these twelve is 5, not 3. A digit is wrong: check "
+           "all thirteen against the article"
+        << true;
     QTest::newRow("a digit inside twelve") << "400638133393"
                                            << "1" << false << full << false;
     QTest::newRow("a letter after twelve digits") << "400638133393"

@@ -130,7 +130,7 @@ void TForm1::offerUpcA(const std::u32string& twelve)
 // An edit takes the message away, unless the message is about the text the edit made.
 void TForm1::ean12inChange(TObject*)
 {
-    refused_.clear();
+    heldBack_.clear();
     if (ean12in->text() != messageAbout_) {
         showMessage(QString(), QString());
     }
@@ -150,7 +150,7 @@ void TForm1::ean12inKeyPress(TObject*, std::string& key)
     const bool atEnd = !ean12in->hasSelectedText() && ean12in->cursorPosition() == text.size();
     const input::Refusal refusal = input::refuseTyped(text.toStdU32String(), typed, atEnd);
     if (refusal.wrongCheckDigit) {
-        refused_ = refusal.message;
+        heldBack_ = input::heldBack(true);
     }
     tell(QString::fromStdU32String(refusal.message));
 }
@@ -161,15 +161,15 @@ TPasteAction TForm1::ean12inPaste(TObject*, std::string& text, int room)
     const input::Arrival arrival = input::arrive(u32(text), std::size_t(room));
     switch (arrival.action) {
     case input::Arrival::Keep:
-        refused_ = arrival.message;
+        heldBack_ = input::heldBack(false);
         tell(QString::fromStdU32String(arrival.message));
         return TPasteAction::Refuse;
     case input::Arrival::Insert:
-        refused_.clear();
+        heldBack_.clear();
         text = utf8(arrival.text);
         return TPasteAction::Insert;
     case input::Arrival::Replace:
-        refused_.clear();
+        heldBack_.clear();
         text = utf8(arrival.text);
         // What was made of text that was more than the code is said, and stays with that code.
         if (!arrival.message.empty()) {
@@ -186,12 +186,11 @@ void TForm1::enacngbClick(TObject*)
 {
     const std::string twelve = ean12in->Text();
     std::string code = twelve;
-    const std::string bars = refused_.empty() ? ean13_bars(code) : std::string();
+    const std::string bars = heldBack_.empty() ? ean13_bars(code) : std::string();
     // Anything but twelve digits makes no bar code, nor does the text left in the box by a refusal:
     // the last bar code stays, and the user is told why.
     if (bars.empty()) {
-        const std::u32string why
-            = refused_.empty() ? input::whyNoCode(u32(code)) : input::heldBack(refused_);
+        const std::u32string why = heldBack_.empty() ? input::whyNoCode(u32(code)) : heldBack_;
         tell(QString::fromStdU32String(input::notGenerated(why, barcode_.has_value())));
         return;
     }

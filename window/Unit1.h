@@ -66,9 +66,9 @@ private:
     // The message line's width, as designed; the offer takes its end.
     int messageWidth_ = 0;
 
-    // Why the last thing brought to the box was refused, while the box still holds the text from
-    // before: not what the user meant, so Generate makes nothing of it.
-    std::u32string refused_;
+    // While the box still holds the text from before a refusal, which is not what the user meant:
+    // what Generate says instead of making its code.
+    std::u32string heldBack_;
 };
 
 extern TForm1* Form1;

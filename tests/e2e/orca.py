@@ -329,6 +329,25 @@ def run(orca, env):
     orca.wait_for(r"First twelve digits of the article number text\.",
                   "Escape: the box is heard again")
 
+    # A 13th digit that is not the check digit: the refusal heard once, as it happens, with what to
+    # do; Enter then says what to do next, not the refusal again.
+    xdotool(env, "key", "End")
+    xdotool(env, "type", "7")
+    heard = orca.wait_for(r"notification .*", "Orca speaks the refused 13th digit")
+    if heard:
+        check(heard[1] == "notification 4 0 0 6 3 8 1 3 3 3 9 3 7: the check digit of these "
+              "twelve is 1, not 7. A digit is wrong: check all thirteen against the article.",
+              "the refusal is heard, digit by digit, with what to do: %r" % heard[1])
+    xdotool(env, "key", "Return")
+    heard = orca.wait_for(r"notification .*", "Orca speaks what Enter made of the box")
+    if heard:
+        check(heard[1] == "notification Nothing made: the check digit typed did not fit the "
+              "twelve in the box. Correct the digit that is wrong, then press Enter. The bar code "
+              "shown is still the last one.",
+              "Enter says what to do next: %r" % heard[1])
+        check(not any("check digit of these twelve" in line for line in heard[0]),
+              "the refusal is heard once: %r" % heard[0])
+
 
 if __name__ == "__main__":
     code = main()
