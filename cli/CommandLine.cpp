@@ -6,12 +6,14 @@
 #include "translations/Translations.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <iterator>
 #include <string_view>
@@ -57,11 +59,15 @@ namespace {
     };
 
     class Command {
+        Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
     public:
         explicit Command(const QStringList& arguments)
             : arguments_(arguments)
         {
-            parser_.setApplicationDescription(QStringLiteral(
+            //: The command line's help: keep every line within 79 columns, and the command lines
+            //: (Project1 ...) and the option names as they are.
+            parser_.setApplicationDescription(tr(
                 "Makes EAN-13 bar codes. Without arguments it opens its window; with them it\n"
                 "writes files and opens none.\n"
                 "\n"
@@ -88,7 +94,7 @@ namespace {
             parser_.addOption(copies_);
             parser_.addOption(listStocks_);
             parser_.addPositionalArgument(QStringLiteral("CODE"),
-                QStringLiteral("Twelve digits, or thirteen with their check digit."),
+                tr("Twelve digits, or thirteen with their check digit."),
                 QStringLiteral("[CODE...]"));
         }
 
@@ -117,23 +123,23 @@ namespace {
             const bool fromFile = parser_.isSet(input_);
             const bool toFile = parser_.isSet(output_);
             if (fromFile && !codes.isEmpty()) {
-                return usage(QStringLiteral("give codes as arguments or with -i, not both"));
+                return usage(tr("give codes as arguments or with -i, not both"));
             }
             if (!fromFile && codes.isEmpty()) {
-                return usage(QStringLiteral("no code given"));
+                return usage(tr("no code given"));
             }
             if (toFile && parser_.isSet(directory_)) {
-                return usage(QStringLiteral("-o and -d do not go together"));
+                return usage(tr("-o and -d do not go together"));
             }
             if (parser_.isSet(labels_)) {
                 return labelSheets();
             }
             if (parser_.isSet(start_) || parser_.isSet(copies_)) {
-                return usage(QStringLiteral("--start and --copies go with --labels"));
+                return usage(tr("--start and --copies go with --labels"));
             }
             if (toFile && (fromFile || codes.size() != 1)) {
-                return usage(QStringLiteral("-o writes one code given as an argument; use -d "
-                                            "for several"));
+                return usage(tr("-o writes one code given as an argument; use -d "
+                                "for several"));
             }
             const std::optional<symbol::Type> type = chosenType();
             if (!type) {
@@ -242,7 +248,7 @@ namespace {
             const QString value = parser_.value(option);
             const int n = value.toInt(&ok);
             if (!ok || n < min || n > max) {
-                usage(QStringLiteral("--%1 takes %2, %3 to %4, not '%5'")
+                usage(tr("--%1 takes %2, %3 to %4, not '%5'")
                           .arg(option.names().constFirst(), what)
                           .arg(min)
                           .arg(max)
@@ -258,12 +264,12 @@ namespace {
             const QString name = parser_.value(labels_);
             const labels::Stock* stock = labels::findStock(name);
             if (!stock) {
-                return usage(QStringLiteral("--labels: no stock is named '%1'; --list-stocks "
-                                            "lists them")
+                return usage(tr("--labels: no stock is named '%1'; --list-stocks "
+                                "lists them")
                                  .arg(name));
             }
             if (!parser_.isSet(output_)) {
-                return usage(QStringLiteral("--labels writes one PDF: give -o FILE.pdf"));
+                return usage(tr("--labels writes one PDF: give -o FILE.pdf"));
             }
             const QString output = parser_.value(output_);
             const QString suffix = QFileInfo(output).suffix();
@@ -271,13 +277,13 @@ namespace {
                     && parser_.value(type_).compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
                 || (!parser_.isSet(type_) && output != QLatin1String("-") && !suffix.isEmpty()
                     && suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)) {
-                return usage(QStringLiteral("--labels writes PDF only"));
+                return usage(tr("--labels writes PDF only"));
             }
             labels::Job job;
             job.stock = *stock;
             if (parser_.isSet(start_)) {
-                const std::optional<int> start = number(start_, 1, stock->perSheet(),
-                    QStringLiteral("a label of %1's sheet").arg(stock->name));
+                const std::optional<int> start = number(
+                    start_, 1, stock->perSheet(), tr("a label of %1's sheet").arg(stock->name));
                 if (!start) {
                     return 2;
                 }
@@ -285,7 +291,7 @@ namespace {
             }
             if (parser_.isSet(copies_)) {
                 const std::optional<int> copies
-                    = number(copies_, 1, maxCopies, QStringLiteral("a number of copies"));
+                    = number(copies_, 1, maxCopies, tr("a number of copies"));
                 if (!copies) {
                     return 2;
                 }
@@ -324,8 +330,7 @@ namespace {
         {
             error(message);
             print(stderr,
-                QStringLiteral("Try '%1 --help' for more information.\n")
-                    .arg(QLatin1String(programName)));
+                tr("Try '%1 --help' for more information.\n").arg(QLatin1String(programName)));
             return 2;
         }
 
@@ -336,7 +341,7 @@ namespace {
                 const QString value = parser_.value(type_);
                 const std::optional<symbol::Type> type = symbol::typeOfSuffix(value);
                 if (!type) {
-                    usage(QStringLiteral("-t takes svg, png or pdf, not '%1'").arg(value));
+                    usage(tr("-t takes svg, png or pdf, not '%1'").arg(value));
                 }
                 return type;
             }
@@ -347,8 +352,8 @@ namespace {
             }
             const std::optional<symbol::Type> type = symbol::typeOfSuffix(suffix);
             if (!type) {
-                usage(QStringLiteral("%1: .%2 is none of the types; name the file .svg, .png or "
-                                     ".pdf, or give -t")
+                usage(tr("%1: .%2 is none of the types; name the file .svg, .png or "
+                         ".pdf, or give -t")
                           .arg(output, suffix));
             }
             return type;
@@ -381,7 +386,7 @@ namespace {
                 } else if (!onlyCodes && arg.size() > 1 && arg.startsWith(QLatin1Char('-'))) {
                     i += takesValue(arg) ? 1 : 0;
                 } else {
-                    given.push_back({ QStringLiteral("argument %1").arg(i), arg });
+                    given.push_back({ tr("argument %1").arg(i), arg });
                 }
             }
             return given;
@@ -392,7 +397,7 @@ namespace {
         static bool readCodes(const QString& name, std::vector<Given>& given)
         {
             const bool standardInput = name == QLatin1String("-");
-            const QString shown = standardInput ? QStringLiteral("standard input") : name;
+            const QString shown = standardInput ? tr("standard input") : name;
             QFile file;
             const bool opened = standardInput
                 ? file.open(stdin, QIODevice::ReadOnly)
@@ -414,7 +419,7 @@ namespace {
                 }
             }
             if (given.empty()) {
-                error(shown + QStringLiteral(": no codes in it"));
+                error(tr("%1: no codes in it").arg(shown));
                 return false;
             }
             return true;
@@ -425,19 +430,19 @@ namespace {
         {
             const QFileInfo file(path);
             if (file.isDir()) {
-                return QStringLiteral("is a folder");
+                return tr("is a folder");
             }
             const QFileInfo folder(file.absolutePath());
             if (!folder.exists()) {
-                return QStringLiteral("no such folder");
+                return tr("no such folder");
             }
             if (!folder.isDir()) {
-                return QStringLiteral("%1 is not a folder").arg(file.path());
+                return tr("%1 is not a folder").arg(file.path());
             }
             // The file is written beside itself first, so the folder must take a new file.
             if (::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK | X_OK)
                 != 0) {
-                return QStringLiteral("Permission denied");
+                return qt_error_string(EACCES);
             }
             return {};
         }
@@ -447,7 +452,7 @@ namespace {
             const std::size_t written
                 = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
             if (written != std::size_t(bytes.size()) || std::fflush(stdout) != 0) {
-                error(QStringLiteral("standard output: ") + qt_error_string(errno));
+                error(tr("standard output: %1").arg(qt_error_string(errno)));
                 return 1;
             }
             return 0;
@@ -456,37 +461,34 @@ namespace {
         const QStringList arguments_;
         QCommandLineParser parser_;
         const QCommandLineOption help_ { { QStringLiteral("h"), QStringLiteral("help") },
-            QStringLiteral("Shows this help.") };
+            tr("Shows this help.") };
         const QCommandLineOption version_ { QStringLiteral("version"),
-            QStringLiteral("Shows the program's name and version.") };
+            tr("Shows the program's name and version.") };
         const QCommandLineOption output_ { { QStringLiteral("o"), QStringLiteral("output") },
-            QStringLiteral("Writes the one CODE into FILE; '-' is standard output."),
-            QStringLiteral("FILE") };
+            tr("Writes the one CODE into FILE; '-' is standard output."), QStringLiteral("FILE") };
         const QCommandLineOption type_ { { QStringLiteral("t"), QStringLiteral("type") },
-            QStringLiteral("svg, png or pdf. Default: FILE's extension, else svg."),
-            QStringLiteral("TYPE") };
+            tr("svg, png or pdf. Default: FILE's extension, else svg."), QStringLiteral("TYPE") };
         const QCommandLineOption directory_ { { QStringLiteral("d"), QStringLiteral("directory") },
-            QStringLiteral("Writes each code into DIR/<its 13 digits>.TYPE. Default: the current "
-                           "folder."),
+            tr("Writes each code into DIR/<its 13 digits>.TYPE. Default: the current "
+               "folder."),
             QStringLiteral("DIR") };
         const QCommandLineOption input_ { { QStringLiteral("i"), QStringLiteral("input") },
-            QStringLiteral("Reads the codes from FILE, one a line; blank lines and lines starting "
-                           "with # are skipped. '-' is standard input."),
+            tr("Reads the codes from FILE, one a line; blank lines and lines starting "
+               "with # are skipped. '-' is standard input."),
             QStringLiteral("FILE") };
         const QCommandLineOption labels_ { QStringLiteral("labels"),
-            QStringLiteral("Lays the codes out on sheets of STOCK's labels, one code a label, "
-                           "into the PDF -o names."),
+            tr("Lays the codes out on sheets of STOCK's labels, one code a label, "
+               "into the PDF -o names."),
             QStringLiteral("STOCK") };
         const QCommandLineOption start_ { QStringLiteral("start"),
-            QStringLiteral("Starts on label N of the first sheet, leaving the N-1 before it "
-                           "blank. Default: 1."),
+            tr("Starts on label N of the first sheet, leaving the N-1 before it "
+               "blank. Default: 1."),
             QStringLiteral("N") };
         const QCommandLineOption copies_ { QStringLiteral("copies"),
-            QStringLiteral("N labels of each code, side by side. Default: 1."),
-            QStringLiteral("N") };
+            tr("N labels of each code, side by side. Default: 1."), QStringLiteral("N") };
         const QCommandLineOption listStocks_ { QStringLiteral("list-stocks"),
-            QStringLiteral("Lists the label stocks: name, page, columns x rows, label size and "
-                           "the products each fits.") };
+            tr("Lists the label stocks: name, page, columns x rows, label size and "
+               "the products each fits.") };
     };
 
 } // namespace

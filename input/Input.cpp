@@ -3,6 +3,7 @@
 #include "encoding/ean13_utl.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QString>
 
@@ -13,6 +14,15 @@
 namespace input {
 
 namespace {
+
+    // The messages' translations are found under this context.
+    struct Input {
+        Q_DECLARE_TR_FUNCTIONS(Input)
+    };
+
+    std::u32string u32(const QString& text) { return text.toStdU32String(); }
+    QString qs(const std::u32string& text) { return QString::fromStdU32String(text); }
+    QString qs(char32_t c) { return QString::fromUcs4(&c, 1); }
 
     // White space, format and control characters: invisible in the box, so named in a message.
     bool isInvisible(char32_t c)
@@ -29,28 +39,16 @@ namespace {
         return std::all_of(text.begin(), text.end(), isAsciiDigit);
     }
 
-    std::u32string ascii(const std::string& text)
+    QString quoted(const QString& text)
     {
-        return std::u32string(text.begin(), text.end());
+        //: Quotation marks around a character or a piece of text named in a message.
+        return Input::tr("\u201C%1\u201D").arg(text);
     }
+    QString quoted(char32_t c) { return quoted(qs(c)); }
 
-    std::u32string number(std::size_t n) { return ascii(std::to_string(n)); }
-
-    std::u32string count(std::size_t n, const char32_t* one, const char32_t* many)
+    QString codePoint(char32_t c)
     {
-        return number(n) + U" " + (n == 1 ? one : many);
-    }
-
-    std::u32string quoted(char32_t c) { return U"\u201C" + std::u32string(1, c) + U"\u201D"; }
-
-    std::u32string codePoint(char32_t c)
-    {
-        const char hex[] = "0123456789ABCDEF";
-        std::string digits;
-        for (unsigned long v = c; v != 0 || digits.size() < 4; v /= 16) {
-            digits.insert(digits.begin(), hex[v % 16]);
-        }
-        return U"U+" + ascii(digits);
+        return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
     }
 
     // The check digit of twelve digits 0-9, as the encoding works it out.
@@ -59,24 +57,30 @@ namespace {
         return char32_t(ean13_check(std::string(twelve.begin(), twelve.begin() + codeLength))[0]);
     }
 
-    std::u32string wrongCheckDigit(const std::u32string& thirteen)
+    QString wrongCheckDigit(const std::u32string& thirteen)
     {
-        return thirteen + U": the check digit of these twelve is " + checkDigit(thirteen)
-            + U", not " + thirteen.back();
+        return Input::tr("%1: the check digit of these twelve is %2, not %3")
+            .arg(qs(thirteen), qs(checkDigit(thirteen)), qs(thirteen.back()));
     }
 
-    std::u32string doesNotFit(std::size_t n, bool digits, std::size_t room)
+    QString doesNotFit(std::size_t n, bool digits, std::size_t room)
     {
-        std::u32string message
-            = digits ? count(n, U"digit", U"digits") : count(n, U"character", U"characters");
-        message += n == 1 ? U" does not fit: " : U" do not fit: ";
+        const int count = int(n);
         if (room == 0) {
-            return message + U"the box is full";
+            return digits
+                ? Input::tr("%n digit(s) do not fit: the box is full", nullptr, count)
+                : Input::tr("%n character(s) do not fit: the box is full", nullptr, count);
         }
         if (room >= codeLength) {
-            return message + U"the box holds twelve";
+            return digits
+                ? Input::tr("%n digit(s) do not fit: the box holds twelve", nullptr, count)
+                : Input::tr("%n character(s) do not fit: the box holds twelve", nullptr, count);
         }
-        return message + U"the box has room for " + number(room) + U" more";
+        return (digits
+                ? Input::tr("%n digit(s) do not fit: the box has room for %1 more", nullptr, count)
+                : Input::tr(
+                    "%n character(s) do not fit: the box has room for %1 more", nullptr, count))
+            .arg(room);
     }
 
     // What a paste is read as: the text without what it is cleaned of, every digit 0-9.
@@ -88,10 +92,10 @@ namespace {
         return asciiDigits(kept);
     }
 
-    std::u32string wrongLength(std::size_t digits)
+    QString wrongLength(std::size_t digits)
     {
-        return count(digits, U"digit", U"digits")
-            + U": a code has twelve, or thirteen with its check digit";
+        return Input::tr("%n digit(s): a code has twelve, or thirteen with its check digit",
+            nullptr, int(digits));
     }
 
     std::u32string trimmed(const std::u32string& text)
@@ -102,13 +106,11 @@ namespace {
         return std::u32string(first, last.base());
     }
 
-    std::u32string notADigit(const std::u32string& text)
+    QString notADigit(const std::u32string& text)
     {
         const auto other = std::find_if_not(text.begin(), text.end(), isAsciiDigit);
-        return other == text.end() ? std::u32string() : quoted(*other) + U" is not a digit";
+        return other == text.end() ? QString() : Input::tr("%1 is not a digit").arg(quoted(*other));
     }
-
-    std::u32string quoted(const std::u32string& text) { return U"\u201C" + text + U"\u201D"; }
 
     // A number as a spreadsheet shows a long one, 4.00638E+12: its last digits are gone.
     bool isRounded(const std::u32string& text)
@@ -136,16 +138,16 @@ namespace {
     struct Whole {
         enum Kind { Code, Refused, NotWhole } kind;
         std::u32string code;
-        std::u32string message;
+        QString message;
     };
 
     Whole readWhole(const std::u32string& text)
     {
         if (isRounded(trimmed(text))) {
             return { Whole::Refused, {},
-                asciiDigits(trimmed(text))
-                    + U" is a number a spreadsheet has rounded: its last digits are lost. Format "
-                      U"the column as text, then copy the code again" };
+                Input::tr("%1 is a number a spreadsheet has rounded: its last digits are lost. "
+                          "Format the column as text, then copy the code again")
+                    .arg(qs(asciiDigits(trimmed(text)))) };
         }
         const std::u32string kept = cleaned(text);
         static const QRegularExpression isbn(QStringLiteral("^(ISBN(10)?:?)?(\\d{9}[\\dX])$"),
@@ -156,12 +158,14 @@ namespace {
             const std::u32string nine = ten.substr(0, 9);
             if (isbnCheckDigit(nine) != ten.back()) {
                 return { Whole::Refused, {},
-                    ten + U": the ISBN-10 check digit of these nine is " + isbnCheckDigit(nine)
-                        + U", not " + ten.back() };
+                    Input::tr("%1: the ISBN-10 check digit of these nine is %2, not %3")
+                        .arg(qs(ten), qs(isbnCheckDigit(nine)), qs(ten.back())) };
             }
             const std::u32string twelve = U"978" + nine;
-            return { Whole::Code, twelve,
-                U"ISBN-10 " + ten + U" is EAN-13 " + twelve + checkDigit(twelve) };
+            return {
+                Whole::Code, twelve,
+                Input::tr("ISBN-10 %1 is EAN-13 %2").arg(qs(ten), qs(twelve + checkDigit(twelve)))
+            };
         }
 
         // One run of digits, and nothing else that is a digit: the code, with what was left out.
@@ -182,16 +186,18 @@ namespace {
             return { Whole::Refused, {}, wrongCheckDigit(digits) };
         }
         // Twelve digits make the code of the twelve, and may also be read as a UPC-A number.
-        const std::u32string upc = digits.size() == codeLength ? alsoUpcA(digits) : U"";
-        std::u32string leftOut;
-        if (!before.empty() || !after.empty()) {
-            leftOut = U"Left out of the code: "
-                + (before.empty()       ? quoted(after)
-                        : after.empty() ? quoted(before)
-                                        : quoted(before) + U" and " + quoted(after));
+        const QString upc = digits.size() == codeLength ? qs(alsoUpcA(digits)) : QString();
+        QString leftOut;
+        if (!before.empty() && !after.empty()) {
+            leftOut = Input::tr("Left out of the code: %1 and %2")
+                          .arg(quoted(qs(before)), quoted(qs(after)));
+        } else if (!before.empty() || !after.empty()) {
+            leftOut = Input::tr("Left out of the code: %1").arg(quoted(qs(before + after)));
         }
         return { Whole::Code, digits.substr(0, codeLength),
-            leftOut.empty() || upc.empty() ? leftOut + upc : leftOut + U"; " + upc };
+            leftOut.isEmpty() || upc.isEmpty() ? leftOut + upc
+                                               //: Two notes on one code, one after the other.
+                                               : Input::tr("%1; %2").arg(leftOut, upc) };
     }
 
 } // namespace
@@ -222,24 +228,24 @@ std::u32string typed(const std::u32string& key) { return cleaned(key); }
 Arrival arrive(const std::u32string& text, std::size_t room)
 {
     if (text.empty()) {
-        return { Arrival::Keep, {}, U"Nothing to paste" };
+        return { Arrival::Keep, {}, u32(Input::tr("Nothing to paste")) };
     }
     const std::u32string kept = cleaned(text);
     if (kept.empty()) {
-        return { Arrival::Keep, {}, U"Nothing to paste but spaces or dashes" };
+        return { Arrival::Keep, {}, u32(Input::tr("Nothing to paste but spaces or dashes")) };
     }
     const Whole whole = readWhole(text);
     switch (whole.kind) {
     case Whole::Code:
-        return { Arrival::Replace, whole.code, whole.message };
+        return { Arrival::Replace, whole.code, u32(whole.message) };
     case Whole::Refused:
-        return { Arrival::Keep, {}, whole.message };
+        return { Arrival::Keep, {}, u32(whole.message) };
     case Whole::NotWhole:
         break;
     }
     if (allAsciiDigits(kept)) {
         if (kept.size() > room) {
-            return { Arrival::Keep, {}, doesNotFit(kept.size(), true, room) };
+            return { Arrival::Keep, {}, u32(doesNotFit(kept.size(), true, room)) };
         }
         return { Arrival::Insert, kept, {} };
     }
@@ -248,7 +254,7 @@ Arrival arrive(const std::u32string& text, std::size_t room)
     const std::u32string asItIs = asciiDigits(trimmed(text));
     if (asItIs.size() > room) {
         return { Arrival::Keep, {},
-            doesNotFit(asItIs.size(), false, room) + U"; " + notADigit(kept) };
+            u32(Input::tr("%1; %2").arg(doesNotFit(asItIs.size(), false, room), notADigit(kept))) };
     }
     return { Arrival::Insert, asItIs, {} };
 }
@@ -258,14 +264,14 @@ Reading readCode(const std::u32string& text)
     const Whole whole = readWhole(text);
     switch (whole.kind) {
     case Whole::Code:
-        return { whole.code, whole.message };
+        return { whole.code, u32(whole.message) };
     case Whole::Refused:
-        return { {}, whole.message };
+        return { {}, u32(whole.message) };
     case Whole::NotWhole:
         break;
     }
     const std::u32string kept = cleaned(text);
-    return { {}, allAsciiDigits(kept) ? wrongLength(kept.size()) : notADigit(kept) };
+    return { {}, u32(allAsciiDigits(kept) ? wrongLength(kept.size()) : notADigit(kept)) };
 }
 
 std::u32string upcA(const std::u32string& twelve)
@@ -285,7 +291,8 @@ std::u32string alsoUpcA(const std::u32string& twelve)
     if (upcA(twelve).empty()) {
         return {};
     }
-    return twelve + U" is also a whole UPC-A number, whose EAN-13 is 0" + twelve;
+    return u32(Input::tr("%1 is also a whole UPC-A number, whose EAN-13 is %2")
+                   .arg(qs(twelve), QLatin1Char('0') + qs(twelve)));
 }
 
 Refusal refuseTyped(const std::u32string& box, const std::u32string& typed, bool atEnd)
@@ -293,54 +300,56 @@ Refusal refuseTyped(const std::u32string& box, const std::u32string& typed, bool
     const std::u32string code = box + typed;
     if (atEnd && code.size() == codeLength + 1 && allAsciiDigits(code)) {
         if (checkDigit(code) != code.back()) {
-            return { wrongCheckDigit(code)
-                    + U". A digit is wrong: check all thirteen against the article",
+            return { u32(Input::tr("%1. A digit is wrong: check all thirteen against the article")
+                             .arg(wrongCheckDigit(code))),
                 true };
         }
-        return { U"The box takes the first twelve digits; the check digit, "
-                + std::u32string(1, code.back()) + U", is worked out",
+        return { u32(Input::tr("The box takes the first twelve digits; the check digit, %1, is "
+                               "worked out")
+                         .arg(qs(code.back()))),
             false };
     }
-    return { U"The box is full: it holds twelve characters", false };
+    return { u32(Input::tr("The box is full: it holds twelve characters")), false };
 }
 
 std::u32string whyNoCode(const std::u32string& text)
 {
     if (text.empty()) {
-        return U"The box is empty: twelve digits are needed";
+        return u32(Input::tr("The box is empty: twelve digits are needed"));
     }
     const auto other = std::find_if_not(text.begin(), text.end(), isAsciiDigit);
     if (other == text.end()) {
         return text.size() == codeLength
             ? U""
-            : count(text.size(), U"digit", U"digits") + U": twelve are needed";
+            : u32(Input::tr("%n digit(s): twelve are needed", nullptr, int(text.size())));
     }
     if (*other == U' ') {
-        return U"A space is not a digit";
+        return u32(Input::tr("A space is not a digit"));
     }
     if (isInvisible(*other)) {
-        return U"An invisible character, " + codePoint(*other) + U", is not a digit";
+        return u32(Input::tr("An invisible character, %1, is not a digit").arg(codePoint(*other)));
     }
     if (digitValue(*other) >= 0) {
-        return quoted(*other) + U" is not a digit 0\u20139";
+        return u32(Input::tr("%1 is not a digit 0\u20139").arg(quoted(*other)));
     }
-    return quoted(*other) + U" is not a digit";
+    return u32(notADigit(text));
 }
 
 std::u32string heldBack(bool typed)
 {
-    return typed
-        ? U"Nothing made: the check digit typed did not fit the twelve in the box. Correct "
-          U"the digit that is wrong, then press Enter"
-        : U"Nothing made: the paste was refused, and the box holds what it held before. "
-          U"Edit it, or paste the code again";
+    return u32(typed
+            ? Input::tr("Nothing made: the check digit typed did not fit the twelve in the "
+                        "box. Correct the digit that is wrong, then press Enter")
+            : Input::tr("Nothing made: the paste was refused, and the box holds what it "
+                        "held before. Edit it, or paste the code again"));
 }
 
 std::u32string notGenerated(const std::u32string& why, bool barcodeShown)
 {
-    return why + U". "
-        + (barcodeShown ? U"The bar code shown is still the last one"
-                        : U"There is no bar code yet");
+    //: Why Generate check made nothing, then what the window shows.
+    return u32(Input::tr("%1. %2").arg(qs(why),
+        barcodeShown ? Input::tr("The bar code shown is still the last one")
+                     : Input::tr("There is no bar code yet")));
 }
 
 } // namespace input

@@ -1,6 +1,8 @@
 #include "Sheet.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -32,7 +34,15 @@ namespace {
         return known[module] = symbol::printedHeight(module);
     }
 
-    QString percent(int module) { return QString::number(100.0 * module / nominalModule, 'f', 1); }
+    // The messages' translations are found under this context.
+    struct Labels {
+        Q_DECLARE_TR_FUNCTIONS(Labels)
+    };
+
+    QString percent(int module)
+    {
+        return QLocale().toString(100.0 * module / nominalModule, 'f', 1);
+    }
 
 } // namespace
 
@@ -58,12 +68,13 @@ Fit fit(const Stock& stock)
 
 QString describe(const Fit& fit)
 {
-    const QString module = QString::number(fit.module / double(unitsPerMm), 'f', 3);
+    const double module = fit.module / double(unitsPerMm);
     if (fit.module == nominalModule) {
-        return QStringLiteral("the nominal size, %1 mm a module").arg(module.left(4));
+        return Labels::tr("the nominal size, %1 mm a module")
+            .arg(QLocale().toString(module, 'f', 2));
     }
-    return QStringLiteral("%1 % of the nominal size, %2 mm a module")
-        .arg(percent(fit.module), module);
+    return Labels::tr("%1 % of the nominal size, %2 mm a module")
+        .arg(percent(fit.module), QLocale().toString(module, 'f', 3));
 }
 
 QPageSize pageSizeOf(const Stock& stock)
@@ -90,24 +101,25 @@ Layout layOut(const Job& job)
     }
     layout.fit = fit(stock);
     if (layout.fit.module == 0) {
-        layout.error = QStringLiteral("the labels are %1 \u00d7 %2 mm; a bar code needs at least "
-                                      "%3 \u00d7 %4 mm, even at 80 % of its nominal size "
-                                      "(0.264 mm a module)")
+        layout.error = Labels::tr("the labels are %1 \u00d7 %2 mm; a bar code needs at least "
+                                  "%3 \u00d7 %4 mm, even at %5 % of its nominal size (%6 mm a "
+                                  "module)")
                            .arg(mm(stock.label.width()), mm(stock.label.height()),
-                               QString::number(layout.fit.needs.width(), 'f', 2),
-                               QString::number(layout.fit.needs.height(), 'f', 2));
+                               QLocale().toString(layout.fit.needs.width(), 'f', 2),
+                               QLocale().toString(layout.fit.needs.height(), 'f', 2),
+                               QLocale().toString(80), QLocale().toString(0.264, 'f', 3));
         return layout;
     }
     if (job.codes.empty()) {
-        layout.error = QStringLiteral("no codes");
+        layout.error = Labels::tr("no codes");
         return layout;
     }
     if (job.copies < 1) {
-        layout.error = QStringLiteral("copies must be 1 or more");
+        layout.error = Labels::tr("copies must be 1 or more");
         return layout;
     }
     if (job.first < 1 || job.first > stock.perSheet()) {
-        layout.error = QStringLiteral("the first label must be one of the sheet's 1 to %1")
+        layout.error = Labels::tr("the first label must be one of the sheet's 1 to %1")
                            .arg(stock.perSheet());
         return layout;
     }
@@ -133,7 +145,7 @@ Layout layOut(const Job& job)
         }
     }
     if (int(layout.outside.size()) == stock.perSheet()) {
-        layout.error = QStringLiteral("no label of the sheet lies within the printable area");
+        layout.error = Labels::tr("no label of the sheet lies within the printable area");
         return layout;
     }
 
@@ -167,7 +179,8 @@ QString labelList(const std::vector<int>& labels)
         return numbers.join(QString());
     }
     const QString last = numbers.takeLast();
-    return numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    //: The last of a list of label numbers: "1, 2 and 3".
+    return Labels::tr("%1 and %2").arg(numbers.join(Labels::tr(", ")), last);
 }
 
 void paintPage(QPainter& painter, const Job& job, const Layout& layout, int page)

@@ -1,10 +1,18 @@
 #include "Stocks.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 namespace labels {
 
 namespace {
 
     constexpr double in = 25.4; // mm
+
+    // The messages' translations are found under this context.
+    struct Labels {
+        Q_DECLARE_TR_FUNCTIONS(Labels)
+    };
 
     struct Row {
         const char* name;
@@ -69,12 +77,16 @@ namespace {
 // Up to two decimals, none that are zeros: 63.5, 66.68, 70.
 QString mm(double value)
 {
-    QString text = QString::number(value, 'f', 2);
-    while (text.endsWith(QLatin1Char('0'))) {
-        text.chop(1);
+    // As the user's language writes numbers.
+    const QLocale locale;
+    QString text = locale.toString(value, 'f', 2);
+    const QString zero = locale.zeroDigit();
+    const QString point = locale.decimalPoint();
+    while (text.endsWith(zero)) {
+        text.chop(zero.size());
     }
-    if (text.endsWith(QLatin1Char('.'))) {
-        text.chop(1);
+    if (text.endsWith(point)) {
+        text.chop(point.size());
     }
     return text;
 }
@@ -102,7 +114,7 @@ QString pageName(Page page)
     case Page::Custom:
         break;
     }
-    return QStringLiteral("custom");
+    return Labels::tr("custom");
 }
 
 const std::vector<Stock>& stocks()
@@ -142,30 +154,30 @@ QString whyNotAStock(const Stock& s)
     // A hundredth of a millimetre is as close as the figures are given.
     constexpr double slack = 0.005;
     if (s.columns < 1 || s.rows < 1) {
-        return QStringLiteral("a sheet needs at least one column and one row of labels");
+        return Labels::tr("a sheet needs at least one column and one row of labels");
     }
     if (s.label.width() <= 0 || s.label.height() <= 0) {
-        return QStringLiteral("a label needs a width and a height");
+        return Labels::tr("a label needs a width and a height");
     }
     if (s.margin.x() < 0 || s.margin.y() < 0) {
-        return QStringLiteral("the margins cannot be less than nothing");
+        return Labels::tr("the margins cannot be less than nothing");
     }
     if (s.columns > 1 && s.pitch.width() + slack < s.label.width()) {
-        return QStringLiteral("the pitch across (%1 mm) is less than a label's width (%2 mm)")
+        return Labels::tr("the pitch across (%1 mm) is less than a label's width (%2 mm)")
             .arg(mm(s.pitch.width()), mm(s.label.width()));
     }
     if (s.rows > 1 && s.pitch.height() + slack < s.label.height()) {
-        return QStringLiteral("the pitch down (%1 mm) is less than a label's height (%2 mm)")
+        return Labels::tr("the pitch down (%1 mm) is less than a label's height (%2 mm)")
             .arg(mm(s.pitch.height()), mm(s.label.height()));
     }
     const double right = s.margin.x() + (s.columns - 1) * s.pitch.width() + s.label.width();
     const double bottom = s.margin.y() + (s.rows - 1) * s.pitch.height() + s.label.height();
     if (right > s.pageSize.width() + slack) {
-        return QStringLiteral("the labels reach %1 mm across a page %2 mm wide")
+        return Labels::tr("the labels reach %1 mm across a page %2 mm wide")
             .arg(mm(right), mm(s.pageSize.width()));
     }
     if (bottom > s.pageSize.height() + slack) {
-        return QStringLiteral("the labels reach %1 mm down a page %2 mm tall")
+        return Labels::tr("the labels reach %1 mm down a page %2 mm tall")
             .arg(mm(bottom), mm(s.pageSize.height()));
     }
     return {};
@@ -173,10 +185,11 @@ QString whyNotAStock(const Stock& s)
 
 QString describe(const Stock& s)
 {
-    return QStringLiteral("%1, %2 \u00d7 %3, %4 \u00d7 %5 mm")
-        .arg(s.page == Page::Custom ? QStringLiteral("%1 \u00d7 %2 mm")
-                                          .arg(mm(s.pageSize.width()), mm(s.pageSize.height()))
-                                    : pageName(s.page))
+    //: A label stock: its page, columns x rows, and the label's width x height.
+    return Labels::tr("%1, %2 \u00d7 %3, %4 \u00d7 %5 mm")
+        .arg(s.page == Page::Custom
+                ? Labels::tr("%1 \u00d7 %2 mm").arg(mm(s.pageSize.width()), mm(s.pageSize.height()))
+                : pageName(s.page))
         .arg(s.columns)
         .arg(s.rows)
         .arg(mm(s.label.width()), mm(s.label.height()));

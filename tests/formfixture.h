@@ -2,6 +2,7 @@
 #define FORMFIXTURE_H
 
 #include "testcodes.h"
+#include "translations/Translations.h"
 #include "window/Unit1.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,9 @@ class FormFixture {
 protected:
     void openForm()
     {
+        // The program's texts as it shows them (English here, with its plural forms), once.
+        static const bool translated = (translations::install(), true);
+        Q_UNUSED(translated);
         // Program-wide state: every test starts as the program does.
         ean_bars.clear();
         form = std::make_unique<TForm1>();

@@ -2,6 +2,7 @@
 // decision, and the messages. Check digits are the standard's worked ones (testcodes.h), ISBN-10
 // and UPC-A check digits worked by hand.
 #include "input/Input.h"
+#include "translations/Translations.h"
 
 #include <QTest>
 
@@ -16,6 +17,8 @@ class TestInput : public QObject {
     Q_OBJECT
 
 private slots:
+    // The messages in English as the program shows them, with their plural forms.
+    void initTestCase() { translations::install(); }
     void arrive_data();
     void arrive();
     void refuseTyped_data();
@@ -378,5 +381,5 @@ void TestInput::upcA()
                       : twelve + " is also a whole UPC-A number, whose EAN-13 is 0" + twelve);
 }
 
-QTEST_APPLESS_MAIN(TestInput)
+QTEST_GUILESS_MAIN(TestInput)
 #include "tst_input.moc"

@@ -7,20 +7,29 @@
 
 namespace translations {
 
-void install()
-{
-    const QLocale locale;
-    // Kept for the life of the application, which holds them.
-    for (const auto& [name, folder] :
-        { std::pair { "qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath) },
-            std::pair { "ean13", QStringLiteral(":/i18n") } }) {
+namespace {
+
+    // Installs the first catalog of name that loads, for the locale or else in fallback; kept for
+    // the life of the application, which holds it.
+    void installFirst(const QString& name, const QString& folder, const QString& fallback)
+    {
         auto* translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(locale, QLatin1String(name), QStringLiteral("_"), folder)) {
+        if (translator->load(QLocale(), name, QStringLiteral("_"), folder)
+            || (!fallback.isEmpty() && translator->load(fallback, folder))) {
             QCoreApplication::installTranslator(translator);
         } else {
             delete translator;
         }
     }
+
+} // namespace
+
+void install()
+{
+    installFirst(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath), {});
+    // The English texts are the source texts, but for their plural forms: where no language of
+    // the program's matches, the English catalog gives those.
+    installFirst(QStringLiteral("ean13"), QStringLiteral(":/i18n"), QStringLiteral("ean13_en"));
 }
 
 } // namespace translations
