@@ -2,6 +2,7 @@
 #define FORMFIXTURE_H
 
 #include "testcodes.h"
+#include "translations/Translations.h"
 #include "window/Unit1.h"
 
 #include <QAbstractButton>
@@ -22,7 +23,10 @@ class FormFixture {
 protected:
     void openForm()
     {
-        // Program-wide state: every test starts as the program does.
+        // Program-wide state: every test starts as the program does, in the language its
+        // environment gives (English, with its plural forms, unless a test's entry says otherwise).
+        static const bool translated = (translations::install(), true);
+        Q_UNUSED(translated);
         ean_bars.clear();
         form = std::make_unique<TForm1>();
         form->show();

@@ -5,21 +5,43 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <functional>
+
 namespace translations {
+
+namespace {
+
+    // Installs the translator that load fills; kept for the life of the application, which holds
+    // it.
+    bool installFrom(const std::function<bool(QTranslator&)>& load)
+    {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (!load(*translator)) {
+            delete translator;
+            return false;
+        }
+        QCoreApplication::installTranslator(translator);
+        return true;
+    }
+
+} // namespace
 
 void install()
 {
     const QLocale locale;
-    // Kept for the life of the application, which holds them.
-    for (const auto& [name, folder] :
-        { std::pair { "qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath) },
-            std::pair { "ean13", QStringLiteral(":/i18n") } }) {
-        auto* translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(locale, QLatin1String(name), QStringLiteral("_"), folder)) {
-            QCoreApplication::installTranslator(translator);
-        } else {
-            delete translator;
-        }
+    const auto forLocale = [&locale](const QString& name, const QString& folder) {
+        return [&locale, name, folder](QTranslator& translator) {
+            return translator.load(locale, name, QStringLiteral("_"), folder);
+        };
+    };
+    installFrom(
+        forLocale(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    // The program's English holds only its plural forms ("1 label", "2 labels"): where no
+    // language matches, the C locale too.
+    if (!installFrom(forLocale(QStringLiteral("ean13"), QStringLiteral(":/i18n")))) {
+        installFrom([](QTranslator& translator) {
+            return translator.load(QStringLiteral(":/i18n/ean13_en.qm"));
+        });
     }
 }
 

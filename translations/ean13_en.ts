@@ -1,0 +1,90 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>LabelsDialog</name>
+    <message numerus="yes">
+        <source>and %n more line(s).</source>
+        <extracomment>After the first six lines that are no code: how many more there are</extracomment>
+        <translation>
+            <numerusform>and %n more line.</numerusform>
+            <numerusform>and %n more lines.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n label(s)</source>
+        <comment>on sheets</comment>
+        <extracomment>The count of labels in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
+        <translation>
+            <numerusform>%n label</numerusform>
+            <numerusform>%n labels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s)</source>
+        <comment>labels on</comment>
+        <extracomment>The count of sheets in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
+        <translation>
+            <numerusform>%n sheet</numerusform>
+            <numerusform>%n sheets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s)</source>
+        <comment>a PDF has</comment>
+        <extracomment>The count of sheets a PDF has: &quot;A PDF has them all (2 sheets).&quot;</extracomment>
+        <translation>
+            <numerusform>%n sheet</numerusform>
+            <numerusform>%n sheets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer&apos;s printable area. A PDF has them all (%3).</source>
+        <extracomment>%1 is the printer, %2 the labels left blank (&quot;1, 2, 3 and 22&quot;), whose count chooses the form; %3 the sheets a PDF has (&quot;2 sheets&quot;)</extracomment>
+        <translation>
+            <numerusform>Printed on %1, label %2 of each sheet is left blank: the bar code would fall outside the printer&apos;s printable area. A PDF has them all (%3).</numerusform>
+            <numerusform>Printed on %1, labels %2 of each sheet are left blank: the bar code would fall outside the printer&apos;s printable area. A PDF has them all (%3).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more line(s) read so.</source>
+        <extracomment>After the first six lines read as something other than typed: how many more</extracomment>
+        <translation>
+            <numerusform>and %n more line read so.</numerusform>
+            <numerusform>and %n more lines read so.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of %n page(s)</source>
+        <extracomment>After the preview&apos;s page field: &quot;Page: [1] of 2 pages&quot;</extracomment>
+        <translation>
+            <numerusform>of %n page</numerusform>
+            <numerusform>of %n pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On %1, label(s) %2 of each sheet would have the bar code partly outside the printable area: they are left blank, and the codes go on the labels after them. Print?</source>
+        <extracomment>Asked before printing: %1 is the printer, %2 the labels (&quot;1, 2, 3 and 22&quot;), whose count chooses the form</extracomment>
+        <translation>
+            <numerusform>On %1, label %2 of each sheet would have the bar code partly outside the printable area: they are left blank, and the codes go on the labels after them. Print?</numerusform>
+            <numerusform>On %1, labels %2 of each sheet would have the bar code partly outside the printable area: they are left blank, and the codes go on the labels after them. Print?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n sheet(s) to %1.</source>
+        <extracomment>In the status once printed: %1 is the printer, or the file printed to</extracomment>
+        <translation>
+            <numerusform>Sent %n sheet to %1.</numerusform>
+            <numerusform>Sent %n sheets to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n sheet(s) as %1.</source>
+        <extracomment>In the status once saved: %1 is the file</extracomment>
+        <translation>
+            <numerusform>Saved %n sheet as %1.</numerusform>
+            <numerusform>Saved %n sheets as %1.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
