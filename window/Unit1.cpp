@@ -49,6 +49,11 @@ TForm1::TForm1(QWidget* parent)
     setLayoutDirection(Qt::LeftToRight);
     msgl->setLayoutDirection(QGuiApplication::layoutDirection());
     upcb->setLayoutDirection(QGuiApplication::layoutDirection());
+    // A label aligns its text by the text's first letters; the line keeps the language's side
+    // whatever a message starts with (a file's path, a code, a text not yet translated).
+    if (QGuiApplication::isRightToLeft()) {
+        msgl->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+    }
     gestures_ = new BarcodeGestures(*this);
     addKeyboardMenus(*this);
     ean12in->OnKeyPress
