@@ -10,6 +10,7 @@
 #include "pixels.h"
 #include "testcodes.h"
 #include "window/Gestures.h"
+#include "window/LabelsDialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -480,7 +481,8 @@ QStringList TestLanguages::misfits(const QString& what)
 // The window keeps its designed geometry and reads left to right in every language: the box, the
 // label and the drawing are never mirrored, and the bar code is drawn pixel for pixel as under a
 // left-to-right language. Only the message line runs in the language's direction, its text
-// against its right end under a right-to-left language.
+// against its right end under a right-to-left language; and the labels dialog, but for its preview
+// of the sheets.
 void TestLanguages::rightToLeft()
 {
     const bool rtl = QLocale().textDirection() == Qt::RightToLeft;
@@ -538,6 +540,16 @@ void TestLanguages::rightToLeft()
     QGuiApplication::setLayoutDirection(direction);
     QVERIFY2(same(leftToRight, window, window.rect()),
         qPrintable(difference(leftToRight, window, window.rect())));
+
+    // The labels dialog reads the language's way; its picture of the sheets never does.
+    form->gestures()->printLabels();
+    LabelsDialog* labels = form->gestures()->labelsDialog();
+    QVERIFY(labels);
+    QCOMPARE(labels->layoutDirection(), direction);
+    auto* preview = labels->findChild<QWidget*>(QStringLiteral("preview"));
+    QVERIFY(preview);
+    QCOMPARE(preview->layoutDirection(), Qt::LeftToRight);
+    labels->reject();
 }
 
 QTEST_MAIN(TestLanguages)
