@@ -23,10 +23,8 @@ class FormFixture {
 protected:
     void openForm()
     {
-        // The program's texts as it shows them (English here, with its plural forms), once.
-        static const bool translated = (translations::install(), true);
-        Q_UNUSED(translated);
         // Program-wide state: every test starts as the program does.
+        installTranslations();
         ean_bars.clear();
         form = std::make_unique<TForm1>();
         form->show();
@@ -34,6 +32,14 @@ protected:
     }
 
     void closeForm() { form.reset(); }
+
+    // The translations the program installs for the language of its environment (English, with
+    // its plural forms, unless a test's entry says otherwise); once a run, as the program does.
+    static void installTranslations()
+    {
+        static const bool installed = (translations::install(), true);
+        Q_UNUSED(installed);
+    }
 
     void generate(const QString& text)
     {

@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -81,6 +82,7 @@ protected:
 
 // The drawn bar code, over the area it is drawn on, named by its digits.
 class BarcodeImage : public Part {
+    Q_DECLARE_TR_FUNCTIONS(BarcodeImage)
 public:
     using Part::Part;
 
@@ -89,16 +91,24 @@ public:
         const bool made = form_ && form_->barcode();
         switch (t) {
         case QAccessible::Name:
-            return made ? QStringLiteral("EAN-13 bar code ")
-                    + digitByDigit(QString::fromStdString(form_->barcode()->digits))
-                        : QStringLiteral("No EAN-13 bar code yet");
+            if (made) {
+                //: The drawn bar code's name for a screen reader; %1 is its 13 digits
+                return tr("EAN-13 bar code %1")
+                    .arg(digitByDigit(QString::fromStdString(form_->barcode()->digits)));
+            }
+            //: The drawn bar code's name for a screen reader before the first code
+            return tr("No EAN-13 bar code yet");
         case QAccessible::Description:
-            return made
-                ? QStringLiteral("Ctrl+C copies it on the Generate check button, and in the "
-                                 "input box when nothing is selected there (with text selected "
-                                 "it copies the text); so does the bar code menu: the Menu key "
-                                 "or Shift+F10")
-                : QStringLiteral("Generate check makes one from the twelve digits typed");
+            if (made) {
+                //: The drawn bar code's description for a screen reader: how to copy it;
+                //: "Generate check" is the button's caption, the Menu key the keyboard's
+                return tr("Ctrl+C copies it on the Generate check button, and in the input box "
+                          "when nothing is selected there (with text selected it copies the "
+                          "text); so does the bar code menu: the Menu key or Shift+F10");
+            }
+            //: The drawn bar code's description before the first code; "Generate check" is the
+            //: button's caption
+            return tr("Generate check makes one from the twelve digits typed");
         default:
             return {};
         }
@@ -192,7 +202,11 @@ public:
         send(image_, QAccessible::NameChanged);
         send(image_, QAccessible::DescriptionChanged);
         const QString name = image_->text(QAccessible::Name);
-        announce(*form_.ean13l, andThen.isEmpty() ? name : name + QStringLiteral(". ") + andThen);
+        announce(*form_.ean13l,
+            andThen.isEmpty()
+                ? name
+                //: Heard after a new code: the code's name, then more about it
+                : QCoreApplication::translate("FormInterface", "%1. %2").arg(name, andThen));
     }
 
     // Each message is a new notification, so that no screen reader can take an old name it keeps

@@ -14,6 +14,7 @@
 #include <QDrag>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -30,21 +31,26 @@ namespace {
 
 using Format = BarcodeGestures::Format;
 
-// What the file dialog offers, the default first.
+// What the file dialog offers, the default first; the dialog shows them translated.
 struct FileType {
     Format format;
     const char* filter;
 };
 const FileType fileTypes[] = {
-    { Format::Svg, "SVG drawing (*.svg)" },
-    { Format::Png, "PNG image (*.png)" },
-    { Format::Pdf, "PDF document (*.pdf)" },
+    //: A file type of the save dialog; the pattern in brackets stays as it is
+    { Format::Svg, QT_TRANSLATE_NOOP("BarcodeGestures", "SVG drawing (*.svg)") },
+    //: A file type of the save dialog; the pattern in brackets stays as it is
+    { Format::Png, QT_TRANSLATE_NOOP("BarcodeGestures", "PNG image (*.png)") },
+    //: A file type of the save dialog; the pattern in brackets stays as it is
+    { Format::Pdf, QT_TRANSLATE_NOOP("BarcodeGestures", "PDF document (*.pdf)") },
 };
+
+QString filterText(const FileType& type) { return BarcodeGestures::tr(type.filter); }
 
 Format formatOfFilter(const QString& filter)
 {
     for (const FileType& type : fileTypes) {
-        if (filter == QLatin1String(type.filter)) {
+        if (filter == filterText(type)) {
             return type.format;
         }
     }
@@ -76,13 +82,16 @@ BarcodeGestures::BarcodeGestures(TForm1& form)
         connect(action, &QAction::triggered, this, run);
         actions_ << action;
     };
-    add(QStringLiteral("Copy bar code"), QKeySequence::Copy, [this] { copy(); });
-    add(QStringLiteral("Save bar code as\u2026"), QKeySequence::Save, [this] { saveAs(); });
-    add(QStringLiteral("Print bar code\u2026"), QKeySequence::Print, [this] { print(); });
+    //: An item of the bar code menu and of the input box's menu
+    add(tr("Copy bar code"), QKeySequence::Copy, [this] { copy(); });
+    //: An item of the bar code menu: opens the save dialog
+    add(tr("Save bar code as\u2026"), QKeySequence::Save, [this] { saveAs(); });
+    //: An item of the bar code menu: opens the print dialog
+    add(tr("Print bar code\u2026"), QKeySequence::Print, [this] { print(); });
     // Ctrl+L: L for labels, and no standard key of Qt's on any desktop, nor one the input box
     // takes.
-    add(QStringLiteral("Print labels\u2026"), QKeySequence(Qt::CTRL | Qt::Key_L),
-        [this] { printLabels(); });
+    //: An item of the bar code menu: opens the dialog that prints sheets of labels
+    add(tr("Print labels\u2026"), QKeySequence(Qt::CTRL | Qt::Key_L), [this] { printLabels(); });
     // Their keys work anywhere in the window, but for Ctrl+C in the input box: see eventFilter.
     form.addActions(actions_);
     barcodeChanged();
@@ -126,7 +135,8 @@ bool BarcodeGestures::copy()
         return false;
     }
     QGuiApplication::clipboard()->setMimeData(data);
-    form_.tell(QStringLiteral("Copied bar code %1: a picture and its digits")
+    //: In the message line after Ctrl+C; %1 is the 13-digit code
+    form_.tell(tr("Copied bar code %1: a picture and its digits")
                    .arg(QString::fromStdString(form_.barcode()->digits)));
     return true;
 }
@@ -146,11 +156,13 @@ bool BarcodeGestures::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         // Before the first bar code the actions are off, and their keys come here: they answer.
         if (!form_.barcode() && isKey(event, QKeySequence::Save)) {
-            form_.tell(QStringLiteral("Nothing to save yet: Generate check makes the bar code"));
+            //: Ctrl+S before the first bar code; "Generate check" is the button's caption
+            form_.tell(tr("Nothing to save yet: Generate check makes the bar code"));
             return true;
         }
         if (!form_.barcode() && isKey(event, QKeySequence::Print)) {
-            form_.tell(QStringLiteral("Nothing to print yet: Generate check makes the bar code"));
+            //: Ctrl+P before the first bar code; "Generate check" is the button's caption
+            form_.tell(tr("Nothing to print yet: Generate check makes the bar code"));
             return true;
         }
         return false;
@@ -207,11 +219,12 @@ void BarcodeGestures::saveAs()
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         folder_ = QDir(pictures).exists() ? pictures : QDir::homePath();
     }
-    QFileDialog dialog(&form_, QStringLiteral("Save bar code as"), folder_);
+    //: The save dialog's title
+    QFileDialog dialog(&form_, tr("Save bar code as"), folder_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (const FileType& type : fileTypes) {
-        filters << QLatin1String(type.filter);
+        filters << filterText(type);
     }
     dialog.setNameFilters(filters);
     // A name typed without an extension gets the chosen filter's, before the dialog asks
@@ -241,30 +254,39 @@ void BarcodeGestures::saveAs()
     path += QStringLiteral(".") + QLatin1String(symbol::suffix(chosen));
     if (QFileInfo::exists(path)
         && QMessageBox::question(&form_, dialog.windowTitle(),
-               QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                   .arg(QFileInfo(path).fileName()),
+               //: Asked before the save replaces a file; %1 is the file's name
+               tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes) {
         return;
     }
-    save(path, chosen,
-        QStringLiteral("; .%1 added, as \u201C%2\u201D names no type of SVG, PNG or PDF")
-            .arg(QLatin1String(symbol::suffix(chosen)), typed));
+    save(path, chosen, typed);
 }
 
-bool BarcodeGestures::save(const QString& path, Format format, const QString& note)
+bool BarcodeGestures::save(const QString& path, Format format, const QString& typedName)
 {
     const std::optional<symbol::Code>& code = form_.barcode();
     if (!code) {
         return false;
     }
     const QString why = symbol::writeWhole(path, symbol::bytes(*code, format, pngModule()));
+    const QString file = QDir::toNativeSeparators(path);
     if (!why.isEmpty()) {
-        failed(QStringLiteral("Not saved"),
-            QStringLiteral("Not saved: %1: %2").arg(QDir::toNativeSeparators(path), why));
+        //: The title of the message box of a save that failed
+        failed(tr("Not saved"),
+            //: %1 is the file, %2 why it was not written (as the system says it)
+            tr("Not saved: %1: %2").arg(file, why));
         return false;
     }
-    form_.tell(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path)) + note);
+    if (typedName.isEmpty()) {
+        //: %1 is the file saved
+        form_.tell(tr("Saved %1").arg(file));
+    } else {
+        //: %1 is the file saved; %2 its type's extension (svg, png or pdf), added to %3, the name
+        //: the user typed
+        form_.tell(tr("Saved %1; .%2 added, as \u201C%3\u201D names no type of SVG, PNG or PDF")
+                       .arg(file, QLatin1String(symbol::suffix(format)), typedName));
+    }
     return true;
 }
 
@@ -285,9 +307,11 @@ void BarcodeGestures::print()
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
-    printer_->setDocName(QStringLiteral("EAN-13 ") + QString::fromStdString(code->digits));
+    //: The print job's name in the printer's queue; %1 is the 13-digit code
+    printer_->setDocName(tr("EAN-13 %1").arg(QString::fromStdString(code->digits)));
     QPrintDialog dialog(printer_.get(), &form_);
-    dialog.setWindowTitle(QStringLiteral("Print bar code"));
+    //: The print dialog's title
+    dialog.setWindowTitle(tr("Print bar code"));
     // One page: nothing to choose from it.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() == QDialog::Accepted) {
@@ -304,25 +328,27 @@ bool BarcodeGestures::printOn(QPrinter& printer)
     const QString to = printedTo(printer);
     switch (print::symbol(printer, *code)) {
     case print::Printed::Yes:
-        form_.tell(QStringLiteral("Sent to %1").arg(to));
+        //: In the message line once printed; %1 is the printer, or the file printed to
+        form_.tell(tr("Sent to %1").arg(to));
         return true;
     case print::Printed::AreaTooSmall: {
         const QSizeF needs = symbol::nominalMillimetres();
         const QSizeF area = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
-        failed(QStringLiteral("Not printed"),
-            QStringLiteral("Not printed on %1: the bar code needs %2 \u00d7 %3 mm; the page's "
-                           "printable area is %4 \u00d7 %5 mm, and the bar code is never made "
-                           "smaller")
-                .arg(to)
-                .arg(needs.width(), 0, 'f', 2)
-                .arg(needs.height(), 0, 'f', 2)
-                .arg(area.width(), 0, 'f', 2)
-                .arg(area.height(), 0, 'f', 2));
+        const QLocale locale;
+        const auto mm = [&locale](qreal value) { return locale.toString(value, 'f', 2); };
+        //: The title of the message box of a print that failed
+        failed(tr("Not printed"),
+            //: %1 is the printer; %2 x %3 the bar code's size, %4 x %5 the printable area's
+            tr("Not printed on %1: the bar code needs %2 \u00d7 %3 mm; the page's printable "
+               "area is %4 \u00d7 %5 mm, and the bar code is never made smaller")
+                .arg(to, mm(needs.width()), mm(needs.height()), mm(area.width()),
+                    mm(area.height())));
         return false;
     }
     case print::Printed::NotOpened:
-        failed(QStringLiteral("Not printed"),
-            QStringLiteral("Not printed on %1: the printer could not be opened").arg(to));
+        failed(tr("Not printed"),
+            //: %1 is the printer
+            tr("Not printed on %1: the printer could not be opened").arg(to));
         return false;
     }
     return false;

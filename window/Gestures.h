@@ -22,6 +22,7 @@ class TForm1;
 // selected there. The menu opens on the window outside its controls. Before the first bar code
 // there is nothing to take.
 class BarcodeGestures : public QObject {
+    Q_OBJECT
 public:
     explicit BarcodeGestures(TForm1& form);
     ~BarcodeGestures() override;
@@ -46,9 +47,10 @@ public:
     // The desktop's file dialog, then the bar code written where it says.
     void saveAs();
     // Writes the bar code to path whole or not at all: a file already there stays as it was when
-    // the writing fails. Says so in the message line, with note after it; when it fails, false,
-    // and a message box as well as the message line says why.
-    bool save(const QString& path, Format format, const QString& note = QString());
+    // the writing fails. Says so in the message line (where the name typed was typedName, that the
+    // format's extension was added to it); when it fails, false, and a message box as well as the
+    // message line says why.
+    bool save(const QString& path, Format format, const QString& typedName = QString());
 
     // The desktop's print dialog, then the bar code printed as it says.
     void print();

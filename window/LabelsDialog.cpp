@@ -5,6 +5,7 @@
 #include "symbol/Output.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -28,13 +30,17 @@
 // One page of the sheets as they will be printed: the page, its labels, the printable area, the
 // labels left blank outside it, and the bar codes.
 class SheetPreview : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(SheetPreview)
 public:
     explicit SheetPreview(QWidget* parent)
         : QWidget(parent)
     {
         setMinimumSize(260, 340);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        setAccessibleName(QStringLiteral("Preview of the sheets"));
+        // The sheets as they come out of the printer, whichever way the language reads.
+        setLayoutDirection(Qt::LeftToRight);
+        //: The labels dialog's picture of the pages, as a screen reader names it
+        setAccessibleName(tr("Preview of the sheets"));
     }
 
     void showPage(const labels::Job& job, const labels::Layout& layout, int page)
@@ -42,8 +48,9 @@ public:
         job_ = &job;
         layout_ = &layout;
         page_ = page;
+        //: The preview's description for a screen reader: the page it shows and the count
         setAccessibleDescription(layout.error.isEmpty()
-                ? QStringLiteral("Page %1 of %2").arg(page + 1).arg(layout.pages)
+                ? tr("Page %1 of %2").arg(page + 1).arg(layout.pages)
                 : QString());
         QWidget::update();
     }
@@ -104,7 +111,8 @@ QDoubleSpinBox* millimetres(QWidget* parent, double min, double max)
     box->setRange(min, max);
     box->setDecimals(2);
     box->setSingleStep(0.1);
-    box->setSuffix(QStringLiteral(" mm"));
+    //: After a length in the labels dialog's fields: the unit, millimetres, with its space
+    box->setSuffix(LabelsDialog::tr(" mm"));
     return box;
 }
 
@@ -113,7 +121,8 @@ void addRow(QFormLayout* form, const QString& text, QWidget* field)
 {
     auto* label = new QLabel(text, field->parentWidget());
     label->setBuddy(field);
-    field->setAccessibleName(QString(text).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    field->setAccessibleName(
+        QString(text).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed());
     form->addRow(label, field);
 }
 
@@ -125,19 +134,24 @@ LabelsDialog::LabelsDialog(QWidget* parent, const std::optional<symbol::Code>& c
     : QDialog(parent)
     , printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    setWindowTitle(QStringLiteral("Print labels"));
+    //: The labels dialog's title
+    setWindowTitle(tr("Print labels"));
     auto* fields = new QFormLayout;
 
     stock_ = new QComboBox(this);
     for (const labels::Stock& stock : labels::stocks()) {
-        stock_->addItem(
-            QStringLiteral("%1: %2, for %3").arg(stock.name, labels::describe(stock), stock.fits));
+        //: A stock of labels: %1 its maker's name and number, %2 its page, columns, rows and
+        //: label size, %3 what the maker sells it for
+        stock_->addItem(tr("%1: %2, for %3").arg(stock.name, labels::describe(stock), stock.fits));
     }
-    stock_->addItem(QStringLiteral("Custom: the figures typed in below"), customIndex);
+    //: The last stock of the list: the sheet's figures typed into the fields below it
+    stock_->addItem(tr("Custom: the figures typed in below"), customIndex);
     stock_->setObjectName(QStringLiteral("stock"));
-    addRow(fields, QStringLiteral("&Stock:"), stock_);
+    //: A field's label; the letter after & is its Alt key, which no other field of the dialog has
+    addRow(fields, tr("&Stock:"), stock_);
 
-    custom_ = new QGroupBox(QStringLiteral("Custom stock"), this);
+    //: The box of the custom stock's fields
+    custom_ = new QGroupBox(tr("Custom stock"), this);
     custom_->setObjectName(QStringLiteral("custom"));
     buildStockFields();
     fields->addRow(custom_);
@@ -147,27 +161,37 @@ LabelsDialog::LabelsDialog(QWidget* parent, const std::optional<symbol::Code>& c
     codes_->setTabChangesFocus(true);
     codes_->setObjectName(QStringLiteral("codes"));
     codes_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    codes_->setPlaceholderText(QStringLiteral("One code a line: twelve digits, or thirteen with "
-                                              "their check digit"));
+    //: Shown in the empty codes field
+    codes_->setPlaceholderText(
+        tr("One code a line: twelve digits, or thirteen with their check digit"));
     if (current) {
         codes_->setPlainText(QString::fromStdString(current->digits));
     }
-    addRow(fields, QStringLiteral("&Codes, one a line:"), codes_);
+    //: A field's label; the letter after & is its Alt key, which no other field of the dialog has
+    addRow(fields, tr("&Codes, one a line:"), codes_);
 
     copies_ = new QSpinBox(this);
     copies_->setRange(1, 1000);
     copies_->setObjectName(QStringLiteral("copies"));
-    addRow(fields, QStringLiteral("C&opies of each code:"), copies_);
+    //: A field's label: how many labels of each code, side by side; the letter after & is its
+    //: Alt key, which no other field of the dialog has
+    addRow(fields, tr("C&opies of each code:"), copies_);
     first_ = new QSpinBox(this);
     first_->setRange(1, 1);
     first_->setObjectName(QStringLiteral("first"));
-    addRow(fields, QStringLiteral("&First label on the first sheet:"), first_);
+    //: A field's label: the first label still free on a partly used sheet; the letter after & is
+    //: its Alt key, which no other field of the dialog has
+    addRow(fields, tr("&First label on the first sheet:"), first_);
     offsetAcross_ = millimetres(this, -20, 20);
     offsetAcross_->setObjectName(QStringLiteral("offsetAcross"));
-    addRow(fields, QStringLiteral("Printer offset &across:"), offsetAcross_);
+    //: A field's label: how far to move everything right for a printer that lands a little off;
+    //: the letter after & is its Alt key, which no other field of the dialog has
+    addRow(fields, tr("Printer offset &across:"), offsetAcross_);
     offsetDown_ = millimetres(this, -20, 20);
     offsetDown_->setObjectName(QStringLiteral("offsetDown"));
-    addRow(fields, QStringLiteral("Printer offset do&wn:"), offsetDown_);
+    //: A field's label: how far to move everything down for a printer that lands a little off;
+    //: the letter after & is its Alt key, which no other field of the dialog has
+    addRow(fields, tr("Printer offset do&wn:"), offsetDown_);
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
@@ -180,8 +204,10 @@ LabelsDialog::LabelsDialog(QWidget* parent, const std::optional<symbol::Code>& c
     page_ = new QSpinBox(this);
     page_->setRange(1, 1);
     page_->setObjectName(QStringLiteral("page"));
-    page_->setAccessibleName(QStringLiteral("Preview page"));
-    auto* pageLabel = new QLabel(QStringLiteral("Pa&ge:"), this);
+    //: The name of the field that chooses the preview's page, for a screen reader
+    page_->setAccessibleName(tr("Preview page"));
+    //: The label of the preview's page field; the letter after & is its Alt key
+    auto* pageLabel = new QLabel(tr("Pa&ge:"), this);
     pageLabel->setBuddy(page_);
     pages_ = new QLabel(this);
     pages_->setObjectName(QStringLiteral("pages"));
@@ -194,9 +220,10 @@ LabelsDialog::LabelsDialog(QWidget* parent, const std::optional<symbol::Code>& c
     previewColumn->addLayout(pageRow);
 
     auto* buttons = new QDialogButtonBox(this);
-    printButton_ = buttons->addButton(QStringLiteral("&Print\u2026"), QDialogButtonBox::AcceptRole);
-    saveButton_
-        = buttons->addButton(QStringLiteral("Save as P&DF\u2026"), QDialogButtonBox::ActionRole);
+    //: The labels dialog's button to the print dialog; the letter after & is its Alt key
+    printButton_ = buttons->addButton(tr("&Print\u2026"), QDialogButtonBox::AcceptRole);
+    //: The labels dialog's button to save the sheets as a PDF; the letter after & is its Alt key
+    saveButton_ = buttons->addButton(tr("Save as P&DF\u2026"), QDialogButtonBox::ActionRole);
     buttons->addButton(QDialogButtonBox::Close);
     printButton_->setDefault(true);
     // The buttons act without closing the dialog: another sheet may follow.
@@ -246,27 +273,38 @@ void LabelsDialog::buildStockFields()
     // Reached by Tab from the stock: keys of their own would clash with the dialog's.
     auto* form = new QFormLayout(custom_);
     customPage_ = new QComboBox(custom_);
-    customPage_->addItem(QStringLiteral("A4"), int(labels::Page::A4));
-    customPage_->addItem(QStringLiteral("Letter"), int(labels::Page::Letter));
-    addRow(form, QStringLiteral("Page size:"), customPage_);
+    //: The ISO paper size
+    customPage_->addItem(tr("A4"), int(labels::Page::A4));
+    //: The US paper size, 8.5 x 11 inches
+    customPage_->addItem(tr("Letter"), int(labels::Page::Letter));
+    //: A custom stock's field
+    addRow(form, tr("Page size:"), customPage_);
     columns_ = new QSpinBox(custom_);
     columns_->setRange(1, 20);
-    addRow(form, QStringLiteral("Columns:"), columns_);
+    //: A custom stock's field: labels across the sheet
+    addRow(form, tr("Columns:"), columns_);
     rows_ = new QSpinBox(custom_);
     rows_->setRange(1, 40);
-    addRow(form, QStringLiteral("Rows:"), rows_);
+    //: A custom stock's field: labels down the sheet
+    addRow(form, tr("Rows:"), rows_);
     width_ = millimetres(custom_, 1, 300);
-    addRow(form, QStringLiteral("Label width:"), width_);
+    //: A custom stock's field
+    addRow(form, tr("Label width:"), width_);
     height_ = millimetres(custom_, 1, 300);
-    addRow(form, QStringLiteral("Label height:"), height_);
+    //: A custom stock's field
+    addRow(form, tr("Label height:"), height_);
     left_ = millimetres(custom_, 0, 300);
-    addRow(form, QStringLiteral("Left margin:"), left_);
+    //: A custom stock's field: from the page's left edge to the first column's
+    addRow(form, tr("Left margin:"), left_);
     top_ = millimetres(custom_, 0, 300);
-    addRow(form, QStringLiteral("Top margin:"), top_);
+    //: A custom stock's field: from the page's top edge to the first row's
+    addRow(form, tr("Top margin:"), top_);
     across_ = millimetres(custom_, 1, 300);
-    addRow(form, QStringLiteral("Pitch across:"), across_);
+    //: A custom stock's field: from one label's left edge to the next one's
+    addRow(form, tr("Pitch across:"), across_);
     down_ = millimetres(custom_, 1, 300);
-    addRow(form, QStringLiteral("Pitch down:"), down_);
+    //: A custom stock's field: from one label's top edge to the next one's below
+    addRow(form, tr("Pitch down:"), down_);
     const std::pair<QWidget*, const char*> named[] = { { customPage_, "customPage" },
         { columns_, "columns" }, { rows_, "rows" }, { width_, "width" }, { height_, "height" },
         { left_, "left" }, { top_, "top" }, { across_, "across" }, { down_, "down" } };
@@ -330,18 +368,17 @@ QStringList LabelsDialog::readCodes(std::vector<symbol::Code>& codes, QStringLis
             continue;
         }
         const input::Reading reading = input::readCode(lines[k].toStdU32String());
+        //: A line of the codes field and what was made of it, or why it is no code
+        const QString said
+            = tr("Line %1: %2").arg(k + 1).arg(QString::fromStdU32String(reading.message));
         if (reading.code.empty()) {
-            bad << QStringLiteral("Line %1: %2")
-                       .arg(k + 1)
-                       .arg(QString::fromStdU32String(reading.message));
+            bad << said;
             continue;
         }
         // What was made of a line that was more than the code, or that reads as another code
         // too: said, as the window says it, and the code made.
         if (!reading.message.empty()) {
-            notes << QStringLiteral("Line %1: %2")
-                         .arg(k + 1)
-                         .arg(QString::fromStdU32String(reading.message));
+            notes << said;
         }
         codes.push_back(*symbol::make(QString::fromStdU32String(reading.code).toStdString()));
     }
@@ -376,58 +413,70 @@ void LabelsDialog::refresh()
 
     QStringList lines;
     if (!bad.isEmpty()) {
-        lines << QStringLiteral("Nothing is printed or saved until every line is a code:");
+        //: The status's first line, over the lines of the codes field that are no code
+        lines << tr("Nothing is printed or saved until every line is a code:");
         constexpr int shown = 6;
         lines << bad.mid(0, shown);
         if (bad.size() > shown) {
-            lines << QStringLiteral("and %1 more lines.").arg(bad.size() - shown);
+            //: After the first six lines that are no code: how many more there are
+            lines << tr("and %n more line(s).", nullptr, int(bad.size() - shown));
         }
     } else if (job_.codes.empty()) {
-        lines << QStringLiteral("Type or paste the codes, one a line.");
+        //: The status while the codes field is empty
+        lines << tr("Type or paste the codes, one a line.");
     } else if (!pdfLayout_.error.isEmpty()) {
-        lines << QStringLiteral("Nothing can be printed: %1.").arg(pdfLayout_.error);
+        //: %1 says why the labels do not fit: the stock too small, a first label past the sheet
+        lines << tr("Nothing can be printed: %1.").arg(pdfLayout_.error);
     } else {
         const labels::Layout& shown = previewed();
-        QString size
-            = QStringLiteral("%1 %2 on %3 %4, the bar codes at %5")
-                  .arg(shown.placed.size())
-                  .arg(
-                      shown.placed.size() == 1 ? QStringLiteral("label") : QStringLiteral("labels"))
-                  .arg(shown.pages)
-                  .arg(shown.pages == 1 ? QStringLiteral("sheet") : QStringLiteral("sheets"))
-                  .arg(labels::describe(shown.fit));
-        if (shown.fit.module != labels::nominalModule) {
+        const int placed = int(shown.placed.size());
+        //: The count of labels in the status: "24 labels on 2 sheets, the bar codes at ..."
+        const QString labelCount = tr("%n label(s)", "on sheets", placed);
+        //: The count of sheets in the status: "24 labels on 2 sheets, the bar codes at ..."
+        const QString sheetCount = tr("%n sheet(s)", "labels on", shown.pages);
+        const QString fit = labels::describe(shown.fit);
+        QString size;
+        if (shown.fit.module == labels::nominalModule) {
+            //: The status: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar
+            //: codes' size ("the nominal size, 0.33 mm a module")
+            size = tr("%1 on %2, the bar codes at %3.").arg(labelCount, sheetCount, fit);
+        } else {
             const QSize nominal = labels::printedSize(labels::nominalModule);
-            size += QStringLiteral(": at the nominal size a bar code is %1 \u00d7 %2 mm, larger "
-                                   "than a label's %3 \u00d7 %4 mm")
-                        .arg(QString::number(nominal.width() / 1000.0, 'f', 2),
-                            QString::number(nominal.height() / 1000.0, 'f', 2),
-                            labels::mm(job_.stock.label.width()),
-                            labels::mm(job_.stock.label.height()));
+            const QLocale locale;
+            //: The status where the labels take the bar codes only below their nominal size:
+            //: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar codes' size
+            //: ("96.1 % of the nominal size, 0.317 mm a module"), %4 x %5 a bar code's size at
+            //: the nominal size, %6 x %7 a label's
+            size = tr("%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 \u00d7 "
+                      "%5 mm, larger than a label's %6 \u00d7 %7 mm.")
+                       .arg(labelCount, sheetCount, fit,
+                           locale.toString(nominal.width() / 1000.0, 'f', 2),
+                           locale.toString(nominal.height() / 1000.0, 'f', 2),
+                           labels::mm(job_.stock.label.width()),
+                           labels::mm(job_.stock.label.height()));
         }
-        lines << size + QLatin1Char('.');
+        lines << size;
         const QString name = printer_->printerName();
         if (!printLayout_.error.isEmpty()) {
-            lines << QStringLiteral("On the printer %1: %2.").arg(name, printLayout_.error);
+            //: %1 is the printer, %2 why the labels cannot be printed on it
+            lines << tr("On the printer %1: %2.").arg(name, printLayout_.error);
         } else if (!printLayout_.outside.empty()) {
-            lines << QStringLiteral("Printed on %1, label%2 %3 of each sheet %4 left blank: the "
-                                    "bar code would fall outside the printer's printable area. "
-                                    "A PDF has them all (%5 %6).")
-                         .arg(name,
-                             printLayout_.outside.size() == 1 ? QString() : QStringLiteral("s"),
-                             labels::labelList(printLayout_.outside),
-                             printLayout_.outside.size() == 1 ? QStringLiteral("is")
-                                                              : QStringLiteral("are"))
-                         .arg(pdfLayout_.pages)
-                         .arg(pdfLayout_.pages == 1 ? QStringLiteral("sheet")
-                                                    : QStringLiteral("sheets"));
+            //: The count of sheets a PDF has: "A PDF has them all (2 sheets)."
+            const QString pdfSheets = tr("%n sheet(s)", "a PDF has", pdfLayout_.pages);
+            //: %1 is the printer, %2 the labels left blank ("1, 2, 3 and 22"), whose count
+            //: chooses the form; %3 the sheets a PDF has ("2 sheets")
+            lines << tr("Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code "
+                        "would fall outside the printer's printable area. A PDF has them all (%3).",
+                nullptr, int(printLayout_.outside.size()))
+                         .arg(name, labels::labelList(printLayout_.outside), pdfSheets);
         }
     }
     constexpr int shownNotes = 6;
     if (bad.isEmpty() && !notes.isEmpty()) {
         lines << notes.mid(0, shownNotes);
         if (notes.size() > shownNotes) {
-            lines << QStringLiteral("and %1 more lines read so.").arg(notes.size() - shownNotes);
+            //: After the first six lines read as something other than typed: how many more
+            lines << tr("and %n more line(s) read so.", nullptr, int(notes.size() - shownNotes));
         }
     }
     if (!printed_.isEmpty()) {
@@ -440,9 +489,13 @@ void LabelsDialog::refresh()
         const QSignalBlocker block(page_);
         page_->setRange(1, std::max(1, pages));
     }
-    pages_->setText(pages == 0 ? QStringLiteral("no pages yet")
-            : pages == 1       ? QStringLiteral("of 1 page")
-                               : QStringLiteral("of %1 pages").arg(pages));
+    if (pages == 0) {
+        //: After the preview's page field while there is nothing to show
+        pages_->setText(tr("no pages yet"));
+    } else {
+        //: After the preview's page field: "Page: [1] of 2 pages"
+        pages_->setText(tr("of %n page(s)", nullptr, pages));
+    }
     page_->setEnabled(pages > 1);
     showPreview();
     printButton_->setEnabled(ready_ && printLayout_.error.isEmpty());
@@ -470,9 +523,11 @@ void LabelsDialog::print()
         return;
     }
     printer_->setPageSize(labels::pageSizeOf(job_.stock));
-    printer_->setDocName(QStringLiteral("EAN-13 labels"));
+    //: The print job's name in the printer's queue
+    printer_->setDocName(tr("EAN-13 labels"));
     QPrintDialog dialog(printer_.get(), this);
-    dialog.setWindowTitle(QStringLiteral("Print label sheets"));
+    //: The print dialog's title, opened from the labels dialog
+    dialog.setWindowTitle(tr("Print label sheets"));
     // The page is the stock's: nothing to choose of it.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted) {
@@ -480,13 +535,14 @@ void LabelsDialog::print()
     }
     refresh();
     if (!printLayout_.outside.empty()) {
-        const auto answer = QMessageBox::question(this, QStringLiteral("Print labels"),
-            QStringLiteral("On %1, label%2 %3 of each sheet would have the bar code partly outside "
-                           "the printable area: they are left blank, and the codes go on the "
-                           "labels after them. Print?")
-                .arg(printer_->printerName(),
-                    printLayout_.outside.size() == 1 ? QString() : QStringLiteral("s"),
-                    labels::labelList(printLayout_.outside)),
+        const auto answer = QMessageBox::question(this, tr("Print labels"),
+            //: Asked before printing: %1 is the printer, %2 the labels ("1, 2, 3 and 22"),
+            //: whose count chooses the form
+            tr("On %1, label(s) %2 of each sheet would have the bar code partly outside the "
+               "printable area: they are left blank, and the codes go on the labels after them. "
+               "Print?",
+                nullptr, int(printLayout_.outside.size()))
+                .arg(printer_->printerName(), labels::labelList(printLayout_.outside)),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer != QMessageBox::Yes) {
             return;
@@ -498,15 +554,18 @@ void LabelsDialog::print()
 bool LabelsDialog::printOn(QPrinter& printer)
 {
     const auto notPrinted = [this](const QString& why) {
-        printed_ = QStringLiteral("Not printed: %1.").arg(why);
+        //: In the status: %1 says why
+        printed_ = tr("Not printed: %1.").arg(why);
         refresh();
         return false;
     };
     if (!ready_) {
-        return notPrinted(QStringLiteral("the codes, the stock or the sizes are not right yet"));
+        //: Why nothing was printed, after "Not printed: "
+        return notPrinted(tr("the codes, the stock or the sizes are not right yet"));
     }
     if (!printer.setPageSize(labels::pageSizeOf(job_.stock))) {
-        return notPrinted(QStringLiteral("the printer has no page of the stock's size"));
+        //: Why nothing was printed, after "Not printed: "
+        return notPrinted(tr("the printer has no page of the stock's size"));
     }
     labels::Job job = job_;
     job.printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
@@ -517,7 +576,8 @@ bool LabelsDialog::printOn(QPrinter& printer)
     print::askNotToScale(printer);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        return notPrinted(QStringLiteral("the printer could not be opened"));
+        //: Why nothing was printed, after "Not printed: "
+        return notPrinted(tr("the printer could not be opened"));
     }
     // The painter starts at the printable area's corner; the layout at the page's.
     const double scale = painter.device()->logicalDpiX() / (25.4 * labels::unitsPerMm);
@@ -532,9 +592,8 @@ bool LabelsDialog::printOn(QPrinter& printer)
         painter.restore();
     }
     painter.end();
-    printed_ = QStringLiteral("Sent %1 %2 to %3.")
-                   .arg(layout.pages)
-                   .arg(layout.pages == 1 ? QStringLiteral("sheet") : QStringLiteral("sheets"))
+    //: In the status once printed: %1 is the printer, or the file printed to
+    printed_ = tr("Sent %n sheet(s) to %1.", nullptr, layout.pages)
                    .arg(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
                                                                       : printer.printerName());
     refresh();
@@ -551,11 +610,14 @@ void LabelsDialog::saveAs()
             = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         folder_ = QDir(documents).exists() ? documents : QDir::homePath();
     }
-    QFileDialog dialog(this, QStringLiteral("Save labels as"), folder_);
+    //: The title of the save dialog of the labels dialog
+    QFileDialog dialog(this, tr("Save labels as"), folder_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PDF document (*.pdf)"));
+    //: The save dialog's file type; the pattern in brackets stays as it is
+    dialog.setNameFilter(tr("PDF document (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(QStringLiteral("labels.pdf"));
+    //: The name the save dialog offers for the sheets; the extension stays .pdf
+    dialog.selectFile(tr("labels.pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
@@ -570,12 +632,12 @@ bool LabelsDialog::save(const QString& path)
         return false;
     }
     const QString why = symbol::writeWhole(path, labels::pdf(job_, pdfLayout_));
+    const QString file = QDir::toNativeSeparators(path);
     printed_ = why.isEmpty()
-        ? QStringLiteral("Saved %1 %2 as %3.")
-              .arg(pdfLayout_.pages)
-              .arg(pdfLayout_.pages == 1 ? QStringLiteral("sheet") : QStringLiteral("sheets"))
-              .arg(QDir::toNativeSeparators(path))
-        : QStringLiteral("Not saved: %1: %2.").arg(QDir::toNativeSeparators(path), why);
+        //: In the status once saved: %1 is the file
+        ? tr("Saved %n sheet(s) as %1.", nullptr, pdfLayout_.pages).arg(file)
+        //: In the status: %1 is the file, %2 why it was not written (as the system says it)
+        : tr("Not saved: %1: %2.").arg(file, why);
     refresh();
     return why.isEmpty();
 }

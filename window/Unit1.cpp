@@ -8,7 +8,9 @@
 #include "ui_Unit1.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include <cstddef>
@@ -40,7 +42,18 @@ TForm1::TForm1(QWidget* parent)
     ean13l = form.ean13l;
     msgl = form.msgl;
     upcb = form.upcb;
-    messageWidth_ = msgl->width();
+    messageArea_ = msgl->geometry();
+    // Under a right-to-left language the window keeps its designed geometry and the code reads
+    // left to right in the box, the label and the drawing; only the message line, which is
+    // sentences, runs in the language's direction.
+    setLayoutDirection(Qt::LeftToRight);
+    msgl->setLayoutDirection(QGuiApplication::layoutDirection());
+    upcb->setLayoutDirection(QGuiApplication::layoutDirection());
+    // A label aligns its text by the text's first letters; the line keeps the language's side
+    // whatever a message starts with (a file's path, a code, a text not yet translated).
+    if (QGuiApplication::isRightToLeft()) {
+        msgl->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+    }
     gestures_ = new BarcodeGestures(*this);
     addKeyboardMenus(*this);
     ean12in->OnKeyPress
@@ -67,8 +80,7 @@ bool TForm1::event(QEvent* event)
 // them the margin the controls keep from the window's top left corner.
 void TForm1::fitToScreen()
 {
-    const QRect line(msgl->pos(), QSize(messageWidth_, msgl->height()));
-    const QRect whole = drawing::drawnBarcode(devicePixelRatioF()).united(line);
+    const QRect whole = drawing::drawnBarcode(devicePixelRatioF()).united(messageArea_);
     const int margin = ean12in->x();
     setMinimumSize(whole.right() + 1 + margin, whole.bottom() + 1 + margin);
 }
@@ -79,7 +91,8 @@ void TForm1::tell(const QString& message)
     // goes before the offer rather than in its place, for the code shown is still another
     // article's number too.
     if (!offered_.isEmpty()) {
-        showLine(message + QStringLiteral(". ") + notice_);
+        //: A message, then the UPC-A offer that stays after it in the message line
+        showLine(tr("%1. %2").arg(message, notice_));
     } else {
         showMessage(message, ean12in->text());
     }
@@ -98,20 +111,24 @@ void TForm1::showLine(const QString& text)
 {
     msgl->setText(text);
     if (offered_.isEmpty()) {
-        msgl->resize(messageWidth_, msgl->height());
+        msgl->setGeometry(messageArea_);
         upcb->hide();
         return;
     }
     // The offer right after the text where the line holds both, else at the line's end; its
-    // caption on the text's first row.
+    // caption on the text's first row. After is to the left in a right-to-left language.
     const int gap = 6;
     upcb->adjustSize();
+    const int room = messageArea_.width();
     const int advance = msgl->fontMetrics().horizontalAdvance(text);
-    const int width = advance + gap + upcb->width() <= messageWidth_
-        ? advance + gap
-        : messageWidth_ - upcb->width();
-    msgl->resize(width, msgl->height());
-    upcb->move(msgl->x() + width, msgl->y() + (msgl->fontMetrics().height() - upcb->height()) / 2);
+    const int width = advance + gap + upcb->width() <= room ? advance + gap : room - upcb->width();
+    const QRect line(messageArea_.topLeft(), QSize(width, messageArea_.height()));
+    const QRect offer(
+        QPoint(line.right() + 1, line.y() + (msgl->fontMetrics().height() - upcb->height()) / 2),
+        upcb->size());
+    const Qt::LayoutDirection direction = msgl->layoutDirection();
+    msgl->setGeometry(QStyle::visualRect(direction, messageArea_, line));
+    upcb->setGeometry(QStyle::visualRect(direction, messageArea_, offer));
     upcb->show();
 }
 
@@ -121,9 +138,10 @@ void TForm1::offerUpcA(const std::u32string& twelve)
     offered_ = QString::fromStdU32String(input::upcA(twelve));
     notice_ = QString::fromStdU32String(input::alsoUpcA(twelve));
     // Named by the code it makes, which a screen reader says digit by digit.
+    //: The UPC-A offer's name for a screen reader: %1 is the 13-digit code it makes
     upcb->setAccessibleName(digitByDigit(
-        QStringLiteral("Make EAN-13 %1%2")
-            .arg(offered_, QString::fromStdString(ean13_check(offered_.toStdString())))));
+        tr("Make EAN-13 %1")
+            .arg(offered_ + QString::fromStdString(ean13_check(offered_.toStdString())))));
     showLine(notice_);
 }
 
@@ -207,7 +225,9 @@ void TForm1::enacngbClick(TObject*)
         return;
     }
     offerUpcA(u32(twelve));
-    announceBarcode(*this, msgl->text() + QStringLiteral(". Alt+M makes it"));
+    //: Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and
+    //: names its EAN-13; the key is the UPC-A offer's (Make it) Alt key
+    announceBarcode(*this, tr("%1. Alt+M makes it").arg(msgl->text()));
 }
 
 // The offer taken: the box holds the UPC-A number's EAN-13 without its check digit, and makes it.

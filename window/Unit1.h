@@ -5,6 +5,7 @@
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -63,8 +64,8 @@ private:
     // The twelve digits the offer makes, and what the message line says of them.
     QString offered_;
     QString notice_;
-    // The message line's width, as designed; the offer takes its end.
-    int messageWidth_ = 0;
+    // The message line as designed; the offer takes its end.
+    QRect messageArea_;
 
     // While the box still holds the text from before a refusal, which is not what the user meant:
     // what Generate says instead of making its code.
