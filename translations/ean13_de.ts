@@ -6,113 +6,114 @@
     <message>
         <source>SVG drawing (*.svg)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>Copy bar code</source>
         <extracomment>An item of the bar code menu and of the input box&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strichcode kopieren</translation>
     </message>
     <message>
         <source>Save bar code as…</source>
         <extracomment>An item of the bar code menu: opens the save dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strichcode speichern unter…</translation>
     </message>
     <message>
         <source>Print bar code…</source>
         <extracomment>An item of the bar code menu: opens the print dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strichcode drucken…</translation>
     </message>
     <message>
         <source>Print labels…</source>
         <extracomment>An item of the bar code menu: opens the dialog that prints sheets of labels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten drucken…</translation>
     </message>
     <message>
         <source>Copied bar code %1: a picture and its digits</source>
         <extracomment>In the message line after Ctrl+C; %1 is the 13-digit code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strichcode %1 kopiert: als Bild und als Ziffern</translation>
     </message>
     <message>
         <source>Nothing to save yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+S before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts zu speichern: „Prüfziffer“ erzeugt den Strichcode</translation>
     </message>
     <message>
         <source>Nothing to print yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+P before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts zu drucken: „Prüfziffer“ erzeugt den Strichcode</translation>
     </message>
     <message>
         <source>Save bar code as</source>
         <extracomment>The save dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strichcode speichern unter</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>Asked before the save replaces a file; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert bereits.
+Soll sie überschrieben werden?</translation>
     </message>
     <message>
         <source>Not saved</source>
         <extracomment>The title of the message box of a save that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert</translation>
     </message>
     <message>
         <source>Not saved: %1: %2</source>
         <extracomment>%1 is the file, %2 why it was not written (as the system says it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert: %1: %2</translation>
     </message>
     <message>
         <source>Saved %1</source>
         <extracomment>%1 is the file saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert als %1</translation>
     </message>
     <message>
         <source>Saved %1; .%2 added, as “%3” names no type of SVG, PNG or PDF</source>
         <extracomment>%1 is the file saved; %2 its type&apos;s extension (svg, png or pdf), added to %3, the name the user typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert als %1; .%2 angehängt, da „%3“ keinen der Typen SVG, PNG oder PDF angibt</translation>
     </message>
     <message>
         <source>EAN-13 %1</source>
         <extracomment>The print job&apos;s name in the printer&apos;s queue; %1 is the 13-digit code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EAN-13 %1</translation>
     </message>
     <message>
         <source>Print bar code</source>
         <extracomment>The print dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strichcode drucken</translation>
     </message>
     <message>
         <source>Sent to %1</source>
         <extracomment>In the message line once printed; %1 is the printer, or the file printed to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>An %1 gesendet</translation>
     </message>
     <message>
         <source>Not printed</source>
         <extracomment>The title of the message box of a print that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedruckt</translation>
     </message>
     <message>
         <source>Not printed on %1: the bar code needs %2 × %3 mm; the page&apos;s printable area is %4 × %5 mm, and the bar code is never made smaller</source>
         <extracomment>%1 is the printer; %2 x %3 the bar code&apos;s size, %4 x %5 the printable area&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht auf %1 gedruckt: Der Strichcode braucht %2 × %3 mm, bedruckbar sind nur %4 × %5 mm, und er wird nie verkleinert</translation>
     </message>
     <message>
         <source>Not printed on %1: the printer could not be opened</source>
         <extracomment>%1 is the printer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht auf %1 gedruckt: Der Drucker ließ sich nicht öffnen</translation>
     </message>
 </context>
 <context>
@@ -120,22 +121,22 @@ Do you want to replace it?</source>
     <message>
         <source>EAN-13 bar code %1</source>
         <extracomment>The drawn bar code&apos;s name for a screen reader; %1 is its 13 digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EAN-13-Strichcode %1</translation>
     </message>
     <message>
         <source>No EAN-13 bar code yet</source>
         <extracomment>The drawn bar code&apos;s name for a screen reader before the first code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein EAN-13-Strichcode</translation>
     </message>
     <message>
         <source>Ctrl+C copies it on the Generate check button, and in the input box when nothing is selected there (with text selected it copies the text); so does the bar code menu: the Menu key or Shift+F10</source>
         <extracomment>The drawn bar code&apos;s description for a screen reader: how to copy it; &quot;Generate check&quot; is the button&apos;s caption, the Menu key the keyboard&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strg+C kopiert ihn auf der Schaltfläche „Prüfziffer“ und im Eingabefeld, wenn dort nichts ausgewählt ist (bei ausgewähltem Text wird der Text kopiert); ebenso das Strichcode-Menü: die Menütaste oder Umschalt+F10</translation>
     </message>
     <message>
         <source>Generate check makes one from the twelve digits typed</source>
         <extracomment>The drawn bar code&apos;s description before the first code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„Prüfziffer“ erzeugt ihn aus den eingegebenen zwölf Ziffern</translation>
     </message>
 </context>
 <context>
@@ -157,136 +158,152 @@ A CODE is twelve digits, or thirteen ending in their check digit; digits of
 any script, spaces and hyphens are read as in the window. When any code is
 wrong, each is named and nothing is written.</source>
         <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt EAN-13-Strichcodes. Ohne Argumente öffnet das Programm sein Fenster;
+mit Argumenten schreibt es Dateien und öffnet keines.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   einen Code in FILE (&apos;-&apos;:
+                                           Standardausgabe)
+  Project1 [-t TYPE] [-d DIR] CODE...      jeden Code in DIR/&lt;13 Ziffern&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      die Codes aus FILE, einen pro Zeile
+                                           (&apos;-&apos;: Standardeingabe)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     Etiketten auf Blättern, je ein Code
+  Project1 --list-stocks                   die Etikettenformate für --labels
+
+Ein CODE besteht aus zwölf Ziffern oder dreizehn mit der Prüfziffer am Ende;
+Ziffern jeder Schrift, Leerzeichen und Bindestriche werden wie im Fenster
+gelesen. Ist ein Code falsch, werden alle falschen genannt, und nichts wird
+geschrieben.</translation>
     </message>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwölf Ziffern oder dreizehn mit ihrer Prüfziffer.</translation>
     </message>
     <message>
         <source>give codes as arguments or with -i, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes als Argumente oder mit -i angeben, nicht beides</translation>
     </message>
     <message>
         <source>no code given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Code angegeben</translation>
     </message>
     <message>
         <source>-o and -d do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>-o und -d schließen einander aus</translation>
     </message>
     <message>
         <source>--start and --copies go with --labels</source>
-        <translation type="unfinished"></translation>
+        <translation>--start und --copies gelten nur mit --labels</translation>
     </message>
     <message>
         <source>-o writes one code given as an argument; use -d for several</source>
-        <translation type="unfinished"></translation>
+        <translation>-o schreibt einen als Argument angegebenen Code; für mehrere -d verwenden</translation>
     </message>
     <message>
         <source>--%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 erwartet %2, %3 bis %4, nicht &apos;%5&apos;</translation>
     </message>
     <message>
         <source>--labels: no stock is named &apos;%1&apos;; --list-stocks lists them</source>
-        <translation type="unfinished"></translation>
+        <translation>--labels: kein Etikettenformat heißt &apos;%1&apos;; --list-stocks listet sie auf</translation>
     </message>
     <message>
         <source>--labels writes one PDF: give -o FILE.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>--labels schreibt eine PDF-Datei: -o FILE.pdf angeben</translation>
     </message>
     <message>
         <source>--labels writes PDF only</source>
-        <translation type="unfinished"></translation>
+        <translation>--labels schreibt nur PDF</translation>
     </message>
     <message>
         <source>a label of %1&apos;s sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Etikett eines %1-Blatts</translation>
     </message>
     <message>
         <source>a number of copies</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Anzahl Kopien</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen mit &apos;%1 --help&apos;.
+</translation>
     </message>
     <message>
         <source>-t takes svg, png or pdf, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>-t erwartet svg, png oder pdf, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1: .%2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: .%2 ist kein bekannter Typ; den Dateinamen auf .svg, .png oder .pdf enden lassen oder -t angeben</translation>
     </message>
     <message>
         <source>argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument %1</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeingabe</translation>
     </message>
     <message>
         <source>%1: no codes in it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: enthält keine Codes</translation>
     </message>
     <message>
         <source>is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ist ein Ordner</translation>
     </message>
     <message>
         <source>no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner existiert nicht</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardausgabe: %1</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe an.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s name and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Name und Version des Programms an.</translation>
     </message>
     <message>
         <source>Writes the one CODE into FILE; &apos;-&apos; is standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den einen CODE in FILE; &apos;-&apos; ist die Standardausgabe.</translation>
     </message>
     <message>
         <source>svg, png or pdf. Default: FILE&apos;s extension, else svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>svg, png oder pdf. Standard: die Endung von FILE, sonst svg.</translation>
     </message>
     <message>
         <source>Writes each code into DIR/&lt;its 13 digits&gt;.TYPE. Default: the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt jeden Code in DIR/&lt;seine 13 Ziffern&gt;.TYPE. Standard: der aktuelle Ordner.</translation>
     </message>
     <message>
         <source>Reads the codes from FILE, one a line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die Codes aus FILE, einen pro Zeile; leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen. &apos;-&apos; ist die Standardeingabe.</translation>
     </message>
     <message>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code a label, into the PDF -o names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilt die Codes auf Etikettenblätter im Format STOCK, einen Code je Etikett, in die mit -o genannte PDF-Datei.</translation>
     </message>
     <message>
         <source>Starts on label N of the first sheet, leaving the N-1 before it blank. Default: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt auf dem ersten Blatt bei Etikett N und lässt die N-1 davor leer. Standard: 1.</translation>
     </message>
     <message>
         <source>N labels of each code, side by side. Default: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>N Etiketten je Code, nebeneinander. Standard: 1.</translation>
     </message>
     <message>
         <source>Lists the label stocks: name, page, columns x rows, label size and the products each fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die Etikettenformate auf: Name, Seite, Spalten x Zeilen, Etikettengröße und die jeweils passenden Produkte.</translation>
     </message>
 </context>
 <context>
@@ -294,7 +311,7 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>%1. %2</source>
         <extracomment>Heard after a new code: the code&apos;s name, then more about it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -302,237 +319,237 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>“%1”</source>
         <extracomment>Quotation marks around a character or a piece of text named in a message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <source>%1: the check digit of these twelve is %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Prüfziffer der ersten zwölf ist %2, nicht %3</translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box is full</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ziffer passt nicht: Das Feld ist voll</numerusform>
+            <numerusform>%n Ziffern passen nicht: Das Feld ist voll</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box is full</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeichen passt nicht: Das Feld ist voll</numerusform>
+            <numerusform>%n Zeichen passen nicht: Das Feld ist voll</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box holds twelve</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ziffer passt nicht: Das Feld fasst zwölf</numerusform>
+            <numerusform>%n Ziffern passen nicht: Das Feld fasst zwölf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box holds twelve</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeichen passt nicht: Das Feld fasst zwölf</numerusform>
+            <numerusform>%n Zeichen passen nicht: Das Feld fasst zwölf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box has room for %1 more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ziffer passt nicht: Das Feld hat nur noch Platz für %1</numerusform>
+            <numerusform>%n Ziffern passen nicht: Das Feld hat nur noch Platz für %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box has room for %1 more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeichen passt nicht: Das Feld hat nur noch Platz für %1</numerusform>
+            <numerusform>%n Zeichen passen nicht: Das Feld hat nur noch Platz für %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s): a code has twelve, or thirteen with its check digit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ziffer: Ein Code hat zwölf oder dreizehn mit seiner Prüfziffer</numerusform>
+            <numerusform>%n Ziffern: Ein Code hat zwölf oder dreizehn mit seiner Prüfziffer</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Ziffer</translation>
     </message>
     <message>
         <source>%1 is a number a spreadsheet has rounded: its last digits are lost. Format the column as text, then copy the code again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine von einer Tabellenkalkulation gerundete Zahl: Die letzten Ziffern fehlen. Formatieren Sie die Spalte als Text und kopieren Sie den Code erneut</translation>
     </message>
     <message>
         <source>%1: the ISBN-10 check digit of these nine is %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die ISBN-10-Prüfziffer der ersten neun ist %2, nicht %3</translation>
     </message>
     <message>
         <source>ISBN-10 %1 is EAN-13 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ISBN-10 %1 ist EAN-13 %2</translation>
     </message>
     <message>
         <source>Left out of the code: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in den Code übernommen: %1 und %2</translation>
     </message>
     <message>
         <source>Left out of the code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in den Code übernommen: %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>Nothing to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts einzufügen</translation>
     </message>
     <message>
         <source>Nothing to paste but spaces or dashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts einzufügen außer Leerzeichen und Strichen</translation>
     </message>
     <message>
         <source>%1 is also a whole UPC-A number, whose EAN-13 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist auch eine gültige UPC-A-Nummer; deren EAN-13 ist %2</translation>
     </message>
     <message>
         <source>%1. A digit is wrong: check all thirteen against the article</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Eine Ziffer ist falsch: Prüfen Sie alle dreizehn am Artikel</translation>
     </message>
     <message>
         <source>The box takes the first twelve digits; the check digit, %1, is worked out</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld nimmt die ersten zwölf Ziffern auf; die Prüfziffer, %1, wird berechnet</translation>
     </message>
     <message>
         <source>The box is full: it holds twelve characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld ist voll: Es fasst zwölf Zeichen</translation>
     </message>
     <message>
         <source>The box is empty: twelve digits are needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld ist leer: Zwölf Ziffern sind nötig</translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s): twelve are needed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ziffer: Zwölf sind nötig</numerusform>
+            <numerusform>%n Ziffern: Zwölf sind nötig</numerusform>
         </translation>
     </message>
     <message>
         <source>A space is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Leerzeichen ist keine Ziffer</translation>
     </message>
     <message>
         <source>An invisible character, %1, is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unsichtbares Zeichen, %1, ist keine Ziffer</translation>
     </message>
     <message>
         <source>%1 is not a digit 0Ĺ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Ziffer 0–9</translation>
     </message>
     <message>
         <source>Nothing made: the check digit typed did not fit the twelve in the box. Correct the digit that is wrong, then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts erzeugt: Die eingegebene Prüfziffer passt nicht zu den zwölf im Feld. Korrigieren Sie die falsche Ziffer und drücken Sie Enter</translation>
     </message>
     <message>
         <source>Nothing made: the paste was refused, and the box holds what it held before. Edit it, or paste the code again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts erzeugt: Das Einfügen wurde abgelehnt, das Feld enthält, was es vorher enthielt. Bearbeiten Sie es oder fügen Sie den Code erneut ein</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>Why Generate check made nothing, then what the window shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>The bar code shown is still the last one</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angezeigte Strichcode ist noch der vorige</translation>
     </message>
     <message>
         <source>There is no bar code yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keinen Strichcode</translation>
     </message>
 </context>
 <context>
     <name>Labels</name>
     <message>
         <source>custom</source>
-        <translation type="unfinished"></translation>
+        <translation>benutzerdefiniert</translation>
     </message>
     <message>
         <source>a sheet needs at least one column and one row of labels</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Blatt braucht mindestens eine Spalte und eine Zeile Etiketten</translation>
     </message>
     <message>
         <source>a label needs a width and a height</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Etikett braucht eine Breite und eine Höhe</translation>
     </message>
     <message>
         <source>the margins cannot be less than nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ränder dürfen nicht negativ sein</translation>
     </message>
     <message>
         <source>the pitch across (%1 mm) is less than a label&apos;s width (%2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Rastermaß waagerecht (%1 mm) ist kleiner als die Breite eines Etiketts (%2 mm)</translation>
     </message>
     <message>
         <source>the pitch down (%1 mm) is less than a label&apos;s height (%2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Rastermaß senkrecht (%1 mm) ist kleiner als die Höhe eines Etiketts (%2 mm)</translation>
     </message>
     <message>
         <source>the labels reach %1 mm across a page %2 mm wide</source>
-        <translation type="unfinished"></translation>
+        <translation>die Etiketten reichen bis %1 mm, die Seite ist nur %2 mm breit</translation>
     </message>
     <message>
         <source>the labels reach %1 mm down a page %2 mm tall</source>
-        <translation type="unfinished"></translation>
+        <translation>die Etiketten reichen bis %1 mm, die Seite ist nur %2 mm hoch</translation>
     </message>
     <message>
         <source>%1, %2 × %3, %4 × %5 mm</source>
         <extracomment>A label stock: its page, columns x rows, and the label&apos;s width x height.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 × %3, %4 × %5 mm</translation>
     </message>
     <message>
         <source>%1 × %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 mm</translation>
     </message>
     <message>
         <source>the nominal size, %1 mm a module</source>
-        <translation type="unfinished"></translation>
+        <translation>in Nenngröße, %1 mm je Modul</translation>
     </message>
     <message>
         <source>%1 % of the nominal size, %2 mm a module</source>
-        <translation type="unfinished"></translation>
+        <translation>mit %1 % der Nenngröße, %2 mm je Modul</translation>
     </message>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm a module)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Etiketten messen %1 × %2 mm; ein Strichcode braucht mindestens %3 × %4 mm, selbst bei %5 % seiner Nenngröße (%6 mm je Modul)</translation>
     </message>
     <message>
         <source>no codes</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Codes</translation>
     </message>
     <message>
         <source>copies must be 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der Kopien muss mindestens 1 sein</translation>
     </message>
     <message>
         <source>the first label must be one of the sheet&apos;s 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das erste Etikett muss eines der Etiketten 1 bis %1 des Blatts sein</translation>
     </message>
     <message>
         <source>no label of the sheet lies within the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Etikett des Blatts liegt im druckbaren Bereich</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last of a list of label numbers: &quot;1, 2 and 3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -540,310 +557,310 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source> mm</source>
         <extracomment>After a length in the labels dialog&apos;s fields: the unit, millimetres, with its space</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Print labels</source>
         <extracomment>The labels dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten drucken</translation>
     </message>
     <message>
         <source>%1: %2, for %3</source>
         <extracomment>A stock of labels: %1 its maker&apos;s name and number, %2 its page, columns, rows and label size, %3 what the maker sells it for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, für %3</translation>
     </message>
     <message>
         <source>Custom: the figures typed in below</source>
         <extracomment>The last stock of the list: the sheet&apos;s figures typed into the fields below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert: die unten eingegebenen Maße</translation>
     </message>
     <message>
         <source>&amp;Stock:</source>
         <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten&amp;format:</translation>
     </message>
     <message>
         <source>Custom stock</source>
         <extracomment>The box of the custom stock&apos;s fields</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniertes Etikettenformat</translation>
     </message>
     <message>
         <source>One code a line: twelve digits, or thirteen with their check digit</source>
         <extracomment>Shown in the empty codes field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Code pro Zeile: zwölf Ziffern oder dreizehn mit Prüfziffer</translation>
     </message>
     <message>
         <source>&amp;Codes, one a line:</source>
         <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Codes, einer pro Zeile:</translation>
     </message>
     <message>
         <source>C&amp;opies of each code:</source>
         <extracomment>A field&apos;s label: how many labels of each code, side by side; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopien je Code:</translation>
     </message>
     <message>
         <source>&amp;First label on the first sheet:</source>
         <extracomment>A field&apos;s label: the first label still free on a partly used sheet; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erstes Etikett auf dem ersten Blatt:</translation>
     </message>
     <message>
         <source>Printer offset &amp;across:</source>
         <extracomment>A field&apos;s label: how far to move everything right for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckerversatz nach &amp;rechts:</translation>
     </message>
     <message>
         <source>Printer offset do&amp;wn:</source>
         <extracomment>A field&apos;s label: how far to move everything down for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckerversatz nach &amp;unten:</translation>
     </message>
     <message>
         <source>Preview page</source>
         <extracomment>The name of the field that chooses the preview&apos;s page, for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vorschauseite</translation>
     </message>
     <message>
         <source>Pa&amp;ge:</source>
         <extracomment>The label of the preview&apos;s page field; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seite:</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
         <extracomment>The labels dialog&apos;s button to the print dialog; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
         <extracomment>The labels dialog&apos;s button to save the sheets as a PDF; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;PDF speichern…</translation>
     </message>
     <message>
         <source>A4</source>
         <extracomment>The ISO paper size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Letter</source>
         <extracomment>The US paper size, 8.5 x 11 inches</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <source>Page size:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seitengröße:</translation>
     </message>
     <message>
         <source>Columns:</source>
         <extracomment>A custom stock&apos;s field: labels across the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spalten:</translation>
     </message>
     <message>
         <source>Rows:</source>
         <extracomment>A custom stock&apos;s field: labels down the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen:</translation>
     </message>
     <message>
         <source>Label width:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenbreite:</translation>
     </message>
     <message>
         <source>Label height:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenhöhe:</translation>
     </message>
     <message>
         <source>Left margin:</source>
         <extracomment>A custom stock&apos;s field: from the page&apos;s left edge to the first column&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linker Rand:</translation>
     </message>
     <message>
         <source>Top margin:</source>
         <extracomment>A custom stock&apos;s field: from the page&apos;s top edge to the first row&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Rand:</translation>
     </message>
     <message>
         <source>Pitch across:</source>
         <extracomment>A custom stock&apos;s field: from one label&apos;s left edge to the next one&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rastermaß waagerecht:</translation>
     </message>
     <message>
         <source>Pitch down:</source>
         <extracomment>A custom stock&apos;s field: from one label&apos;s top edge to the next one&apos;s below</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rastermaß senkrecht:</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
         <extracomment>A line of the codes field and what was made of it, or why it is no code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>Nothing is printed or saved until every line is a code:</source>
         <extracomment>The status&apos;s first line, over the lines of the codes field that are no code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wird gedruckt oder gespeichert, bis jede Zeile ein Code ist:</translation>
     </message>
     <message numerus="yes">
         <source>and %n more line(s).</source>
         <extracomment>After the first six lines that are no code: how many more there are</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weitere Zeile.</numerusform>
+            <numerusform>und %n weitere Zeilen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Type or paste the codes, one a line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Codes eingeben oder einfügen, einen pro Zeile.</translation>
     </message>
     <message>
         <source>Nothing can be printed: %1.</source>
         <extracomment>%1 says why the labels do not fit: the stock too small, a first label past the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nichts gedruckt werden: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n label(s)</source>
         <comment>on sheets</comment>
         <extracomment>The count of labels in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Etikett</numerusform>
+            <numerusform>%n Etiketten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>labels on</comment>
         <extracomment>The count of sheets in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Blatt</numerusform>
+            <numerusform>%n Blättern</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3.</source>
         <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm a module&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2, die Strichcodes %3.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
         <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm a module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2, die Strichcodes %3: In Nenngröße misst ein Strichcode %4 × %5 mm, größer als ein Etikett mit %6 × %7 mm.</translation>
     </message>
     <message>
         <source>On the printer %1: %2.</source>
         <extracomment>%1 is the printer, %2 why the labels cannot be printed on it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Drucker %1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>a PDF has</comment>
         <extracomment>The count of sheets a PDF has: &quot;A PDF has them all (2 sheets).&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Blatt</numerusform>
+            <numerusform>%n Blätter</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer&apos;s printable area. A PDF has them all (%3).</source>
         <extracomment>%1 is the printer, %2 the labels left blank (&quot;1, 2, 3 and 22&quot;), whose count chooses the form; %3 the sheets a PDF has (&quot;2 sheets&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Beim Druck auf %1 bleibt Etikett %2 jedes Blatts leer: Der Strichcode läge außerhalb des druckbaren Bereichs des Druckers. Ein PDF enthält alle (%3).</numerusform>
+            <numerusform>Beim Druck auf %1 bleiben die Etiketten %2 jedes Blatts leer: Die Strichcodes lägen außerhalb des druckbaren Bereichs des Druckers. Ein PDF enthält alle (%3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more line(s) read so.</source>
         <extracomment>After the first six lines read as something other than typed: how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weitere so gelesene Zeile.</numerusform>
+            <numerusform>und %n weitere so gelesene Zeilen.</numerusform>
         </translation>
     </message>
     <message>
         <source>no pages yet</source>
         <extracomment>After the preview&apos;s page field while there is nothing to show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>noch keine Seiten</translation>
     </message>
     <message numerus="yes">
         <source>of %n page(s)</source>
         <extracomment>After the preview&apos;s page field: &quot;Page: [1] of 2 pages&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>von %n Seite</numerusform>
+            <numerusform>von %n Seiten</numerusform>
         </translation>
     </message>
     <message>
         <source>EAN-13 labels</source>
         <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EAN-13-Etiketten</translation>
     </message>
     <message>
         <source>Print label sheets</source>
         <extracomment>The print dialog&apos;s title, opened from the labels dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenblätter drucken</translation>
     </message>
     <message numerus="yes">
         <source>On %1, label(s) %2 of each sheet would have the bar code partly outside the printable area: they are left blank, and the codes go on the labels after them. Print?</source>
         <extracomment>Asked before printing: %1 is the printer, %2 the labels (&quot;1, 2, 3 and 22&quot;), whose count chooses the form</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Auf %1 läge der Strichcode von Etikett %2 jedes Blatts teilweise außerhalb des druckbaren Bereichs: Es bleibt leer, und die Codes kommen auf die Etiketten danach. Drucken?</numerusform>
+            <numerusform>Auf %1 lägen die Strichcodes der Etiketten %2 jedes Blatts teilweise außerhalb des druckbaren Bereichs: Sie bleiben leer, und die Codes kommen auf die Etiketten danach. Drucken?</numerusform>
         </translation>
     </message>
     <message>
         <source>Not printed: %1.</source>
         <extracomment>In the status: %1 says why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedruckt: %1.</translation>
     </message>
     <message>
         <source>the codes, the stock or the sizes are not right yet</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Codes, Etikettenformat oder Maße stimmen noch nicht</translation>
     </message>
     <message>
         <source>the printer has no page of the stock&apos;s size</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker bietet die Seitengröße des Etikettenformats nicht an</translation>
     </message>
     <message>
         <source>the printer could not be opened</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker ließ sich nicht öffnen</translation>
     </message>
     <message numerus="yes">
         <source>Sent %n sheet(s) to %1.</source>
         <extracomment>In the status once printed: %1 is the printer, or the file printed to</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Blatt an %1 gesendet.</numerusform>
+            <numerusform>%n Blätter an %1 gesendet.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save labels as</source>
         <extracomment>The title of the save dialog of the labels dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten speichern unter</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>The save dialog&apos;s file type; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>labels.pdf</source>
         <extracomment>The name the save dialog offers for the sheets; the extension stays .pdf</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>etiketten.pdf</translation>
     </message>
     <message numerus="yes">
         <source>Saved %n sheet(s) as %1.</source>
         <extracomment>In the status once saved: %1 is the file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Blatt als %1 gespeichert.</numerusform>
+            <numerusform>%n Blätter als %1 gespeichert.</numerusform>
         </translation>
     </message>
     <message>
         <source>Not saved: %1: %2.</source>
         <extracomment>In the status: %1 is the file, %2 why it was not written (as the system says it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert: %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -851,12 +868,12 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>Preview of the sheets</source>
         <extracomment>The labels dialog&apos;s picture of the pages, as a screen reader names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der Blätter</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <extracomment>The preview&apos;s description for a screen reader: the page it shows and the count</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -864,42 +881,42 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>First twelve digits of the article number</source>
         <extracomment>The input box&apos;s name, as a screen reader says it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erste zwölf Ziffern der Artikelnummer</translation>
     </message>
     <message>
         <source>Generate check</source>
         <extracomment>The button that makes the check digit and the bar code of the twelve digits typed; it must fit 96 x 23 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfziffer</translation>
     </message>
     <message>
         <source>The full article number with its check digit</source>
         <extracomment>The label under the input box that shows the 13 digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die vollständige Artikelnummer mit Prüfziffer</translation>
     </message>
     <message>
         <source>The last message</source>
         <extracomment>The message line: why a text makes no bar code, what was copied, saved or printed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Meldung</translation>
     </message>
     <message>
         <source>&amp;Make it (Alt+M)</source>
         <extracomment>A link-like button after the message that a code also reads as a UPC-A number: it makes that number&apos;s EAN-13. The letter after &amp; and the one in Alt+ must be the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erzeugen (Alt+E)</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>A message, then the UPC-A offer that stays after it in the message line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Make EAN-13 %1</source>
         <extracomment>The UPC-A offer&apos;s name for a screen reader: %1 is the 13-digit code it makes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EAN-13 %1 erzeugen</translation>
     </message>
     <message>
         <source>%1. Alt+M makes it</source>
         <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer&apos;s (Make it) Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Alt+E erzeugt diesen Code</translation>
     </message>
 </context>
 </TS>
