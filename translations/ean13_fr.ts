@@ -6,113 +6,114 @@
     <message>
         <source>SVG drawing (*.svg)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Copy bar code</source>
         <extracomment>An item of the bar code menu and of the input box&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copier le code-barres</translation>
     </message>
     <message>
         <source>Save bar code as…</source>
         <extracomment>An item of the bar code menu: opens the save dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le code-barres sous…</translation>
     </message>
     <message>
         <source>Print bar code…</source>
         <extracomment>An item of the bar code menu: opens the print dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le code-barres…</translation>
     </message>
     <message>
         <source>Print labels…</source>
         <extracomment>An item of the bar code menu: opens the dialog that prints sheets of labels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer des étiquettes…</translation>
     </message>
     <message>
         <source>Copied bar code %1: a picture and its digits</source>
         <extracomment>In the message line after Ctrl+C; %1 is the 13-digit code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres %1 copié&#xa0;: une image et ses chiffres</translation>
     </message>
     <message>
         <source>Nothing to save yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+S before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rien à enregistrer pour l&apos;instant&#xa0;: «&#xa0;Calculer la clé&#xa0;» crée le code-barres</translation>
     </message>
     <message>
         <source>Nothing to print yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+P before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rien à imprimer pour l&apos;instant&#xa0;: «&#xa0;Calculer la clé&#xa0;» crée le code-barres</translation>
     </message>
     <message>
         <source>Save bar code as</source>
         <extracomment>The save dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le code-barres sous</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>Asked before the save replaces a file; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Not saved</source>
         <extracomment>The title of the message box of a save that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement impossible</translation>
     </message>
     <message>
         <source>Not saved: %1: %2</source>
         <extracomment>%1 is the file, %2 why it was not written (as the system says it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Saved %1</source>
         <extracomment>%1 is the file saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré sous %1</translation>
     </message>
     <message>
         <source>Saved %1; .%2 added, as “%3” names no type of SVG, PNG or PDF</source>
         <extracomment>%1 is the file saved; %2 its type&apos;s extension (svg, png or pdf), added to %3, the name the user typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré sous %1&#xa0;; .%2 ajouté, car «&#xa0;%3&#xa0;» ne désigne aucun type SVG, PNG ou PDF</translation>
     </message>
     <message>
         <source>EAN-13 %1</source>
         <extracomment>The print job&apos;s name in the printer&apos;s queue; %1 is the 13-digit code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EAN-13 %1</translation>
     </message>
     <message>
         <source>Print bar code</source>
         <extracomment>The print dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le code-barres</translation>
     </message>
     <message>
         <source>Sent to %1</source>
         <extracomment>In the message line once printed; %1 is the printer, or the file printed to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé à %1</translation>
     </message>
     <message>
         <source>Not printed</source>
         <extracomment>The title of the message box of a print that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impression impossible</translation>
     </message>
     <message>
         <source>Not printed on %1: the bar code needs %2 × %3 mm; the page&apos;s printable area is %4 × %5 mm, and the bar code is never made smaller</source>
         <extracomment>%1 is the printer; %2 x %3 the bar code&apos;s size, %4 x %5 the printable area&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;imprimer sur %1&#xa0;: le code-barres mesure %2 × %3&#xa0;mm, la zone imprimable %4 × %5&#xa0;mm, et il n&apos;est jamais réduit</translation>
     </message>
     <message>
         <source>Not printed on %1: the printer could not be opened</source>
         <extracomment>%1 is the printer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;imprimer sur %1&#xa0;: l&apos;imprimante n&apos;a pas pu être ouverte</translation>
     </message>
 </context>
 <context>
@@ -120,22 +121,22 @@ Do you want to replace it?</source>
     <message>
         <source>EAN-13 bar code %1</source>
         <extracomment>The drawn bar code&apos;s name for a screen reader; %1 is its 13 digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres EAN-13 %1</translation>
     </message>
     <message>
         <source>No EAN-13 bar code yet</source>
         <extracomment>The drawn bar code&apos;s name for a screen reader before the first code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de code-barres EAN-13</translation>
     </message>
     <message>
         <source>Ctrl+C copies it on the Generate check button, and in the input box when nothing is selected there (with text selected it copies the text); so does the bar code menu: the Menu key or Shift+F10</source>
         <extracomment>The drawn bar code&apos;s description for a screen reader: how to copy it; &quot;Generate check&quot; is the button&apos;s caption, the Menu key the keyboard&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C le copie depuis le bouton Calculer la clé, et depuis la zone de saisie quand rien n&apos;y est sélectionné (si du texte est sélectionné, il copie ce texte)&#xa0;; le menu du code-barres aussi&#xa0;: touche Menu ou Maj+F10</translation>
     </message>
     <message>
         <source>Generate check makes one from the twelve digits typed</source>
         <extracomment>The drawn bar code&apos;s description before the first code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Calculer la clé&#xa0;» en crée un à partir des douze chiffres saisis</translation>
     </message>
 </context>
 <context>
@@ -157,136 +158,154 @@ A CODE is twelve digits, or thirteen ending in their check digit; digits of
 any script, spaces and hyphens are read as in the window. When any code is
 wrong, each is named and nothing is written.</source>
         <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crée des codes-barres EAN-13. Sans argument, le programme ouvre sa fenêtre&#xa0;;
+avec des arguments, il écrit des fichiers et n&apos;ouvre aucune fenêtre.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   un code dans FILE («&#xa0;-&#xa0;»&#xa0;: sortie
+                                           standard)
+  Project1 [-t TYPE] [-d DIR] CODE...      chaque code dans
+                                           DIR/&lt;13 chiffres&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      les codes de FILE, un par ligne
+                                           («&#xa0;-&#xa0;»&#xa0;: entrée standard)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     planches d&apos;étiquettes, un code par
+                                           étiquette
+  Project1 --list-stocks                   les modèles de planches acceptés
+                                           par --labels
+
+Un CODE compte douze chiffres, ou treize finissant par leur clé de contrôle&#xa0;;
+les chiffres de toute écriture, les espaces et les tirets sont lus comme dans
+la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est écrit.</translation>
     </message>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Douze chiffres, ou treize avec leur clé de contrôle.</translation>
     </message>
     <message>
         <source>give codes as arguments or with -i, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>donnez les codes en arguments ou avec -i, pas les deux</translation>
     </message>
     <message>
         <source>no code given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun code donné</translation>
     </message>
     <message>
         <source>-o and -d do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>-o et -d sont incompatibles</translation>
     </message>
     <message>
         <source>--start and --copies go with --labels</source>
-        <translation type="unfinished"></translation>
+        <translation>--start et --copies ne s&apos;emploient qu&apos;avec --labels</translation>
     </message>
     <message>
         <source>-o writes one code given as an argument; use -d for several</source>
-        <translation type="unfinished"></translation>
+        <translation>-o écrit un seul code donné en argument&#xa0;; utilisez -d pour plusieurs</translation>
     </message>
     <message>
         <source>--%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 attend %2, de %3 à %4, et non «&#xa0;%5&#xa0;»</translation>
     </message>
     <message>
         <source>--labels: no stock is named &apos;%1&apos;; --list-stocks lists them</source>
-        <translation type="unfinished"></translation>
+        <translation>--labels&#xa0;: aucun modèle ne s&apos;appelle «&#xa0;%1&#xa0;»&#xa0;; --list-stocks les énumère</translation>
     </message>
     <message>
         <source>--labels writes one PDF: give -o FILE.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>--labels écrit un seul PDF&#xa0;: indiquez -o FILE.pdf</translation>
     </message>
     <message>
         <source>--labels writes PDF only</source>
-        <translation type="unfinished"></translation>
+        <translation>--labels n&apos;écrit que du PDF</translation>
     </message>
     <message>
         <source>a label of %1&apos;s sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>un numéro d&apos;étiquette de la planche %1</translation>
     </message>
     <message>
         <source>a number of copies</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de copies</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
+</translation>
     </message>
     <message>
         <source>-t takes svg, png or pdf, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>-t attend svg, png ou pdf, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1: .%2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: .%2 n&apos;est aucun des types&#xa0;; nommez le fichier en .svg, .png ou .pdf, ou indiquez -t</translation>
     </message>
     <message>
         <source>argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argument %1</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée standard</translation>
     </message>
     <message>
         <source>%1: no codes in it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: aucun code</translation>
     </message>
     <message>
         <source>is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>est un dossier</translation>
     </message>
     <message>
         <source>no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>dossier inexistant</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s name and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le nom et la version du programme.</translation>
     </message>
     <message>
         <source>Writes the one CODE into FILE; &apos;-&apos; is standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit l&apos;unique CODE dans FILE («&#xa0;-&#xa0;»&#xa0;: sortie standard).</translation>
     </message>
     <message>
         <source>svg, png or pdf. Default: FILE&apos;s extension, else svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>svg, png ou pdf. Par défaut&#xa0;: l&apos;extension de FILE, sinon svg.</translation>
     </message>
     <message>
         <source>Writes each code into DIR/&lt;its 13 digits&gt;.TYPE. Default: the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit chaque code dans DIR/&lt;ses 13 chiffres&gt;.TYPE. Par défaut&#xa0;: le dossier courant.</translation>
     </message>
     <message>
         <source>Reads the codes from FILE, one a line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit les codes dans FILE («&#xa0;-&#xa0;»&#xa0;: entrée standard), un par ligne&#xa0;; les lignes vides et celles qui commencent par # sont ignorées.</translation>
     </message>
     <message>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code a label, into the PDF -o names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispose les codes sur des planches d&apos;étiquettes du modèle STOCK, un code par étiquette, dans le PDF nommé par -o.</translation>
     </message>
     <message>
         <source>Starts on label N of the first sheet, leaving the N-1 before it blank. Default: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commence à l&apos;étiquette N de la première planche, en laissant vides les N-1 précédentes. Par défaut&#xa0;: 1.</translation>
     </message>
     <message>
         <source>N labels of each code, side by side. Default: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>N étiquettes par code, côte à côte. Par défaut&#xa0;: 1.</translation>
     </message>
     <message>
         <source>Lists the label stocks: name, page, columns x rows, label size and the products each fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste les modèles de planches&#xa0;: nom, page, colonnes x lignes, taille des étiquettes et produits auxquels chacun correspond.</translation>
     </message>
 </context>
 <context>
@@ -294,7 +313,7 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>%1. %2</source>
         <extracomment>Heard after a new code: the code&apos;s name, then more about it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -302,237 +321,237 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>“%1”</source>
         <extracomment>Quotation marks around a character or a piece of text named in a message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1: the check digit of these twelve is %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: la clé de contrôle de ces douze chiffres est %2, et non %3</translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box is full</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chiffre ne tient pas&#xa0;: la zone est pleine</numerusform>
+            <numerusform>%n chiffres ne tiennent pas&#xa0;: la zone est pleine</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box is full</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caractère ne tient pas&#xa0;: la zone est pleine</numerusform>
+            <numerusform>%n caractères ne tiennent pas&#xa0;: la zone est pleine</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box holds twelve</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chiffre ne tient pas&#xa0;: la zone n&apos;en prend que douze</numerusform>
+            <numerusform>%n chiffres ne tiennent pas&#xa0;: la zone n&apos;en prend que douze</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box holds twelve</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caractère ne tient pas&#xa0;: la zone n&apos;en prend que douze</numerusform>
+            <numerusform>%n caractères ne tiennent pas&#xa0;: la zone n&apos;en prend que douze</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box has room for %1 more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chiffre ne tient pas&#xa0;: la zone n&apos;a de place que pour %1 de plus</numerusform>
+            <numerusform>%n chiffres ne tiennent pas&#xa0;: la zone n&apos;a de place que pour %1 de plus</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box has room for %1 more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caractère ne tient pas&#xa0;: la zone n&apos;a de place que pour %1 de plus</numerusform>
+            <numerusform>%n caractères ne tiennent pas&#xa0;: la zone n&apos;a de place que pour %1 de plus</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s): a code has twelve, or thirteen with its check digit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chiffre&#xa0;: un code en a douze, ou treize avec sa clé de contrôle</numerusform>
+            <numerusform>%n chiffres&#xa0;: un code en a douze, ou treize avec sa clé de contrôle</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un chiffre</translation>
     </message>
     <message>
         <source>%1 is a number a spreadsheet has rounded: its last digits are lost. Format the column as text, then copy the code again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un nombre arrondi par un tableur&#xa0;: ses derniers chiffres sont perdus. Mettez la colonne au format texte, puis copiez de nouveau le code</translation>
     </message>
     <message>
         <source>%1: the ISBN-10 check digit of these nine is %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: la clé de contrôle ISBN-10 de ces neuf chiffres est %2, et non %3</translation>
     </message>
     <message>
         <source>ISBN-10 %1 is EAN-13 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ISBN-10 %1 correspond à l&apos;EAN-13 %2</translation>
     </message>
     <message>
         <source>Left out of the code: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non repris dans le code&#xa0;: %1 et %2</translation>
     </message>
     <message>
         <source>Left out of the code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non repris dans le code&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
         <source>Nothing to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à coller</translation>
     </message>
     <message>
         <source>Nothing to paste but spaces or dashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à coller que des espaces ou des tirets</translation>
     </message>
     <message>
         <source>%1 is also a whole UPC-A number, whose EAN-13 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est aussi un numéro UPC-A complet, dont l&apos;EAN-13 est %2</translation>
     </message>
     <message>
         <source>%1. A digit is wrong: check all thirteen against the article</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Un chiffre est faux&#xa0;: vérifiez les treize sur l&apos;article</translation>
     </message>
     <message>
         <source>The box takes the first twelve digits; the check digit, %1, is worked out</source>
-        <translation type="unfinished"></translation>
+        <translation>La zone prend les douze premiers chiffres&#xa0;; la clé de contrôle, %1, est calculée</translation>
     </message>
     <message>
         <source>The box is full: it holds twelve characters</source>
-        <translation type="unfinished"></translation>
+        <translation>La zone est pleine&#xa0;: elle prend douze caractères</translation>
     </message>
     <message>
         <source>The box is empty: twelve digits are needed</source>
-        <translation type="unfinished"></translation>
+        <translation>La zone est vide&#xa0;: il faut douze chiffres</translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s): twelve are needed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chiffre&#xa0;: il en faut douze</numerusform>
+            <numerusform>%n chiffres&#xa0;: il en faut douze</numerusform>
         </translation>
     </message>
     <message>
         <source>A space is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Un espace n&apos;est pas un chiffre</translation>
     </message>
     <message>
         <source>An invisible character, %1, is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Un caractère invisible, %1, n&apos;est pas un chiffre</translation>
     </message>
     <message>
         <source>%1 is not a digit 0Ĺ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un chiffre de 0 à 9</translation>
     </message>
     <message>
         <source>Nothing made: the check digit typed did not fit the twelve in the box. Correct the digit that is wrong, then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de créé&#xa0;: la clé de contrôle saisie ne correspond pas aux douze chiffres de la zone. Corrigez le chiffre erroné, puis appuyez sur Entrée</translation>
     </message>
     <message>
         <source>Nothing made: the paste was refused, and the box holds what it held before. Edit it, or paste the code again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de créé&#xa0;: le collage a été refusé, et la zone garde son texte d&apos;avant. Modifiez-le, ou collez de nouveau le code</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>Why Generate check made nothing, then what the window shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>The bar code shown is still the last one</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code-barres affiché reste le précédent</translation>
     </message>
     <message>
         <source>There is no bar code yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas encore de code-barres</translation>
     </message>
 </context>
 <context>
     <name>Labels</name>
     <message>
         <source>custom</source>
-        <translation type="unfinished"></translation>
+        <translation>personnalisée</translation>
     </message>
     <message>
         <source>a sheet needs at least one column and one row of labels</source>
-        <translation type="unfinished"></translation>
+        <translation>une planche doit avoir au moins une colonne et une ligne d&apos;étiquettes</translation>
     </message>
     <message>
         <source>a label needs a width and a height</source>
-        <translation type="unfinished"></translation>
+        <translation>une étiquette doit avoir une largeur et une hauteur</translation>
     </message>
     <message>
         <source>the margins cannot be less than nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>les marges ne peuvent pas être négatives</translation>
     </message>
     <message>
         <source>the pitch across (%1 mm) is less than a label&apos;s width (%2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>le pas horizontal (%1&#xa0;mm) est inférieur à la largeur d&apos;une étiquette (%2&#xa0;mm)</translation>
     </message>
     <message>
         <source>the pitch down (%1 mm) is less than a label&apos;s height (%2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>le pas vertical (%1&#xa0;mm) est inférieur à la hauteur d&apos;une étiquette (%2&#xa0;mm)</translation>
     </message>
     <message>
         <source>the labels reach %1 mm across a page %2 mm wide</source>
-        <translation type="unfinished"></translation>
+        <translation>les étiquettes occupent %1&#xa0;mm en largeur sur une page large de %2&#xa0;mm</translation>
     </message>
     <message>
         <source>the labels reach %1 mm down a page %2 mm tall</source>
-        <translation type="unfinished"></translation>
+        <translation>les étiquettes occupent %1&#xa0;mm en hauteur sur une page haute de %2&#xa0;mm</translation>
     </message>
     <message>
         <source>%1, %2 × %3, %4 × %5 mm</source>
         <extracomment>A label stock: its page, columns x rows, and the label&apos;s width x height.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 × %3, %4 × %5&#xa0;mm</translation>
     </message>
     <message>
         <source>%1 × %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2&#xa0;mm</translation>
     </message>
     <message>
         <source>the nominal size, %1 mm a module</source>
-        <translation type="unfinished"></translation>
+        <translation>la taille nominale, %1&#xa0;mm par module</translation>
     </message>
     <message>
         <source>%1 % of the nominal size, %2 mm a module</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;% de la taille nominale, %2&#xa0;mm par module</translation>
     </message>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm a module)</source>
-        <translation type="unfinished"></translation>
+        <translation>les étiquettes mesurent %1 × %2&#xa0;mm&#xa0;; un code-barres demande au moins %3 × %4&#xa0;mm, même à %5&#xa0;% de sa taille nominale (%6&#xa0;mm par module)</translation>
     </message>
     <message>
         <source>no codes</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun code</translation>
     </message>
     <message>
         <source>copies must be 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre de copies doit être d&apos;au moins 1</translation>
     </message>
     <message>
         <source>the first label must be one of the sheet&apos;s 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la première étiquette doit être l&apos;une des étiquettes 1 à %1 de la planche</translation>
     </message>
     <message>
         <source>no label of the sheet lies within the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune étiquette de la planche n&apos;est dans la zone imprimable</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last of a list of label numbers: &quot;1, 2 and 3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -540,310 +559,310 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source> mm</source>
         <extracomment>After a length in the labels dialog&apos;s fields: the unit, millimetres, with its space</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Print labels</source>
         <extracomment>The labels dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer des étiquettes</translation>
     </message>
     <message>
         <source>%1: %2, for %3</source>
         <extracomment>A stock of labels: %1 its maker&apos;s name and number, %2 its page, columns, rows and label size, %3 what the maker sells it for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2, pour %3</translation>
     </message>
     <message>
         <source>Custom: the figures typed in below</source>
         <extracomment>The last stock of the list: the sheet&apos;s figures typed into the fields below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé&#xa0;: les dimensions saisies ci-dessous</translation>
     </message>
     <message>
         <source>&amp;Stock:</source>
         <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modèle&#xa0;:</translation>
     </message>
     <message>
         <source>Custom stock</source>
         <extracomment>The box of the custom stock&apos;s fields</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modèle personnalisé</translation>
     </message>
     <message>
         <source>One code a line: twelve digits, or thirteen with their check digit</source>
         <extracomment>Shown in the empty codes field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un code par ligne&#xa0;: douze chiffres, ou treize avec leur clé de contrôle</translation>
     </message>
     <message>
         <source>&amp;Codes, one a line:</source>
         <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Codes, un par ligne&#xa0;:</translation>
     </message>
     <message>
         <source>C&amp;opies of each code:</source>
         <extracomment>A field&apos;s label: how many labels of each code, side by side; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opies de chaque code&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;First label on the first sheet:</source>
         <extracomment>A field&apos;s label: the first label still free on a partly used sheet; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Première étiquette à utiliser&#xa0;:</translation>
     </message>
     <message>
         <source>Printer offset &amp;across:</source>
         <extracomment>A field&apos;s label: how far to move everything right for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Décalage d&apos;impression &amp;horizontal&#xa0;:</translation>
     </message>
     <message>
         <source>Printer offset do&amp;wn:</source>
         <extracomment>A field&apos;s label: how far to move everything down for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Décalage d&apos;impression &amp;vertical&#xa0;:</translation>
     </message>
     <message>
         <source>Preview page</source>
         <extracomment>The name of the field that chooses the preview&apos;s page, for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page de l&apos;aperçu</translation>
     </message>
     <message>
         <source>Pa&amp;ge:</source>
         <extracomment>The label of the preview&apos;s page field; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;ge&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
         <extracomment>The labels dialog&apos;s button to the print dialog; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
         <extracomment>The labels dialog&apos;s button to save the sheets as a PDF; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en P&amp;DF…</translation>
     </message>
     <message>
         <source>A4</source>
         <extracomment>The ISO paper size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Letter</source>
         <extracomment>The US paper size, 8.5 x 11 inches</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lettre US</translation>
     </message>
     <message>
         <source>Page size:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Format de page&#xa0;:</translation>
     </message>
     <message>
         <source>Columns:</source>
         <extracomment>A custom stock&apos;s field: labels across the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes&#xa0;:</translation>
     </message>
     <message>
         <source>Rows:</source>
         <extracomment>A custom stock&apos;s field: labels down the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lignes&#xa0;:</translation>
     </message>
     <message>
         <source>Label width:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d&apos;étiquette&#xa0;:</translation>
     </message>
     <message>
         <source>Label height:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur d&apos;étiquette&#xa0;:</translation>
     </message>
     <message>
         <source>Left margin:</source>
         <extracomment>A custom stock&apos;s field: from the page&apos;s left edge to the first column&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marge gauche&#xa0;:</translation>
     </message>
     <message>
         <source>Top margin:</source>
         <extracomment>A custom stock&apos;s field: from the page&apos;s top edge to the first row&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marge supérieure&#xa0;:</translation>
     </message>
     <message>
         <source>Pitch across:</source>
         <extracomment>A custom stock&apos;s field: from one label&apos;s left edge to the next one&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas horizontal&#xa0;:</translation>
     </message>
     <message>
         <source>Pitch down:</source>
         <extracomment>A custom stock&apos;s field: from one label&apos;s top edge to the next one&apos;s below</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas vertical&#xa0;:</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
         <extracomment>A line of the codes field and what was made of it, or why it is no code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Nothing is printed or saved until every line is a code:</source>
         <extracomment>The status&apos;s first line, over the lines of the codes field that are no code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est imprimé ni enregistré tant que chaque ligne n&apos;est pas un code&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>and %n more line(s).</source>
         <extracomment>After the first six lines that are no code: how many more there are</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre ligne.</numerusform>
+            <numerusform>et %n autres lignes.</numerusform>
         </translation>
     </message>
     <message>
         <source>Type or paste the codes, one a line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ou collez les codes, un par ligne.</translation>
     </message>
     <message>
         <source>Nothing can be printed: %1.</source>
         <extracomment>%1 says why the labels do not fit: the stock too small, a first label past the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne peut être imprimé&#xa0;: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n label(s)</source>
         <comment>on sheets</comment>
         <extracomment>The count of labels in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n étiquette</numerusform>
+            <numerusform>%n étiquettes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>labels on</comment>
         <extracomment>The count of sheets in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n planche</numerusform>
+            <numerusform>%n planches</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3.</source>
         <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm a module&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2, les codes-barres à %3.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
         <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm a module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2, les codes-barres à %3&#xa0;: à la taille nominale, un code-barres mesure %4 × %5&#xa0;mm, plus que les %6 × %7&#xa0;mm d&apos;une étiquette.</translation>
     </message>
     <message>
         <source>On the printer %1: %2.</source>
         <extracomment>%1 is the printer, %2 why the labels cannot be printed on it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sur l&apos;imprimante %1&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>a PDF has</comment>
         <extracomment>The count of sheets a PDF has: &quot;A PDF has them all (2 sheets).&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n planche</numerusform>
+            <numerusform>%n planches</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer&apos;s printable area. A PDF has them all (%3).</source>
         <extracomment>%1 is the printer, %2 the labels left blank (&quot;1, 2, 3 and 22&quot;), whose count chooses the form; %3 the sheets a PDF has (&quot;2 sheets&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>À l&apos;impression sur %1, l&apos;étiquette %2 de chaque planche reste vide&#xa0;: le code-barres sortirait de la zone imprimable de l&apos;imprimante. Un PDF les contient toutes (%3).</numerusform>
+            <numerusform>À l&apos;impression sur %1, les étiquettes %2 de chaque planche restent vides&#xa0;: le code-barres sortirait de la zone imprimable de l&apos;imprimante. Un PDF les contient toutes (%3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more line(s) read so.</source>
         <extracomment>After the first six lines read as something other than typed: how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre ligne lue ainsi.</numerusform>
+            <numerusform>et %n autres lignes lues ainsi.</numerusform>
         </translation>
     </message>
     <message>
         <source>no pages yet</source>
         <extracomment>After the preview&apos;s page field while there is nothing to show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucune page pour l&apos;instant</translation>
     </message>
     <message numerus="yes">
         <source>of %n page(s)</source>
         <extracomment>After the preview&apos;s page field: &quot;Page: [1] of 2 pages&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sur %n page</numerusform>
+            <numerusform>sur %n pages</numerusform>
         </translation>
     </message>
     <message>
         <source>EAN-13 labels</source>
         <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes EAN-13</translation>
     </message>
     <message>
         <source>Print label sheets</source>
         <extracomment>The print dialog&apos;s title, opened from the labels dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les planches d&apos;étiquettes</translation>
     </message>
     <message numerus="yes">
         <source>On %1, label(s) %2 of each sheet would have the bar code partly outside the printable area: they are left blank, and the codes go on the labels after them. Print?</source>
         <extracomment>Asked before printing: %1 is the printer, %2 the labels (&quot;1, 2, 3 and 22&quot;), whose count chooses the form</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sur %1, l&apos;étiquette %2 de chaque planche aurait son code-barres en partie hors de la zone imprimable&#xa0;: elle reste vide, et les codes vont sur les étiquettes suivantes. Imprimer&#xa0;?</numerusform>
+            <numerusform>Sur %1, les étiquettes %2 de chaque planche auraient leur code-barres en partie hors de la zone imprimable&#xa0;: elles restent vides, et les codes vont sur les étiquettes suivantes. Imprimer&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <source>Not printed: %1.</source>
         <extracomment>In the status: %1 says why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;imprimer&#xa0;: %1.</translation>
     </message>
     <message>
         <source>the codes, the stock or the sizes are not right yet</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les codes, le modèle ou les dimensions ne sont pas encore corrects</translation>
     </message>
     <message>
         <source>the printer has no page of the stock&apos;s size</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;imprimante n&apos;a pas de page au format du modèle</translation>
     </message>
     <message>
         <source>the printer could not be opened</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;imprimante n&apos;a pas pu être ouverte</translation>
     </message>
     <message numerus="yes">
         <source>Sent %n sheet(s) to %1.</source>
         <extracomment>In the status once printed: %1 is the printer, or the file printed to</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n planche envoyée à %1.</numerusform>
+            <numerusform>%n planches envoyées à %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save labels as</source>
         <extracomment>The title of the save dialog of the labels dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les étiquettes sous</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>The save dialog&apos;s file type; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>labels.pdf</source>
         <extracomment>The name the save dialog offers for the sheets; the extension stays .pdf</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>étiquettes.pdf</translation>
     </message>
     <message numerus="yes">
         <source>Saved %n sheet(s) as %1.</source>
         <extracomment>In the status once saved: %1 is the file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n planche enregistrée sous %1.</numerusform>
+            <numerusform>%n planches enregistrées sous %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Not saved: %1: %2.</source>
         <extracomment>In the status: %1 is the file, %2 why it was not written (as the system says it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -851,12 +870,12 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>Preview of the sheets</source>
         <extracomment>The labels dialog&apos;s picture of the pages, as a screen reader names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des planches</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <extracomment>The preview&apos;s description for a screen reader: the page it shows and the count</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -864,42 +883,42 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>First twelve digits of the article number</source>
         <extracomment>The input box&apos;s name, as a screen reader says it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Douze premiers chiffres du numéro d&apos;article</translation>
     </message>
     <message>
         <source>Generate check</source>
         <extracomment>The button that makes the check digit and the bar code of the twelve digits typed; it must fit 96 x 23 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculer la clé</translation>
     </message>
     <message>
         <source>The full article number with its check digit</source>
         <extracomment>The label under the input box that shows the 13 digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;article complet avec sa clé de contrôle</translation>
     </message>
     <message>
         <source>The last message</source>
         <extracomment>The message line: why a text makes no bar code, what was copied, saved or printed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dernier message</translation>
     </message>
     <message>
         <source>&amp;Make it (Alt+M)</source>
         <extracomment>A link-like button after the message that a code also reads as a UPC-A number: it makes that number&apos;s EAN-13. The letter after &amp; and the one in Alt+ must be the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Créer (Alt+C)</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>A message, then the UPC-A offer that stays after it in the message line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Make EAN-13 %1</source>
         <extracomment>The UPC-A offer&apos;s name for a screen reader: %1 is the 13-digit code it makes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Créer l&apos;EAN-13 %1</translation>
     </message>
     <message>
         <source>%1. Alt+M makes it</source>
         <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer&apos;s (Make it) Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Alt+C le crée</translation>
     </message>
 </context>
 </TS>
