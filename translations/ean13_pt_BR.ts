@@ -6,113 +6,114 @@
     <message>
         <source>SVG drawing (*.svg)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desenho SVG (*.svg)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagem PNG (*.png)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Copy bar code</source>
         <extracomment>An item of the bar code menu and of the input box&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar código de barras</translation>
     </message>
     <message>
         <source>Save bar code as…</source>
         <extracomment>An item of the bar code menu: opens the save dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar código de barras como…</translation>
     </message>
     <message>
         <source>Print bar code…</source>
         <extracomment>An item of the bar code menu: opens the print dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir código de barras…</translation>
     </message>
     <message>
         <source>Print labels…</source>
         <extracomment>An item of the bar code menu: opens the dialog that prints sheets of labels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir etiquetas…</translation>
     </message>
     <message>
         <source>Copied bar code %1: a picture and its digits</source>
         <extracomment>In the message line after Ctrl+C; %1 is the 13-digit code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras %1 copiado: imagem e dígitos</translation>
     </message>
     <message>
         <source>Nothing to save yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+S before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há nada para salvar: o botão Gerar dígito cria o código de barras</translation>
     </message>
     <message>
         <source>Nothing to print yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+P before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há nada para imprimir: o botão Gerar dígito cria o código de barras</translation>
     </message>
     <message>
         <source>Save bar code as</source>
         <extracomment>The save dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar código de barras como</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>Asked before the save replaces a file; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Not saved</source>
         <extracomment>The title of the message box of a save that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não salvo</translation>
     </message>
     <message>
         <source>Not saved: %1: %2</source>
         <extracomment>%1 is the file, %2 why it was not written (as the system says it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não salvo: %1: %2</translation>
     </message>
     <message>
         <source>Saved %1</source>
         <extracomment>%1 is the file saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvo como %1</translation>
     </message>
     <message>
         <source>Saved %1; .%2 added, as “%3” names no type of SVG, PNG or PDF</source>
         <extracomment>%1 is the file saved; %2 its type&apos;s extension (svg, png or pdf), added to %3, the name the user typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvo como %1; .%2 acrescentado, pois “%3” não indica o tipo SVG, PNG nem PDF</translation>
     </message>
     <message>
         <source>EAN-13 %1</source>
         <extracomment>The print job&apos;s name in the printer&apos;s queue; %1 is the 13-digit code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EAN-13 %1</translation>
     </message>
     <message>
         <source>Print bar code</source>
         <extracomment>The print dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir código de barras</translation>
     </message>
     <message>
         <source>Sent to %1</source>
         <extracomment>In the message line once printed; %1 is the printer, or the file printed to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enviado para %1</translation>
     </message>
     <message>
         <source>Not printed</source>
         <extracomment>The title of the message box of a print that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não impresso</translation>
     </message>
     <message>
         <source>Not printed on %1: the bar code needs %2 × %3 mm; the page&apos;s printable area is %4 × %5 mm, and the bar code is never made smaller</source>
         <extracomment>%1 is the printer; %2 x %3 the bar code&apos;s size, %4 x %5 the printable area&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não impresso em %1: o código de barras precisa de %2 × %3 mm; a área imprimível da página tem %4 × %5 mm, e ele nunca é reduzido</translation>
     </message>
     <message>
         <source>Not printed on %1: the printer could not be opened</source>
         <extracomment>%1 is the printer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não impresso em %1: não foi possível abrir a impressora</translation>
     </message>
 </context>
 <context>
@@ -120,22 +121,22 @@ Do you want to replace it?</source>
     <message>
         <source>EAN-13 bar code %1</source>
         <extracomment>The drawn bar code&apos;s name for a screen reader; %1 is its 13 digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras EAN-13 %1</translation>
     </message>
     <message>
         <source>No EAN-13 bar code yet</source>
         <extracomment>The drawn bar code&apos;s name for a screen reader before the first code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há código de barras EAN-13</translation>
     </message>
     <message>
         <source>Ctrl+C copies it on the Generate check button, and in the input box when nothing is selected there (with text selected it copies the text); so does the bar code menu: the Menu key or Shift+F10</source>
         <extracomment>The drawn bar code&apos;s description for a screen reader: how to copy it; &quot;Generate check&quot; is the button&apos;s caption, the Menu key the keyboard&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C o copia no botão Gerar dígito e no campo de entrada quando nada está selecionado nele (com texto selecionado, copia o texto); o menu do código de barras também: a tecla Menu ou Shift+F10</translation>
     </message>
     <message>
         <source>Generate check makes one from the twelve digits typed</source>
         <extracomment>The drawn bar code&apos;s description before the first code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O botão Gerar dígito cria um a partir dos doze dígitos inseridos</translation>
     </message>
 </context>
 <context>
@@ -157,136 +158,151 @@ A CODE is twelve digits, or thirteen ending in their check digit; digits of
 any script, spaces and hyphens are read as in the window. When any code is
 wrong, each is named and nothing is written.</source>
         <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cria códigos de barras EAN-13. Sem argumentos, abre sua janela; com eles,
+grava arquivos e não abre nenhuma.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   um código em FILE (&apos;-&apos;: saída
+                                           padrão)
+  Project1 [-t TYPE] [-d DIR] CODE...      cada código em DIR/&lt;13 dígitos&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      os códigos de FILE, um por linha
+                                           (&apos;-&apos;: entrada padrão)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     etiquetas em folhas, um código cada
+  Project1 --list-stocks                   os modelos que --labels aceita
+
+Um CODE tem doze dígitos, ou treze terminando no dígito verificador; dígitos
+de qualquer escrita, espaços e hifens são lidos como na janela. Quando algum
+código está errado, cada um é apontado e nada é gravado.</translation>
     </message>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doze dígitos, ou treze com o dígito verificador.</translation>
     </message>
     <message>
         <source>give codes as arguments or with -i, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>informe os códigos como argumentos ou com -i, não ambos</translation>
     </message>
     <message>
         <source>no code given</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum código informado</translation>
     </message>
     <message>
         <source>-o and -d do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>-o e -d não podem ser usados juntos</translation>
     </message>
     <message>
         <source>--start and --copies go with --labels</source>
-        <translation type="unfinished"></translation>
+        <translation>--start e --copies exigem --labels</translation>
     </message>
     <message>
         <source>-o writes one code given as an argument; use -d for several</source>
-        <translation type="unfinished"></translation>
+        <translation>-o grava um único código dado como argumento; use -d para vários</translation>
     </message>
     <message>
         <source>--%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 aceita %2, de %3 a %4, não &apos;%5&apos;</translation>
     </message>
     <message>
         <source>--labels: no stock is named &apos;%1&apos;; --list-stocks lists them</source>
-        <translation type="unfinished"></translation>
+        <translation>--labels: nenhum modelo se chama &apos;%1&apos;; --list-stocks lista os modelos</translation>
     </message>
     <message>
         <source>--labels writes one PDF: give -o FILE.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>--labels grava um único PDF: informe -o FILE.pdf</translation>
     </message>
     <message>
         <source>--labels writes PDF only</source>
-        <translation type="unfinished"></translation>
+        <translation>--labels grava somente PDF</translation>
     </message>
     <message>
         <source>a label of %1&apos;s sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>uma etiqueta da folha %1</translation>
     </message>
     <message>
         <source>a number of copies</source>
-        <translation type="unfinished"></translation>
+        <translation>um número de cópias</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tente &apos;%1 --help&apos; para mais informações.
+</translation>
     </message>
     <message>
         <source>-t takes svg, png or pdf, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>-t aceita svg, png ou pdf, não &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1: .%2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: .%2 não é nenhum dos tipos; nomeie o arquivo .svg, .png ou .pdf, ou use -t</translation>
     </message>
     <message>
         <source>argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento %1</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>entrada padrão</translation>
     </message>
     <message>
         <source>%1: no codes in it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não contém códigos</translation>
     </message>
     <message>
         <source>is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma pasta</translation>
     </message>
     <message>
         <source>no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta não existe</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma pasta</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>saída padrão: %1</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra esta ajuda.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s name and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nome e a versão do programa.</translation>
     </message>
     <message>
         <source>Writes the one CODE into FILE; &apos;-&apos; is standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grava o único CODE em FILE; &apos;-&apos; é a saída padrão.</translation>
     </message>
     <message>
         <source>svg, png or pdf. Default: FILE&apos;s extension, else svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>svg, png ou pdf. Padrão: a extensão de FILE, senão svg.</translation>
     </message>
     <message>
         <source>Writes each code into DIR/&lt;its 13 digits&gt;.TYPE. Default: the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grava cada código em DIR/&lt;seus 13 dígitos&gt;.TYPE. Padrão: a pasta atual.</translation>
     </message>
     <message>
         <source>Reads the codes from FILE, one a line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lê os códigos de FILE, um por linha; linhas em branco e linhas iniciadas por # são ignoradas. &apos;-&apos; é a entrada padrão.</translation>
     </message>
     <message>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code a label, into the PDF -o names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispõe os códigos em folhas de etiquetas do modelo STOCK, um código por etiqueta, no PDF indicado por -o.</translation>
     </message>
     <message>
         <source>Starts on label N of the first sheet, leaving the N-1 before it blank. Default: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Começa na etiqueta N da primeira folha, deixando em branco as N-1 anteriores. Padrão: 1.</translation>
     </message>
     <message>
         <source>N labels of each code, side by side. Default: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>N etiquetas de cada código, lado a lado. Padrão: 1.</translation>
     </message>
     <message>
         <source>Lists the label stocks: name, page, columns x rows, label size and the products each fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista os modelos de etiqueta: nome, página, colunas x linhas, tamanho da etiqueta e os produtos a que cada um serve.</translation>
     </message>
 </context>
 <context>
@@ -294,7 +310,7 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>%1. %2</source>
         <extracomment>Heard after a new code: the code&apos;s name, then more about it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -302,237 +318,237 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>“%1”</source>
         <extracomment>Quotation marks around a character or a piece of text named in a message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>%1: the check digit of these twelve is %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o dígito verificador destes doze é %2, não %3</translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box is full</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dígito não cabe: o campo está cheio</numerusform>
+            <numerusform>%n dígitos não cabem: o campo está cheio</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box is full</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caractere não cabe: o campo está cheio</numerusform>
+            <numerusform>%n caracteres não cabem: o campo está cheio</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box holds twelve</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dígito não cabe: o campo comporta doze</numerusform>
+            <numerusform>%n dígitos não cabem: o campo comporta doze</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box holds twelve</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caractere não cabe: o campo comporta doze</numerusform>
+            <numerusform>%n caracteres não cabem: o campo comporta doze</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box has room for %1 more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dígito não cabe: o campo tem espaço para mais %1</numerusform>
+            <numerusform>%n dígitos não cabem: o campo tem espaço para mais %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box has room for %1 more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caractere não cabe: o campo tem espaço para mais %1</numerusform>
+            <numerusform>%n caracteres não cabem: o campo tem espaço para mais %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s): a code has twelve, or thirteen with its check digit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dígito: um código tem doze, ou treze com o dígito verificador</numerusform>
+            <numerusform>%n dígitos: um código tem doze, ou treze com o dígito verificador</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um dígito</translation>
     </message>
     <message>
         <source>%1 is a number a spreadsheet has rounded: its last digits are lost. Format the column as text, then copy the code again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é um número arredondado por uma planilha: os últimos dígitos se perderam. Formate a coluna como texto e copie o código de novo</translation>
     </message>
     <message>
         <source>%1: the ISBN-10 check digit of these nine is %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o dígito verificador ISBN-10 destes nove é %2, não %3</translation>
     </message>
     <message>
         <source>ISBN-10 %1 is EAN-13 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ISBN-10 %1 é o EAN-13 %2</translation>
     </message>
     <message>
         <source>Left out of the code: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora do código: %1 e %2</translation>
     </message>
     <message>
         <source>Left out of the code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora do código: %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>Nothing to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada para colar</translation>
     </message>
     <message>
         <source>Nothing to paste but spaces or dashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada para colar além de espaços ou traços</translation>
     </message>
     <message>
         <source>%1 is also a whole UPC-A number, whose EAN-13 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 também é um UPC-A completo, cujo EAN-13 é %2</translation>
     </message>
     <message>
         <source>%1. A digit is wrong: check all thirteen against the article</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Há um dígito errado: confira os treze dígitos no produto</translation>
     </message>
     <message>
         <source>The box takes the first twelve digits; the check digit, %1, is worked out</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo recebe os doze primeiros dígitos; o dígito verificador, %1, é calculado</translation>
     </message>
     <message>
         <source>The box is full: it holds twelve characters</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo está cheio: ele comporta doze caracteres</translation>
     </message>
     <message>
         <source>The box is empty: twelve digits are needed</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo está vazio: são necessários doze dígitos</translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s): twelve are needed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dígito: são necessários doze</numerusform>
+            <numerusform>%n dígitos: são necessários doze</numerusform>
         </translation>
     </message>
     <message>
         <source>A space is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Um espaço não é um dígito</translation>
     </message>
     <message>
         <source>An invisible character, %1, is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Um caractere invisível, %1, não é um dígito</translation>
     </message>
     <message>
         <source>%1 is not a digit 0Ĺ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um dígito de 0 a 9</translation>
     </message>
     <message>
         <source>Nothing made: the check digit typed did not fit the twelve in the box. Correct the digit that is wrong, then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi gerado: o dígito verificador digitado não confere com os doze do campo. Corrija o dígito errado e pressione Enter</translation>
     </message>
     <message>
         <source>Nothing made: the paste was refused, and the box holds what it held before. Edit it, or paste the code again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi gerado: a colagem foi recusada e o campo mantém o que tinha antes. Edite-o ou cole o código de novo</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>Why Generate check made nothing, then what the window shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>The bar code shown is still the last one</source>
-        <translation type="unfinished"></translation>
+        <translation>O código de barras exibido continua sendo o último</translation>
     </message>
     <message>
         <source>There is no bar code yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há código de barras</translation>
     </message>
 </context>
 <context>
     <name>Labels</name>
     <message>
         <source>custom</source>
-        <translation type="unfinished"></translation>
+        <translation>personalizado</translation>
     </message>
     <message>
         <source>a sheet needs at least one column and one row of labels</source>
-        <translation type="unfinished"></translation>
+        <translation>uma folha precisa de pelo menos uma coluna e uma linha de etiquetas</translation>
     </message>
     <message>
         <source>a label needs a width and a height</source>
-        <translation type="unfinished"></translation>
+        <translation>uma etiqueta precisa de largura e altura</translation>
     </message>
     <message>
         <source>the margins cannot be less than nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>as margens não podem ser negativas</translation>
     </message>
     <message>
         <source>the pitch across (%1 mm) is less than a label&apos;s width (%2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>o passo horizontal (%1 mm) é menor que a largura de uma etiqueta (%2 mm)</translation>
     </message>
     <message>
         <source>the pitch down (%1 mm) is less than a label&apos;s height (%2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>o passo vertical (%1 mm) é menor que a altura de uma etiqueta (%2 mm)</translation>
     </message>
     <message>
         <source>the labels reach %1 mm across a page %2 mm wide</source>
-        <translation type="unfinished"></translation>
+        <translation>as etiquetas chegam a %1 mm na horizontal, numa página de %2 mm de largura</translation>
     </message>
     <message>
         <source>the labels reach %1 mm down a page %2 mm tall</source>
-        <translation type="unfinished"></translation>
+        <translation>as etiquetas chegam a %1 mm na vertical, numa página de %2 mm de altura</translation>
     </message>
     <message>
         <source>%1, %2 × %3, %4 × %5 mm</source>
         <extracomment>A label stock: its page, columns x rows, and the label&apos;s width x height.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 × %3, %4 × %5 mm</translation>
     </message>
     <message>
         <source>%1 × %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 mm</translation>
     </message>
     <message>
         <source>the nominal size, %1 mm a module</source>
-        <translation type="unfinished"></translation>
+        <translation>tamanho nominal, %1 mm por módulo</translation>
     </message>
     <message>
         <source>%1 % of the nominal size, %2 mm a module</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% do tamanho nominal, %2 mm por módulo</translation>
     </message>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm a module)</source>
-        <translation type="unfinished"></translation>
+        <translation>as etiquetas têm %1 × %2 mm; um código de barras precisa de pelo menos %3 × %4 mm, mesmo a %5% do tamanho nominal (%6 mm por módulo)</translation>
     </message>
     <message>
         <source>no codes</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum código</translation>
     </message>
     <message>
         <source>copies must be 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>o número de cópias deve ser 1 ou mais</translation>
     </message>
     <message>
         <source>the first label must be one of the sheet&apos;s 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a primeira etiqueta deve ser uma das etiquetas 1 a %1 da folha</translation>
     </message>
     <message>
         <source>no label of the sheet lies within the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma etiqueta da folha fica dentro da área imprimível</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last of a list of label numbers: &quot;1, 2 and 3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -540,310 +556,310 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source> mm</source>
         <extracomment>After a length in the labels dialog&apos;s fields: the unit, millimetres, with its space</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Print labels</source>
         <extracomment>The labels dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir etiquetas</translation>
     </message>
     <message>
         <source>%1: %2, for %3</source>
         <extracomment>A stock of labels: %1 its maker&apos;s name and number, %2 its page, columns, rows and label size, %3 what the maker sells it for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, para %3</translation>
     </message>
     <message>
         <source>Custom: the figures typed in below</source>
         <extracomment>The last stock of the list: the sheet&apos;s figures typed into the fields below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado: as medidas digitadas abaixo</translation>
     </message>
     <message>
         <source>&amp;Stock:</source>
         <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modelo:</translation>
     </message>
     <message>
         <source>Custom stock</source>
         <extracomment>The box of the custom stock&apos;s fields</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modelo personalizado</translation>
     </message>
     <message>
         <source>One code a line: twelve digits, or thirteen with their check digit</source>
         <extracomment>Shown in the empty codes field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um código por linha: doze dígitos, ou treze com o dígito verificador</translation>
     </message>
     <message>
         <source>&amp;Codes, one a line:</source>
         <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Códigos, um por linha:</translation>
     </message>
     <message>
         <source>C&amp;opies of each code:</source>
         <extracomment>A field&apos;s label: how many labels of each code, side by side; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cópia&amp;s de cada código:</translation>
     </message>
     <message>
         <source>&amp;First label on the first sheet:</source>
         <extracomment>A field&apos;s label: the first label still free on a partly used sheet; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primeira etiqueta na primeira folha:</translation>
     </message>
     <message>
         <source>Printer offset &amp;across:</source>
         <extracomment>A field&apos;s label: how far to move everything right for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento &amp;horizontal da impressora:</translation>
     </message>
     <message>
         <source>Printer offset do&amp;wn:</source>
         <extracomment>A field&apos;s label: how far to move everything down for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento &amp;vertical da impressora:</translation>
     </message>
     <message>
         <source>Preview page</source>
         <extracomment>The name of the field that chooses the preview&apos;s page, for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Página da visualização</translation>
     </message>
     <message>
         <source>Pa&amp;ge:</source>
         <extracomment>The label of the preview&apos;s page field; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pá&amp;gina:</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
         <extracomment>The labels dialog&apos;s button to the print dialog; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
         <extracomment>The labels dialog&apos;s button to save the sheets as a PDF; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como P&amp;DF…</translation>
     </message>
     <message>
         <source>A4</source>
         <extracomment>The ISO paper size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Letter</source>
         <extracomment>The US paper size, 8.5 x 11 inches</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <source>Page size:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da página:</translation>
     </message>
     <message>
         <source>Columns:</source>
         <extracomment>A custom stock&apos;s field: labels across the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Colunas:</translation>
     </message>
     <message>
         <source>Rows:</source>
         <extracomment>A custom stock&apos;s field: labels down the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linhas:</translation>
     </message>
     <message>
         <source>Label width:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Largura da etiqueta:</translation>
     </message>
     <message>
         <source>Label height:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altura da etiqueta:</translation>
     </message>
     <message>
         <source>Left margin:</source>
         <extracomment>A custom stock&apos;s field: from the page&apos;s left edge to the first column&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Margem esquerda:</translation>
     </message>
     <message>
         <source>Top margin:</source>
         <extracomment>A custom stock&apos;s field: from the page&apos;s top edge to the first row&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Margem superior:</translation>
     </message>
     <message>
         <source>Pitch across:</source>
         <extracomment>A custom stock&apos;s field: from one label&apos;s left edge to the next one&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passo horizontal:</translation>
     </message>
     <message>
         <source>Pitch down:</source>
         <extracomment>A custom stock&apos;s field: from one label&apos;s top edge to the next one&apos;s below</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passo vertical:</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
         <extracomment>A line of the codes field and what was made of it, or why it is no code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: %2</translation>
     </message>
     <message>
         <source>Nothing is printed or saved until every line is a code:</source>
         <extracomment>The status&apos;s first line, over the lines of the codes field that are no code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nada é impresso nem salvo até que cada linha seja um código:</translation>
     </message>
     <message numerus="yes">
         <source>and %n more line(s).</source>
         <extracomment>After the first six lines that are no code: how many more there are</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e mais %n linha.</numerusform>
+            <numerusform>e mais %n linhas.</numerusform>
         </translation>
     </message>
     <message>
         <source>Type or paste the codes, one a line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Digite ou cole os códigos, um por linha.</translation>
     </message>
     <message>
         <source>Nothing can be printed: %1.</source>
         <extracomment>%1 says why the labels do not fit: the stock too small, a first label past the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nada pode ser impresso: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n label(s)</source>
         <comment>on sheets</comment>
         <extracomment>The count of labels in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n etiqueta</numerusform>
+            <numerusform>%n etiquetas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>labels on</comment>
         <extracomment>The count of sheets in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n folha</numerusform>
+            <numerusform>%n folhas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3.</source>
         <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm a module&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 em %2, os códigos de barras em %3.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
         <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm a module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 em %2, os códigos de barras em %3: no tamanho nominal, um código de barras tem %4 × %5 mm, mais que os %6 × %7 mm de uma etiqueta.</translation>
     </message>
     <message>
         <source>On the printer %1: %2.</source>
         <extracomment>%1 is the printer, %2 why the labels cannot be printed on it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na impressora %1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>a PDF has</comment>
         <extracomment>The count of sheets a PDF has: &quot;A PDF has them all (2 sheets).&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n folha</numerusform>
+            <numerusform>%n folhas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer&apos;s printable area. A PDF has them all (%3).</source>
         <extracomment>%1 is the printer, %2 the labels left blank (&quot;1, 2, 3 and 22&quot;), whose count chooses the form; %3 the sheets a PDF has (&quot;2 sheets&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ao imprimir em %1, a etiqueta %2 de cada folha fica em branco: o código de barras cairia fora da área imprimível da impressora. Um PDF inclui todas (%3).</numerusform>
+            <numerusform>Ao imprimir em %1, as etiquetas %2 de cada folha ficam em branco: os códigos de barras cairiam fora da área imprimível da impressora. Um PDF inclui todas (%3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more line(s) read so.</source>
         <extracomment>After the first six lines read as something other than typed: how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e mais %n linha lida assim.</numerusform>
+            <numerusform>e mais %n linhas lidas assim.</numerusform>
         </translation>
     </message>
     <message>
         <source>no pages yet</source>
         <extracomment>After the preview&apos;s page field while there is nothing to show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma página ainda</translation>
     </message>
     <message numerus="yes">
         <source>of %n page(s)</source>
         <extracomment>After the preview&apos;s page field: &quot;Page: [1] of 2 pages&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>de %n página</numerusform>
+            <numerusform>de %n páginas</numerusform>
         </translation>
     </message>
     <message>
         <source>EAN-13 labels</source>
         <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas EAN-13</translation>
     </message>
     <message>
         <source>Print label sheets</source>
         <extracomment>The print dialog&apos;s title, opened from the labels dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir folhas de etiquetas</translation>
     </message>
     <message numerus="yes">
         <source>On %1, label(s) %2 of each sheet would have the bar code partly outside the printable area: they are left blank, and the codes go on the labels after them. Print?</source>
         <extracomment>Asked before printing: %1 is the printer, %2 the labels (&quot;1, 2, 3 and 22&quot;), whose count chooses the form</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Em %1, a etiqueta %2 de cada folha teria o código de barras em parte fora da área imprimível: ela fica em branco, e os códigos vão para as etiquetas seguintes. Imprimir?</numerusform>
+            <numerusform>Em %1, as etiquetas %2 de cada folha teriam o código de barras em parte fora da área imprimível: elas ficam em branco, e os códigos vão para as etiquetas seguintes. Imprimir?</numerusform>
         </translation>
     </message>
     <message>
         <source>Not printed: %1.</source>
         <extracomment>In the status: %1 says why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não impresso: %1.</translation>
     </message>
     <message>
         <source>the codes, the stock or the sizes are not right yet</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>os códigos, o modelo ou as medidas ainda não estão corretos</translation>
     </message>
     <message>
         <source>the printer has no page of the stock&apos;s size</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a impressora não tem página do tamanho do modelo</translation>
     </message>
     <message>
         <source>the printer could not be opened</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível abrir a impressora</translation>
     </message>
     <message numerus="yes">
         <source>Sent %n sheet(s) to %1.</source>
         <extracomment>In the status once printed: %1 is the printer, or the file printed to</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n folha enviada para %1.</numerusform>
+            <numerusform>%n folhas enviadas para %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save labels as</source>
         <extracomment>The title of the save dialog of the labels dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar etiquetas como</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>The save dialog&apos;s file type; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>labels.pdf</source>
         <extracomment>The name the save dialog offers for the sheets; the extension stays .pdf</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>etiquetas.pdf</translation>
     </message>
     <message numerus="yes">
         <source>Saved %n sheet(s) as %1.</source>
         <extracomment>In the status once saved: %1 is the file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n folha salva como %1.</numerusform>
+            <numerusform>%n folhas salvas como %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Not saved: %1: %2.</source>
         <extracomment>In the status: %1 is the file, %2 why it was not written (as the system says it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não salvo: %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -851,12 +867,12 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>Preview of the sheets</source>
         <extracomment>The labels dialog&apos;s picture of the pages, as a screen reader names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visualização das folhas</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <extracomment>The preview&apos;s description for a screen reader: the page it shows and the count</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -864,42 +880,42 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>First twelve digits of the article number</source>
         <extracomment>The input box&apos;s name, as a screen reader says it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Doze primeiros dígitos do número do produto</translation>
     </message>
     <message>
         <source>Generate check</source>
         <extracomment>The button that makes the check digit and the bar code of the twelve digits typed; it must fit 96 x 23 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gerar dígito</translation>
     </message>
     <message>
         <source>The full article number with its check digit</source>
         <extracomment>The label under the input box that shows the 13 digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O número completo do produto com o dígito verificador</translation>
     </message>
     <message>
         <source>The last message</source>
         <extracomment>The message line: why a text makes no bar code, what was copied, saved or printed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A última mensagem</translation>
     </message>
     <message>
         <source>&amp;Make it (Alt+M)</source>
         <extracomment>A link-like button after the message that a code also reads as a UPC-A number: it makes that number&apos;s EAN-13. The letter after &amp; and the one in Alt+ must be the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gerar este (Alt+G)</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>A message, then the UPC-A offer that stays after it in the message line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Make EAN-13 %1</source>
         <extracomment>The UPC-A offer&apos;s name for a screen reader: %1 is the 13-digit code it makes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gerar EAN-13 %1</translation>
     </message>
     <message>
         <source>%1. Alt+M makes it</source>
         <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer&apos;s (Make it) Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Alt+G gera esse código</translation>
     </message>
 </context>
 </TS>
