@@ -16,6 +16,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -31,14 +32,15 @@ struct Run {
 
 // The program in folder, as a script would start it: no display, no Qt settings, no runtime folder.
 Run project1(const QString& folder, const QStringList& arguments, const QByteArray& in = {},
-    const std::function<void()>& inChild = {})
+    const std::function<void()>& inChild = {}, const QString& language = QStringLiteral("C.UTF-8"))
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE",
-             "QT_QPA_PLATFORM" }) {
+             "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES" }) {
         env.remove(QLatin1String(name));
     }
+    env.insert(QStringLiteral("LANG"), language);
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder);
     if (inChild) {
@@ -105,7 +107,10 @@ private slots:
     void readBack();
     void sameAsTheWindow_data();
     void sameAsTheWindow();
+    void helpFitsATerminal_data();
     void helpFitsATerminal();
+    void speaksTheLanguage_data();
+    void speaksTheLanguage();
     void labelsTooSmall();
     void folderNotWritable();
     void writeFails();
@@ -410,15 +415,67 @@ void TestCli::sameAsTheWindow()
     closeForm();
 }
 
+void TestCli::helpFitsATerminal_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : { "C.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "ar_EG.UTF-8" }) {
+        QTest::newRow(language) << language;
+    }
+}
+
+// Every line of the help within an 80-column terminal, in every language.
 void TestCli::helpFitsATerminal()
 {
-    const Run run = project1(dir(), { "--help" });
+    QFETCH(QString, language);
+    const Run run = project1(dir(), { "--help" }, {}, {}, language);
     QCOMPARE(run.status, 0);
     const QList<QByteArray> lines = run.out.split('\n');
     QVERIFY(lines.size() > 10);
     for (const QByteArray& line : lines) {
         QVERIFY2(QString::fromUtf8(line).size() < 80, line.constData());
     }
+}
+
+void TestCli::speaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("catalog");
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "de";
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << "fr";
+    QTest::newRow("Arabic") << "ar_EG.UTF-8"
+                            << "ar";
+}
+
+// The command line's help and messages in the locale's language: the catalog's translation of
+// each English text, none left English.
+void TestCli::speaksTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, catalog);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/ean13_") + catalog));
+    const auto translated = [&translator](const char* context, const char* english) {
+        const QString text = translator.translate(context, english);
+        return text.isEmpty() || text == QLatin1String(english) ? QString() : text;
+    };
+
+    const QString wrong = translated("Input", "%1: the check digit of these twelve is %2, not %3");
+    const QString where = translated("CommandLine", "argument %1");
+    const QString shows = translated("CommandLine", "Shows this help.");
+    QVERIFY(!wrong.isEmpty() && !where.isEmpty() && !shows.isEmpty());
+
+    const Run bad = project1(dir(), { "-d", ".", "4006381333937" }, {}, {}, language);
+    QCOMPARE(bad.status, 1);
+    QCOMPARE(bad.err,
+        QStringLiteral("Project1: %1: %2\n")
+            .arg(where.arg(3),
+                wrong.arg(
+                    QStringLiteral("4006381333937"), QStringLiteral("1"), QStringLiteral("7"))));
+    const Run help = project1(dir(), { "--help" }, {}, {}, language);
+    QCOMPARE(help.status, 0);
+    QVERIFY2(QString::fromUtf8(help.out).contains(shows), help.out.constData());
 }
 
 // A stock whose labels are too small even at 80 % is refused with the size it would need: 113

@@ -410,6 +410,10 @@ void TestLanguages::fits()
     check(QStringLiteral("a UPC-A number"));
     QVERIFY(form->gestures()->copy());
     check(QStringLiteral("a copy while the UPC-A offer stands"));
+    form->ean12in->setFocus();
+    form->ean12in->end(false);
+    QTest::keyClicks(form->ean12in, QStringLiteral("7"));
+    check(QStringLiteral("a wrong 13th digit while the UPC-A offer stands"));
     generate(QStringLiteral("400638133393"));
     QVERIFY(form->gestures()->copy());
     check(QStringLiteral("a copy"));

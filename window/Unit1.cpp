@@ -91,8 +91,16 @@ void TForm1::tell(const QString& message)
     // goes before the offer rather than in its place, for the code shown is still another
     // article's number too.
     if (!offered_.isEmpty()) {
+        // A long message cuts the offer's sentence short, never itself; the offer stays whole.
+        const QFontMetrics metrics = msgl->fontMetrics();
+        QString notice = notice_;
         //: A message, then the UPC-A offer that stays after it in the message line
-        showLine(tr("%1. %2").arg(message, notice_));
+        const auto line = [&] { return tr("%1. %2").arg(message, notice); };
+        for (int width = metrics.horizontalAdvance(notice_); !fitsLine(line()) && width > 0;
+             width -= metrics.averageCharWidth()) {
+            notice = metrics.elidedText(notice_, Qt::ElideRight, width);
+        }
+        showLine(line());
     } else {
         showMessage(message, ean12in->text());
     }
@@ -105,6 +113,17 @@ void TForm1::showMessage(const QString& message, const QString& about)
     notice_.clear();
     messageAbout_ = about;
     showLine(message);
+}
+
+bool TForm1::fitsLine(const QString& text) const
+{
+    // As showLine lays it out: beside the offer, wrapped within the rows of the message line.
+    upcb->adjustSize();
+    const QFontMetrics metrics = msgl->fontMetrics();
+    const int width = messageArea_.width() - upcb->width();
+    const QRect needs = metrics.boundingRect(
+        QRect(0, 0, width, messageArea_.height() * 4), Qt::TextWordWrap, text);
+    return needs.height() <= messageArea_.height();
 }
 
 void TForm1::showLine(const QString& text)

@@ -52,6 +52,8 @@ private:
     void showMessage(const QString& message, const QString& about);
     // The message line's text, and the offer at its end while there is one.
     void showLine(const QString& text);
+    // Whether text fits the message line's rows beside the offer.
+    bool fitsLine(const QString& text) const;
     // The message line says that the twelve digits just made also read as a UPC-A number, and
     // offers to make that number's EAN-13.
     void offerUpcA(const std::u32string& twelve);
