@@ -608,12 +608,12 @@ ellos y no se escribe nada.</translation>
     <message>
         <source>Printer offset &amp;across:</source>
         <extracomment>A field&apos;s label: how far to move everything right for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation>Desplazamiento &amp;horizontal de la impresora:</translation>
+        <translation>Desplazar la impresión a la de&amp;recha:</translation>
     </message>
     <message>
         <source>Printer offset do&amp;wn:</source>
         <extracomment>A field&apos;s label: how far to move everything down for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation>Desplazamiento &amp;vertical de la impresora:</translation>
+        <translation>Desplazar la impresión hacia &amp;abajo:</translation>
     </message>
     <message>
         <source>Preview page</source>
