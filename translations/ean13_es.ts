@@ -6,113 +6,114 @@
     <message>
         <source>SVG drawing (*.svg)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Copy bar code</source>
         <extracomment>An item of the bar code menu and of the input box&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar código de barras</translation>
     </message>
     <message>
         <source>Save bar code as…</source>
         <extracomment>An item of the bar code menu: opens the save dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar código de barras como…</translation>
     </message>
     <message>
         <source>Print bar code…</source>
         <extracomment>An item of the bar code menu: opens the print dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir código de barras…</translation>
     </message>
     <message>
         <source>Print labels…</source>
         <extracomment>An item of the bar code menu: opens the dialog that prints sheets of labels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir etiquetas…</translation>
     </message>
     <message>
         <source>Copied bar code %1: a picture and its digits</source>
         <extracomment>In the message line after Ctrl+C; %1 is the 13-digit code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras %1 copiado: imagen y dígitos</translation>
     </message>
     <message>
         <source>Nothing to save yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+S before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay nada que guardar: pulse Generar para crear el código de barras</translation>
     </message>
     <message>
         <source>Nothing to print yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+P before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay nada que imprimir: pulse Generar para crear el código de barras</translation>
     </message>
     <message>
         <source>Save bar code as</source>
         <extracomment>The save dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar código de barras como</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>Asked before the save replaces a file; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>Not saved</source>
         <extracomment>The title of the message box of a save that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha guardado</translation>
     </message>
     <message>
         <source>Not saved: %1: %2</source>
         <extracomment>%1 is the file, %2 why it was not written (as the system says it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha guardado: %1: %2</translation>
     </message>
     <message>
         <source>Saved %1</source>
         <extracomment>%1 is the file saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha guardado %1</translation>
     </message>
     <message>
         <source>Saved %1; .%2 added, as “%3” names no type of SVG, PNG or PDF</source>
         <extracomment>%1 is the file saved; %2 its type&apos;s extension (svg, png or pdf), added to %3, the name the user typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha guardado %1; se ha añadido .%2, pues «%3» no indica ninguno de los tipos SVG, PNG o PDF</translation>
     </message>
     <message>
         <source>EAN-13 %1</source>
         <extracomment>The print job&apos;s name in the printer&apos;s queue; %1 is the 13-digit code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EAN-13 %1</translation>
     </message>
     <message>
         <source>Print bar code</source>
         <extracomment>The print dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir código de barras</translation>
     </message>
     <message>
         <source>Sent to %1</source>
         <extracomment>In the message line once printed; %1 is the printer, or the file printed to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enviado a %1</translation>
     </message>
     <message>
         <source>Not printed</source>
         <extracomment>The title of the message box of a print that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha impreso</translation>
     </message>
     <message>
         <source>Not printed on %1: the bar code needs %2 × %3 mm; the page&apos;s printable area is %4 × %5 mm, and the bar code is never made smaller</source>
         <extracomment>%1 is the printer; %2 x %3 the bar code&apos;s size, %4 x %5 the printable area&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha impreso en %1: el código de barras necesita %2 × %3 mm y nunca se reduce; el área imprimible de la página es de %4 × %5 mm</translation>
     </message>
     <message>
         <source>Not printed on %1: the printer could not be opened</source>
         <extracomment>%1 is the printer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha impreso en %1: no se pudo abrir la impresora</translation>
     </message>
 </context>
 <context>
@@ -120,22 +121,22 @@ Do you want to replace it?</source>
     <message>
         <source>EAN-13 bar code %1</source>
         <extracomment>The drawn bar code&apos;s name for a screen reader; %1 is its 13 digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras EAN-13 %1</translation>
     </message>
     <message>
         <source>No EAN-13 bar code yet</source>
         <extracomment>The drawn bar code&apos;s name for a screen reader before the first code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay código de barras EAN-13</translation>
     </message>
     <message>
         <source>Ctrl+C copies it on the Generate check button, and in the input box when nothing is selected there (with text selected it copies the text); so does the bar code menu: the Menu key or Shift+F10</source>
         <extracomment>The drawn bar code&apos;s description for a screen reader: how to copy it; &quot;Generate check&quot; is the button&apos;s caption, the Menu key the keyboard&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Control+C lo copia desde el botón Generar, y desde el cuadro de entrada cuando no hay nada seleccionado en él (con texto seleccionado, copia el texto); también lo copia el menú del código de barras: la tecla Menú o Mayúsculas+F10</translation>
     </message>
     <message>
         <source>Generate check makes one from the twelve digits typed</source>
         <extracomment>The drawn bar code&apos;s description before the first code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Generar crea uno a partir de los doce dígitos escritos</translation>
     </message>
 </context>
 <context>
@@ -157,136 +158,153 @@ A CODE is twelve digits, or thirteen ending in their check digit; digits of
 any script, spaces and hyphens are read as in the window. When any code is
 wrong, each is named and nothing is written.</source>
         <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crea códigos de barras EAN-13. Sin argumentos abre su ventana; con ellos
+escribe archivos y no abre ninguna.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   un código en FILE («-»: salida
+                                           estándar)
+  Project1 [-t TYPE] [-d DIR] CODE...      cada código en DIR/&lt;13 dígitos&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      los códigos de FILE, uno por línea
+                                           («-»: entrada estándar)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     hojas de etiquetas, un código por
+                                           etiqueta
+  Project1 --list-stocks                   los modelos de hoja para --labels
+
+Un CODE consta de doce dígitos, o de trece que terminan en su dígito de
+control; los dígitos de cualquier escritura, los espacios y los guiones se
+leen como en la ventana. Si hay códigos incorrectos, se indica cada uno de
+ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doce dígitos, o trece con su dígito de control.</translation>
     </message>
     <message>
         <source>give codes as arguments or with -i, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>indique los códigos como argumentos o con -i, no de ambas formas</translation>
     </message>
     <message>
         <source>no code given</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha indicado ningún código</translation>
     </message>
     <message>
         <source>-o and -d do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>-o y -d no pueden usarse juntos</translation>
     </message>
     <message>
         <source>--start and --copies go with --labels</source>
-        <translation type="unfinished"></translation>
+        <translation>--start y --copies solo se usan con --labels</translation>
     </message>
     <message>
         <source>-o writes one code given as an argument; use -d for several</source>
-        <translation type="unfinished"></translation>
+        <translation>-o escribe un solo código dado como argumento; use -d para varios</translation>
     </message>
     <message>
         <source>--%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 acepta %2, de %3 a %4, no «%5»</translation>
     </message>
     <message>
         <source>--labels: no stock is named &apos;%1&apos;; --list-stocks lists them</source>
-        <translation type="unfinished"></translation>
+        <translation>--labels: ningún modelo de hoja se llama «%1»; --list-stocks los enumera</translation>
     </message>
     <message>
         <source>--labels writes one PDF: give -o FILE.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>--labels escribe un único PDF: indique -o FILE.pdf</translation>
     </message>
     <message>
         <source>--labels writes PDF only</source>
-        <translation type="unfinished"></translation>
+        <translation>--labels solo escribe PDF</translation>
     </message>
     <message>
         <source>a label of %1&apos;s sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>una etiqueta de la hoja %1</translation>
     </message>
     <message>
         <source>a number of copies</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de copias</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «%1 --help» para más información.
+</translation>
     </message>
     <message>
         <source>-t takes svg, png or pdf, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>-t acepta svg, png o pdf, no «%1»</translation>
     </message>
     <message>
         <source>%1: .%2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: .%2 no es ninguno de los tipos; dé al archivo la extensión .svg, .png o .pdf, o indique -t</translation>
     </message>
     <message>
         <source>argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento %1</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>entrada estándar</translation>
     </message>
     <message>
         <source>%1: no codes in it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no contiene ningún código</translation>
     </message>
     <message>
         <source>is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe la carpeta</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>salida estándar: %1</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s name and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el nombre y la versión del programa.</translation>
     </message>
     <message>
         <source>Writes the one CODE into FILE; &apos;-&apos; is standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el único CODE en FILE; «-» es la salida estándar.</translation>
     </message>
     <message>
         <source>svg, png or pdf. Default: FILE&apos;s extension, else svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>svg, png o pdf. Predeterminado: la extensión de FILE; si no, svg.</translation>
     </message>
     <message>
         <source>Writes each code into DIR/&lt;its 13 digits&gt;.TYPE. Default: the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe cada código en DIR/&lt;sus 13 dígitos&gt;.TYPE. Predeterminado: la carpeta actual.</translation>
     </message>
     <message>
         <source>Reads the codes from FILE, one a line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee los códigos de FILE, uno por línea; se omiten las líneas en blanco y las que empiezan por #. «-» es la entrada estándar.</translation>
     </message>
     <message>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code a label, into the PDF -o names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispone los códigos en hojas de etiquetas del modelo STOCK, uno por etiqueta, en el PDF que indica -o.</translation>
     </message>
     <message>
         <source>Starts on label N of the first sheet, leaving the N-1 before it blank. Default: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza en la etiqueta N de la primera hoja y deja en blanco las N-1 anteriores. Predeterminado: 1.</translation>
     </message>
     <message>
         <source>N labels of each code, side by side. Default: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>N etiquetas de cada código, una junto a otra. Predeterminado: 1.</translation>
     </message>
     <message>
         <source>Lists the label stocks: name, page, columns x rows, label size and the products each fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumera los modelos de hoja: su nombre, página, columnas x filas, tamaño de etiqueta y los productos compatibles con cada uno.</translation>
     </message>
 </context>
 <context>
@@ -294,7 +312,7 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>%1. %2</source>
         <extracomment>Heard after a new code: the code&apos;s name, then more about it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -302,237 +320,237 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>“%1”</source>
         <extracomment>Quotation marks around a character or a piece of text named in a message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1: the check digit of these twelve is %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el dígito de control de estos doce es %2, no %3</translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box is full</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dígito no cabe: el cuadro está lleno</numerusform>
+            <numerusform>%n dígitos no caben: el cuadro está lleno</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box is full</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carácter no cabe: el cuadro está lleno</numerusform>
+            <numerusform>%n caracteres no caben: el cuadro está lleno</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box holds twelve</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dígito no cabe: el cuadro admite doce</numerusform>
+            <numerusform>%n dígitos no caben: el cuadro admite doce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box holds twelve</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carácter no cabe: el cuadro admite doce</numerusform>
+            <numerusform>%n caracteres no caben: el cuadro admite doce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box has room for %1 more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dígito no cabe: en el cuadro solo caben %1 más</numerusform>
+            <numerusform>%n dígitos no caben: en el cuadro solo caben %1 más</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box has room for %1 more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carácter no cabe: en el cuadro solo caben %1 más</numerusform>
+            <numerusform>%n caracteres no caben: en el cuadro solo caben %1 más</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s): a code has twelve, or thirteen with its check digit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dígito: un código tiene doce, o trece con su dígito de control</numerusform>
+            <numerusform>%n dígitos: un código tiene doce, o trece con su dígito de control</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un dígito</translation>
     </message>
     <message>
         <source>%1 is a number a spreadsheet has rounded: its last digits are lost. Format the column as text, then copy the code again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un número que una hoja de cálculo ha redondeado: sus últimos dígitos se han perdido. Dé formato de texto a la columna y vuelva a copiar el código</translation>
     </message>
     <message>
         <source>%1: the ISBN-10 check digit of these nine is %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el dígito de control ISBN-10 de estos nueve es %2, no %3</translation>
     </message>
     <message>
         <source>ISBN-10 %1 is EAN-13 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El ISBN-10 %1 es el EAN-13 %2</translation>
     </message>
     <message>
         <source>Left out of the code: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedan fuera del código: %1 y %2</translation>
     </message>
     <message>
         <source>Left out of the code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda fuera del código: %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>Nothing to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que pegar</translation>
     </message>
     <message>
         <source>Nothing to paste but spaces or dashes</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que pegar salvo espacios o guiones</translation>
     </message>
     <message>
         <source>%1 is also a whole UPC-A number, whose EAN-13 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 también es un número UPC-A válido; su EAN-13 es %2</translation>
     </message>
     <message>
         <source>%1. A digit is wrong: check all thirteen against the article</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Hay un dígito erróneo: compruebe los trece con el artículo</translation>
     </message>
     <message>
         <source>The box takes the first twelve digits; the check digit, %1, is worked out</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro admite los doce primeros dígitos; el dígito de control, %1, se calcula</translation>
     </message>
     <message>
         <source>The box is full: it holds twelve characters</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro está lleno: admite doce caracteres</translation>
     </message>
     <message>
         <source>The box is empty: twelve digits are needed</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro está vacío: se necesitan doce dígitos</translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s): twelve are needed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dígito: se necesitan doce</numerusform>
+            <numerusform>%n dígitos: se necesitan doce</numerusform>
         </translation>
     </message>
     <message>
         <source>A space is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Un espacio no es un dígito</translation>
     </message>
     <message>
         <source>An invisible character, %1, is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Un carácter invisible, %1, no es un dígito</translation>
     </message>
     <message>
         <source>%1 is not a digit 0Ĺ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un dígito 0–9</translation>
     </message>
     <message>
         <source>Nothing made: the check digit typed did not fit the twelve in the box. Correct the digit that is wrong, then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha creado nada: el dígito de control escrito no corresponde a los doce del cuadro. Corrija el dígito erróneo y pulse Intro</translation>
     </message>
     <message>
         <source>Nothing made: the paste was refused, and the box holds what it held before. Edit it, or paste the code again</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha creado nada: se ha rechazado lo pegado y el cuadro conserva lo que tenía. Edítelo o vuelva a pegar el código</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>Why Generate check made nothing, then what the window shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>The bar code shown is still the last one</source>
-        <translation type="unfinished"></translation>
+        <translation>El código de barras mostrado sigue siendo el anterior</translation>
     </message>
     <message>
         <source>There is no bar code yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay código de barras</translation>
     </message>
 </context>
 <context>
     <name>Labels</name>
     <message>
         <source>custom</source>
-        <translation type="unfinished"></translation>
+        <translation>personalizada</translation>
     </message>
     <message>
         <source>a sheet needs at least one column and one row of labels</source>
-        <translation type="unfinished"></translation>
+        <translation>una hoja necesita al menos una columna y una fila de etiquetas</translation>
     </message>
     <message>
         <source>a label needs a width and a height</source>
-        <translation type="unfinished"></translation>
+        <translation>una etiqueta necesita un ancho y un alto</translation>
     </message>
     <message>
         <source>the margins cannot be less than nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>los márgenes no pueden ser negativos</translation>
     </message>
     <message>
         <source>the pitch across (%1 mm) is less than a label&apos;s width (%2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>el paso horizontal (%1 mm) es menor que el ancho de una etiqueta (%2 mm)</translation>
     </message>
     <message>
         <source>the pitch down (%1 mm) is less than a label&apos;s height (%2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>el paso vertical (%1 mm) es menor que el alto de una etiqueta (%2 mm)</translation>
     </message>
     <message>
         <source>the labels reach %1 mm across a page %2 mm wide</source>
-        <translation type="unfinished"></translation>
+        <translation>las etiquetas llegan hasta %1 mm a lo ancho de una página de %2 mm de ancho</translation>
     </message>
     <message>
         <source>the labels reach %1 mm down a page %2 mm tall</source>
-        <translation type="unfinished"></translation>
+        <translation>las etiquetas llegan hasta %1 mm a lo alto de una página de %2 mm de alto</translation>
     </message>
     <message>
         <source>%1, %2 × %3, %4 × %5 mm</source>
         <extracomment>A label stock: its page, columns x rows, and the label&apos;s width x height.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 × %3, %4 × %5 mm</translation>
     </message>
     <message>
         <source>%1 × %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 mm</translation>
     </message>
     <message>
         <source>the nominal size, %1 mm a module</source>
-        <translation type="unfinished"></translation>
+        <translation>tamaño nominal, %1 mm por módulo</translation>
     </message>
     <message>
         <source>%1 % of the nominal size, %2 mm a module</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % del tamaño nominal, %2 mm por módulo</translation>
     </message>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm a module)</source>
-        <translation type="unfinished"></translation>
+        <translation>las etiquetas miden %1 × %2 mm; un código de barras necesita al menos %3 × %4 mm, incluso al %5 % de su tamaño nominal (%6 mm por módulo)</translation>
     </message>
     <message>
         <source>no codes</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay códigos</translation>
     </message>
     <message>
         <source>copies must be 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de copias debe ser 1 o más</translation>
     </message>
     <message>
         <source>the first label must be one of the sheet&apos;s 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la primera etiqueta debe estar entre la 1 y la %1 de la hoja</translation>
     </message>
     <message>
         <source>no label of the sheet lies within the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna etiqueta de la hoja queda dentro del área imprimible</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last of a list of label numbers: &quot;1, 2 and 3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -540,310 +558,310 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source> mm</source>
         <extracomment>After a length in the labels dialog&apos;s fields: the unit, millimetres, with its space</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Print labels</source>
         <extracomment>The labels dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir etiquetas</translation>
     </message>
     <message>
         <source>%1: %2, for %3</source>
         <extracomment>A stock of labels: %1 its maker&apos;s name and number, %2 its page, columns, rows and label size, %3 what the maker sells it for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, para %3</translation>
     </message>
     <message>
         <source>Custom: the figures typed in below</source>
         <extracomment>The last stock of the list: the sheet&apos;s figures typed into the fields below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado: las medidas indicadas abajo</translation>
     </message>
     <message>
         <source>&amp;Stock:</source>
         <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modelo de hoja:</translation>
     </message>
     <message>
         <source>Custom stock</source>
         <extracomment>The box of the custom stock&apos;s fields</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modelo personalizado</translation>
     </message>
     <message>
         <source>One code a line: twelve digits, or thirteen with their check digit</source>
         <extracomment>Shown in the empty codes field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un código por línea: doce dígitos, o trece con su dígito de control</translation>
     </message>
     <message>
         <source>&amp;Codes, one a line:</source>
         <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Códigos, &amp;uno por línea:</translation>
     </message>
     <message>
         <source>C&amp;opies of each code:</source>
         <extracomment>A field&apos;s label: how many labels of each code, side by side; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opias de cada código:</translation>
     </message>
     <message>
         <source>&amp;First label on the first sheet:</source>
         <extracomment>A field&apos;s label: the first label still free on a partly used sheet; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primera &amp;etiqueta de la primera hoja:</translation>
     </message>
     <message>
         <source>Printer offset &amp;across:</source>
         <extracomment>A field&apos;s label: how far to move everything right for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar la impresión a la de&amp;recha:</translation>
     </message>
     <message>
         <source>Printer offset do&amp;wn:</source>
         <extracomment>A field&apos;s label: how far to move everything down for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar la impresión hacia &amp;abajo:</translation>
     </message>
     <message>
         <source>Preview page</source>
         <extracomment>The name of the field that chooses the preview&apos;s page, for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Página de la vista previa</translation>
     </message>
     <message>
         <source>Pa&amp;ge:</source>
         <extracomment>The label of the preview&apos;s page field; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pá&amp;gina:</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
         <extracomment>The labels dialog&apos;s button to the print dialog; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
         <extracomment>The labels dialog&apos;s button to save the sheets as a PDF; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como P&amp;DF…</translation>
     </message>
     <message>
         <source>A4</source>
         <extracomment>The ISO paper size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Letter</source>
         <extracomment>The US paper size, 8.5 x 11 inches</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <source>Page size:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de página:</translation>
     </message>
     <message>
         <source>Columns:</source>
         <extracomment>A custom stock&apos;s field: labels across the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Columnas:</translation>
     </message>
     <message>
         <source>Rows:</source>
         <extracomment>A custom stock&apos;s field: labels down the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Filas:</translation>
     </message>
     <message>
         <source>Label width:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de etiqueta:</translation>
     </message>
     <message>
         <source>Label height:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alto de etiqueta:</translation>
     </message>
     <message>
         <source>Left margin:</source>
         <extracomment>A custom stock&apos;s field: from the page&apos;s left edge to the first column&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Margen izquierdo:</translation>
     </message>
     <message>
         <source>Top margin:</source>
         <extracomment>A custom stock&apos;s field: from the page&apos;s top edge to the first row&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Margen superior:</translation>
     </message>
     <message>
         <source>Pitch across:</source>
         <extracomment>A custom stock&apos;s field: from one label&apos;s left edge to the next one&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paso horizontal:</translation>
     </message>
     <message>
         <source>Pitch down:</source>
         <extracomment>A custom stock&apos;s field: from one label&apos;s top edge to the next one&apos;s below</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paso vertical:</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
         <extracomment>A line of the codes field and what was made of it, or why it is no code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
     <message>
         <source>Nothing is printed or saved until every line is a code:</source>
         <extracomment>The status&apos;s first line, over the lines of the codes field that are no code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se imprime ni se guarda nada hasta que cada línea sea un código:</translation>
     </message>
     <message numerus="yes">
         <source>and %n more line(s).</source>
         <extracomment>After the first six lines that are no code: how many more there are</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>y %n línea más.</numerusform>
+            <numerusform>y %n líneas más.</numerusform>
         </translation>
     </message>
     <message>
         <source>Type or paste the codes, one a line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escriba o pegue los códigos, uno por línea.</translation>
     </message>
     <message>
         <source>Nothing can be printed: %1.</source>
         <extracomment>%1 says why the labels do not fit: the stock too small, a first label past the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede imprimir nada: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n label(s)</source>
         <comment>on sheets</comment>
         <extracomment>The count of labels in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n etiqueta</numerusform>
+            <numerusform>%n etiquetas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>labels on</comment>
         <extracomment>The count of sheets in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hoja</numerusform>
+            <numerusform>%n hojas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3.</source>
         <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm a module&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2, los códigos de barras a %3.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
         <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm a module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2, los códigos de barras a %3: a tamaño nominal, un código de barras mide %4 × %5 mm, más que los %6 × %7 mm de una etiqueta.</translation>
     </message>
     <message>
         <source>On the printer %1: %2.</source>
         <extracomment>%1 is the printer, %2 why the labels cannot be printed on it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En la impresora %1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>a PDF has</comment>
         <extracomment>The count of sheets a PDF has: &quot;A PDF has them all (2 sheets).&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hoja</numerusform>
+            <numerusform>%n hojas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer&apos;s printable area. A PDF has them all (%3).</source>
         <extracomment>%1 is the printer, %2 the labels left blank (&quot;1, 2, 3 and 22&quot;), whose count chooses the form; %3 the sheets a PDF has (&quot;2 sheets&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Al imprimir en %1, la etiqueta %2 de cada hoja queda en blanco: el código de barras caería fuera del área imprimible de la impresora. Un PDF las incluye todas (%3).</numerusform>
+            <numerusform>Al imprimir en %1, las etiquetas %2 de cada hoja quedan en blanco: los códigos de barras caerían fuera del área imprimible de la impresora. Un PDF las incluye todas (%3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more line(s) read so.</source>
         <extracomment>After the first six lines read as something other than typed: how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>y %n línea más leída así.</numerusform>
+            <numerusform>y %n líneas más leídas así.</numerusform>
         </translation>
     </message>
     <message>
         <source>no pages yet</source>
         <extracomment>After the preview&apos;s page field while there is nothing to show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aún no hay páginas</translation>
     </message>
     <message numerus="yes">
         <source>of %n page(s)</source>
         <extracomment>After the preview&apos;s page field: &quot;Page: [1] of 2 pages&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>de %n página</numerusform>
+            <numerusform>de %n páginas</numerusform>
         </translation>
     </message>
     <message>
         <source>EAN-13 labels</source>
         <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas EAN-13</translation>
     </message>
     <message>
         <source>Print label sheets</source>
         <extracomment>The print dialog&apos;s title, opened from the labels dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hojas de etiquetas</translation>
     </message>
     <message numerus="yes">
         <source>On %1, label(s) %2 of each sheet would have the bar code partly outside the printable area: they are left blank, and the codes go on the labels after them. Print?</source>
         <extracomment>Asked before printing: %1 is the printer, %2 the labels (&quot;1, 2, 3 and 22&quot;), whose count chooses the form</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>En %1, la etiqueta %2 de cada hoja tendría el código de barras en parte fuera del área imprimible: se deja en blanco y los códigos pasan a las etiquetas siguientes. ¿Imprimir?</numerusform>
+            <numerusform>En %1, las etiquetas %2 de cada hoja tendrían el código de barras en parte fuera del área imprimible: se dejan en blanco y los códigos pasan a las etiquetas siguientes. ¿Imprimir?</numerusform>
         </translation>
     </message>
     <message>
         <source>Not printed: %1.</source>
         <extracomment>In the status: %1 says why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha impreso: %1.</translation>
     </message>
     <message>
         <source>the codes, the stock or the sizes are not right yet</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>los códigos, el modelo de hoja o las medidas aún no son correctos</translation>
     </message>
     <message>
         <source>the printer has no page of the stock&apos;s size</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la impresora no tiene páginas del tamaño del modelo de hoja</translation>
     </message>
     <message>
         <source>the printer could not be opened</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo abrir la impresora</translation>
     </message>
     <message numerus="yes">
         <source>Sent %n sheet(s) to %1.</source>
         <extracomment>In the status once printed: %1 is the printer, or the file printed to</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha enviado %n hoja a %1.</numerusform>
+            <numerusform>Se han enviado %n hojas a %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save labels as</source>
         <extracomment>The title of the save dialog of the labels dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar etiquetas como</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>The save dialog&apos;s file type; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>labels.pdf</source>
         <extracomment>The name the save dialog offers for the sheets; the extension stays .pdf</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>etiquetas.pdf</translation>
     </message>
     <message numerus="yes">
         <source>Saved %n sheet(s) as %1.</source>
         <extracomment>In the status once saved: %1 is the file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha guardado %n hoja como %1.</numerusform>
+            <numerusform>Se han guardado %n hojas como %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Not saved: %1: %2.</source>
         <extracomment>In the status: %1 is the file, %2 why it was not written (as the system says it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha guardado: %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -851,12 +869,12 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>Preview of the sheets</source>
         <extracomment>The labels dialog&apos;s picture of the pages, as a screen reader names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de las hojas</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <extracomment>The preview&apos;s description for a screen reader: the page it shows and the count</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -864,42 +882,42 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>First twelve digits of the article number</source>
         <extracomment>The input box&apos;s name, as a screen reader says it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Doce primeros dígitos del número de artículo</translation>
     </message>
     <message>
         <source>Generate check</source>
         <extracomment>The button that makes the check digit and the bar code of the twelve digits typed; it must fit 96 x 23 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Generar</translation>
     </message>
     <message>
         <source>The full article number with its check digit</source>
         <extracomment>The label under the input box that shows the 13 digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El número de artículo completo con su dígito de control</translation>
     </message>
     <message>
         <source>The last message</source>
         <extracomment>The message line: why a text makes no bar code, what was copied, saved or printed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El último mensaje</translation>
     </message>
     <message>
         <source>&amp;Make it (Alt+M)</source>
         <extracomment>A link-like button after the message that a code also reads as a UPC-A number: it makes that number&apos;s EAN-13. The letter after &amp; and the one in Alt+ must be the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Crearlo (Alt+C)</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>A message, then the UPC-A offer that stays after it in the message line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Make EAN-13 %1</source>
         <extracomment>The UPC-A offer&apos;s name for a screen reader: %1 is the 13-digit code it makes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crear EAN-13 %1</translation>
     </message>
     <message>
         <source>%1. Alt+M makes it</source>
         <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer&apos;s (Make it) Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Alt+C lo crea</translation>
     </message>
 </context>
 </TS>
