@@ -6,113 +6,114 @@
     <message>
         <source>SVG drawing (*.svg)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rysunek SVG (*.svg)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obraz PNG (*.png)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dokument PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Copy bar code</source>
         <extracomment>An item of the bar code menu and of the input box&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj kod kreskowy</translation>
     </message>
     <message>
         <source>Save bar code as…</source>
         <extracomment>An item of the bar code menu: opens the save dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj kod kreskowy jako…</translation>
     </message>
     <message>
         <source>Print bar code…</source>
         <extracomment>An item of the bar code menu: opens the print dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wydrukuj kod kreskowy…</translation>
     </message>
     <message>
         <source>Print labels…</source>
         <extracomment>An item of the bar code menu: opens the dialog that prints sheets of labels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wydrukuj etykiety…</translation>
     </message>
     <message>
         <source>Copied bar code %1: a picture and its digits</source>
         <extracomment>In the message line after Ctrl+C; %1 is the 13-digit code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano kod kreskowy %1: obraz i jego cyfry</translation>
     </message>
     <message>
         <source>Nothing to save yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+S before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze czego zachować: kod kreskowy tworzy przycisk Generuj</translation>
     </message>
     <message>
         <source>Nothing to print yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+P before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze czego wydrukować: kod kreskowy tworzy przycisk Generuj</translation>
     </message>
     <message>
         <source>Save bar code as</source>
         <extracomment>The save dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj kod kreskowy jako</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>Asked before the save replaces a file; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Not saved</source>
         <extracomment>The title of the message box of a save that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie zachowano</translation>
     </message>
     <message>
         <source>Not saved: %1: %2</source>
         <extracomment>%1 is the file, %2 why it was not written (as the system says it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie zachowano: %1: %2</translation>
     </message>
     <message>
         <source>Saved %1</source>
         <extracomment>%1 is the file saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zachowano %1</translation>
     </message>
     <message>
         <source>Saved %1; .%2 added, as “%3” names no type of SVG, PNG or PDF</source>
         <extracomment>%1 is the file saved; %2 its type&apos;s extension (svg, png or pdf), added to %3, the name the user typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zachowano %1; dodano .%2, bo „%3” nie wskazuje typu SVG, PNG ani PDF</translation>
     </message>
     <message>
         <source>EAN-13 %1</source>
         <extracomment>The print job&apos;s name in the printer&apos;s queue; %1 is the 13-digit code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EAN-13 %1</translation>
     </message>
     <message>
         <source>Print bar code</source>
         <extracomment>The print dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie kodu kreskowego</translation>
     </message>
     <message>
         <source>Sent to %1</source>
         <extracomment>In the message line once printed; %1 is the printer, or the file printed to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wysłano do %1</translation>
     </message>
     <message>
         <source>Not printed</source>
         <extracomment>The title of the message box of a print that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie wydrukowano</translation>
     </message>
     <message>
         <source>Not printed on %1: the bar code needs %2 × %3 mm; the page&apos;s printable area is %4 × %5 mm, and the bar code is never made smaller</source>
         <extracomment>%1 is the printer; %2 x %3 the bar code&apos;s size, %4 x %5 the printable area&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie wydrukowano na %1: kod kreskowy wymaga %2 × %3 mm, obszar wydruku strony ma %4 × %5 mm, a kod kreskowy nigdy nie jest zmniejszany</translation>
     </message>
     <message>
         <source>Not printed on %1: the printer could not be opened</source>
         <extracomment>%1 is the printer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie wydrukowano na %1: nie udało się otworzyć drukarki</translation>
     </message>
 </context>
 <context>
@@ -120,22 +121,22 @@ Do you want to replace it?</source>
     <message>
         <source>EAN-13 bar code %1</source>
         <extracomment>The drawn bar code&apos;s name for a screen reader; %1 is its 13 digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kod kreskowy EAN-13 %1</translation>
     </message>
     <message>
         <source>No EAN-13 bar code yet</source>
         <extracomment>The drawn bar code&apos;s name for a screen reader before the first code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze kodu kreskowego EAN-13</translation>
     </message>
     <message>
         <source>Ctrl+C copies it on the Generate check button, and in the input box when nothing is selected there (with text selected it copies the text); so does the bar code menu: the Menu key or Shift+F10</source>
         <extracomment>The drawn bar code&apos;s description for a screen reader: how to copy it; &quot;Generate check&quot; is the button&apos;s caption, the Menu key the keyboard&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C kopiuje go, gdy aktywny jest przycisk Generuj, a w polu tekstowym wtedy, gdy nic w nim nie zaznaczono (przy zaznaczonym tekście kopiuje tekst); to samo robi menu kodu kreskowego: klawisz Menu lub Shift+F10</translation>
     </message>
     <message>
         <source>Generate check makes one from the twelve digits typed</source>
         <extracomment>The drawn bar code&apos;s description before the first code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk Generuj tworzy kod z dwunastu wpisanych cyfr</translation>
     </message>
 </context>
 <context>
@@ -157,136 +158,151 @@ A CODE is twelve digits, or thirteen ending in their check digit; digits of
 any script, spaces and hyphens are read as in the window. When any code is
 wrong, each is named and nothing is written.</source>
         <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tworzy kody kreskowe EAN-13. Bez argumentów otwiera swoje okno, a z nimi
+zapisuje pliki i żadnego okna nie otwiera.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   jeden kod do pliku FILE („-”:
+                                           standardowe wyjście)
+  Project1 [-t TYPE] [-d DIR] CODE...      każdy kod do DIR/&lt;13 cyfr&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      kody z pliku FILE, jeden w wierszu
+                                           („-”: standardowe wejście)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     arkusze etykiet, jeden kod na każdej
+  Project1 --list-stocks                   rodzaje etykiet dla --labels
+
+CODE to dwanaście cyfr albo trzynaście zakończonych cyfrą kontrolną; cyfry
+dowolnego pisma, spacje i łączniki są odczytywane tak jak w oknie. Jeśli
+któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapisuje.</translation>
     </message>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwanaście cyfr albo trzynaście z cyfrą kontrolną.</translation>
     </message>
     <message>
         <source>give codes as arguments or with -i, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>podaj kody jako argumenty albo przez -i, nie na oba sposoby</translation>
     </message>
     <message>
         <source>no code given</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano kodu</translation>
     </message>
     <message>
         <source>-o and -d do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>opcji -o i -d nie można użyć razem</translation>
     </message>
     <message>
         <source>--start and --copies go with --labels</source>
-        <translation type="unfinished"></translation>
+        <translation>--start i --copies działają tylko z --labels</translation>
     </message>
     <message>
         <source>-o writes one code given as an argument; use -d for several</source>
-        <translation type="unfinished"></translation>
+        <translation>-o zapisuje jeden kod podany jako argument; dla kilku kodów użyj -d</translation>
     </message>
     <message>
         <source>--%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 przyjmuje %2, od %3 do %4, a nie „%5”</translation>
     </message>
     <message>
         <source>--labels: no stock is named &apos;%1&apos;; --list-stocks lists them</source>
-        <translation type="unfinished"></translation>
+        <translation>--labels: nie ma rodzaju etykiet o nazwie „%1”; wymienia je --list-stocks</translation>
     </message>
     <message>
         <source>--labels writes one PDF: give -o FILE.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>--labels zapisuje jeden plik PDF: podaj -o FILE.pdf</translation>
     </message>
     <message>
         <source>--labels writes PDF only</source>
-        <translation type="unfinished"></translation>
+        <translation>--labels zapisuje tylko PDF</translation>
     </message>
     <message>
         <source>a label of %1&apos;s sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>numer etykiety na arkuszu %1</translation>
     </message>
     <message>
         <source>a number of copies</source>
-        <translation type="unfinished"></translation>
+        <translation>liczbę kopii</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej informacji daje polecenie „%1 --help”.
+</translation>
     </message>
     <message>
         <source>-t takes svg, png or pdf, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>-t przyjmuje svg, png lub pdf, a nie „%1”</translation>
     </message>
     <message>
         <source>%1: .%2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: .%2 nie jest żadnym z typów; nadaj plikowi rozszerzenie .svg, .png lub .pdf albo podaj -t</translation>
     </message>
     <message>
         <source>argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argument %1</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>standardowe wejście</translation>
     </message>
     <message>
         <source>%1: no codes in it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie zawiera kodów</translation>
     </message>
     <message>
         <source>is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>jest katalogiem</translation>
     </message>
     <message>
         <source>no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma takiego katalogu</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest katalogiem</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>standardowe wyjście: %1</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla tę pomoc.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s name and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla nazwę i wersję programu.</translation>
     </message>
     <message>
         <source>Writes the one CODE into FILE; &apos;-&apos; is standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje jeden kod CODE do pliku FILE; „-” to standardowe wyjście.</translation>
     </message>
     <message>
         <source>svg, png or pdf. Default: FILE&apos;s extension, else svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>svg, png lub pdf. Domyślnie: rozszerzenie pliku FILE, a bez niego svg.</translation>
     </message>
     <message>
         <source>Writes each code into DIR/&lt;its 13 digits&gt;.TYPE. Default: the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje każdy kod do DIR/&lt;jego 13 cyfr&gt;.TYPE. Domyślnie: bieżący katalog.</translation>
     </message>
     <message>
         <source>Reads the codes from FILE, one a line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyta kody z pliku FILE, jeden w wierszu; pomija puste wiersze i wiersze zaczynające się od #. „-” to standardowe wejście.</translation>
     </message>
     <message>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code a label, into the PDF -o names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmieszcza kody na arkuszach etykiet rodzaju STOCK, jeden kod na etykietę, w pliku PDF podanym w -o.</translation>
     </message>
     <message>
         <source>Starts on label N of the first sheet, leaving the N-1 before it blank. Default: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaczyna od etykiety N pierwszego arkusza, zostawiając N-1 etykiet przed nią pustych. Domyślnie: 1.</translation>
     </message>
     <message>
         <source>N labels of each code, side by side. Default: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>N etykiet każdego kodu, obok siebie. Domyślnie: 1.</translation>
     </message>
     <message>
         <source>Lists the label stocks: name, page, columns x rows, label size and the products each fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymienia rodzaje etykiet: nazwę, stronę, kolumny x wiersze, rozmiar etykiety oraz produkty, do których pasuje każdy z nich.</translation>
     </message>
 </context>
 <context>
@@ -294,7 +310,7 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>%1. %2</source>
         <extracomment>Heard after a new code: the code&apos;s name, then more about it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -302,245 +318,245 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>“%1”</source>
         <extracomment>Quotation marks around a character or a piece of text named in a message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1”</translation>
     </message>
     <message>
         <source>%1: the check digit of these twelve is %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: cyfra kontrolna tych dwunastu cyfr to %2, a nie %3</translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box is full</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cyfra nie mieści się: pole jest pełne</numerusform>
+            <numerusform>%n cyfry nie mieszczą się: pole jest pełne</numerusform>
+            <numerusform>%n cyfr nie mieści się: pole jest pełne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box is full</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n znak nie mieści się: pole jest pełne</numerusform>
+            <numerusform>%n znaki nie mieszczą się: pole jest pełne</numerusform>
+            <numerusform>%n znaków nie mieści się: pole jest pełne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box holds twelve</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cyfra nie mieści się: pole mieści dwanaście</numerusform>
+            <numerusform>%n cyfry nie mieszczą się: pole mieści dwanaście</numerusform>
+            <numerusform>%n cyfr nie mieści się: pole mieści dwanaście</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box holds twelve</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n znak nie mieści się: pole mieści dwanaście</numerusform>
+            <numerusform>%n znaki nie mieszczą się: pole mieści dwanaście</numerusform>
+            <numerusform>%n znaków nie mieści się: pole mieści dwanaście</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box has room for %1 more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cyfra nie mieści się: w polu zmieści się jeszcze %1</numerusform>
+            <numerusform>%n cyfry nie mieszczą się: w polu zmieści się jeszcze %1</numerusform>
+            <numerusform>%n cyfr nie mieści się: w polu zmieści się jeszcze %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box has room for %1 more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n znak nie mieści się: w polu zmieści się jeszcze %1</numerusform>
+            <numerusform>%n znaki nie mieszczą się: w polu zmieści się jeszcze %1</numerusform>
+            <numerusform>%n znaków nie mieści się: w polu zmieści się jeszcze %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s): a code has twelve, or thirteen with its check digit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cyfra: kod ma dwanaście cyfr albo trzynaście z cyfrą kontrolną</numerusform>
+            <numerusform>%n cyfry: kod ma dwanaście cyfr albo trzynaście z cyfrą kontrolną</numerusform>
+            <numerusform>%n cyfr: kod ma dwanaście cyfr albo trzynaście z cyfrą kontrolną</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest cyfrą</translation>
     </message>
     <message>
         <source>%1 is a number a spreadsheet has rounded: its last digits are lost. Format the column as text, then copy the code again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to liczba zaokrąglona przez arkusz kalkulacyjny: jej ostatnie cyfry przepadły. Sformatuj kolumnę jako tekst i skopiuj kod ponownie</translation>
     </message>
     <message>
         <source>%1: the ISBN-10 check digit of these nine is %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: cyfra kontrolna ISBN-10 tych dziewięciu cyfr to %2, a nie %3</translation>
     </message>
     <message>
         <source>ISBN-10 %1 is EAN-13 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ISBN-10 %1 to EAN-13 %2</translation>
     </message>
     <message>
         <source>Left out of the code: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto w kodzie: %1 i %2</translation>
     </message>
     <message>
         <source>Left out of the code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto w kodzie: %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>Nothing to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma czego wkleić</translation>
     </message>
     <message>
         <source>Nothing to paste but spaces or dashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Do wklejenia są tylko spacje lub myślniki</translation>
     </message>
     <message>
         <source>%1 is also a whole UPC-A number, whose EAN-13 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to także pełny numer UPC-A, którego EAN-13 to %2</translation>
     </message>
     <message>
         <source>%1. A digit is wrong: check all thirteen against the article</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Któraś cyfra jest błędna: porównaj wszystkie trzynaście z artykułem</translation>
     </message>
     <message>
         <source>The box takes the first twelve digits; the check digit, %1, is worked out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole przyjmuje pierwsze dwanaście cyfr; cyfra kontrolna, %1, jest obliczana</translation>
     </message>
     <message>
         <source>The box is full: it holds twelve characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole jest pełne: mieści dwanaście znaków</translation>
     </message>
     <message>
         <source>The box is empty: twelve digits are needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole jest puste: potrzeba dwunastu cyfr</translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s): twelve are needed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cyfra: potrzeba dwunastu</numerusform>
+            <numerusform>%n cyfry: potrzeba dwunastu</numerusform>
+            <numerusform>%n cyfr: potrzeba dwunastu</numerusform>
         </translation>
     </message>
     <message>
         <source>A space is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacja nie jest cyfrą</translation>
     </message>
     <message>
         <source>An invisible character, %1, is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewidoczny znak, %1, nie jest cyfrą</translation>
     </message>
     <message>
         <source>%1 is not a digit 0Ĺ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest cyfrą 0–9</translation>
     </message>
     <message>
         <source>Nothing made: the check digit typed did not fit the twelve in the box. Correct the digit that is wrong, then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie utworzono: wpisana cyfra kontrolna nie pasuje do dwunastu cyfr w polu. Popraw błędną cyfrę i naciśnij Enter</translation>
     </message>
     <message>
         <source>Nothing made: the paste was refused, and the box holds what it held before. Edit it, or paste the code again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie utworzono: wklejenie odrzucono, a pole zawiera to, co przedtem. Popraw je lub wklej kod ponownie</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>Why Generate check made nothing, then what the window shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>The bar code shown is still the last one</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadal widoczny jest poprzedni kod kreskowy</translation>
     </message>
     <message>
         <source>There is no bar code yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze kodu kreskowego</translation>
     </message>
 </context>
 <context>
     <name>Labels</name>
     <message>
         <source>custom</source>
-        <translation type="unfinished"></translation>
+        <translation>własny</translation>
     </message>
     <message>
         <source>a sheet needs at least one column and one row of labels</source>
-        <translation type="unfinished"></translation>
+        <translation>arkusz wymaga co najmniej jednej kolumny i jednego wiersza etykiet</translation>
     </message>
     <message>
         <source>a label needs a width and a height</source>
-        <translation type="unfinished"></translation>
+        <translation>etykieta musi mieć szerokość i wysokość</translation>
     </message>
     <message>
         <source>the margins cannot be less than nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>marginesy nie mogą być ujemne</translation>
     </message>
     <message>
         <source>the pitch across (%1 mm) is less than a label&apos;s width (%2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>rozstaw w poziomie (%1 mm) jest mniejszy niż szerokość etykiety (%2 mm)</translation>
     </message>
     <message>
         <source>the pitch down (%1 mm) is less than a label&apos;s height (%2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>rozstaw w pionie (%1 mm) jest mniejszy niż wysokość etykiety (%2 mm)</translation>
     </message>
     <message>
         <source>the labels reach %1 mm across a page %2 mm wide</source>
-        <translation type="unfinished"></translation>
+        <translation>etykiety sięgają %1 mm w poziomie, a strona ma %2 mm szerokości</translation>
     </message>
     <message>
         <source>the labels reach %1 mm down a page %2 mm tall</source>
-        <translation type="unfinished"></translation>
+        <translation>etykiety sięgają %1 mm w pionie, a strona ma %2 mm wysokości</translation>
     </message>
     <message>
         <source>%1, %2 × %3, %4 × %5 mm</source>
         <extracomment>A label stock: its page, columns x rows, and the label&apos;s width x height.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 × %3, %4 × %5 mm</translation>
     </message>
     <message>
         <source>%1 × %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 mm</translation>
     </message>
     <message>
         <source>the nominal size, %1 mm a module</source>
-        <translation type="unfinished"></translation>
+        <translation>rozmiar nominalny, %1 mm na moduł</translation>
     </message>
     <message>
         <source>%1 % of the nominal size, %2 mm a module</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% rozmiaru nominalnego, %2 mm na moduł</translation>
     </message>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm a module)</source>
-        <translation type="unfinished"></translation>
+        <translation>etykiety mają %1 × %2 mm; kod kreskowy wymaga co najmniej %3 × %4 mm, nawet przy %5% rozmiaru nominalnego (%6 mm na moduł)</translation>
     </message>
     <message>
         <source>no codes</source>
-        <translation type="unfinished"></translation>
+        <translation>brak kodów</translation>
     </message>
     <message>
         <source>copies must be 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba kopii musi wynosić co najmniej 1</translation>
     </message>
     <message>
         <source>the first label must be one of the sheet&apos;s 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pierwsza etykieta musi być jedną z etykiet arkusza, od 1 do %1</translation>
     </message>
     <message>
         <source>no label of the sheet lies within the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>żadna etykieta arkusza nie leży w obszarze wydruku</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last of a list of label numbers: &quot;1, 2 and 3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -548,320 +564,320 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source> mm</source>
         <extracomment>After a length in the labels dialog&apos;s fields: the unit, millimetres, with its space</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Print labels</source>
         <extracomment>The labels dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie etykiet</translation>
     </message>
     <message>
         <source>%1: %2, for %3</source>
         <extracomment>A stock of labels: %1 its maker&apos;s name and number, %2 its page, columns, rows and label size, %3 what the maker sells it for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, do %3</translation>
     </message>
     <message>
         <source>Custom: the figures typed in below</source>
         <extracomment>The last stock of the list: the sheet&apos;s figures typed into the fields below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Własny: wymiary wpisane poniżej</translation>
     </message>
     <message>
         <source>&amp;Stock:</source>
         <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rodzaj etykiet:</translation>
     </message>
     <message>
         <source>Custom stock</source>
         <extracomment>The box of the custom stock&apos;s fields</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Własny rodzaj etykiet</translation>
     </message>
     <message>
         <source>One code a line: twelve digits, or thirteen with their check digit</source>
         <extracomment>Shown in the empty codes field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jeden kod w wierszu: dwanaście cyfr albo trzynaście z cyfrą kontrolną</translation>
     </message>
     <message>
         <source>&amp;Codes, one a line:</source>
         <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kody, jeden w wierszu:</translation>
     </message>
     <message>
         <source>C&amp;opies of each code:</source>
         <extracomment>A field&apos;s label: how many labels of each code, side by side; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liczba kopii każdego kodu:</translation>
     </message>
     <message>
         <source>&amp;First label on the first sheet:</source>
         <extracomment>A field&apos;s label: the first label still free on a partly used sheet; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza &amp;etykieta na 1. arkuszu:</translation>
     </message>
     <message>
         <source>Printer offset &amp;across:</source>
         <extracomment>A field&apos;s label: how far to move everything right for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie wydruku w &amp;poziomie:</translation>
     </message>
     <message>
         <source>Printer offset do&amp;wn:</source>
         <extracomment>A field&apos;s label: how far to move everything down for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie wydruku w pio&amp;nie:</translation>
     </message>
     <message>
         <source>Preview page</source>
         <extracomment>The name of the field that chooses the preview&apos;s page, for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strona podglądu</translation>
     </message>
     <message>
         <source>Pa&amp;ge:</source>
         <extracomment>The label of the preview&apos;s page field; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Strona:</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
         <extracomment>The labels dialog&apos;s button to the print dialog; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;drukuj…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
         <extracomment>The labels dialog&apos;s button to save the sheets as a PDF; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj jako PD&amp;F…</translation>
     </message>
     <message>
         <source>A4</source>
         <extracomment>The ISO paper size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Letter</source>
         <extracomment>The US paper size, 8.5 x 11 inches</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <source>Page size:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar strony:</translation>
     </message>
     <message>
         <source>Columns:</source>
         <extracomment>A custom stock&apos;s field: labels across the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kolumny:</translation>
     </message>
     <message>
         <source>Rows:</source>
         <extracomment>A custom stock&apos;s field: labels down the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze:</translation>
     </message>
     <message>
         <source>Label width:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość etykiety:</translation>
     </message>
     <message>
         <source>Label height:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość etykiety:</translation>
     </message>
     <message>
         <source>Left margin:</source>
         <extracomment>A custom stock&apos;s field: from the page&apos;s left edge to the first column&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Margines lewy:</translation>
     </message>
     <message>
         <source>Top margin:</source>
         <extracomment>A custom stock&apos;s field: from the page&apos;s top edge to the first row&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Margines górny:</translation>
     </message>
     <message>
         <source>Pitch across:</source>
         <extracomment>A custom stock&apos;s field: from one label&apos;s left edge to the next one&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rozstaw w poziomie:</translation>
     </message>
     <message>
         <source>Pitch down:</source>
         <extracomment>A custom stock&apos;s field: from one label&apos;s top edge to the next one&apos;s below</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rozstaw w pionie:</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
         <extracomment>A line of the codes field and what was made of it, or why it is no code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: %2</translation>
     </message>
     <message>
         <source>Nothing is printed or saved until every line is a code:</source>
         <extracomment>The status&apos;s first line, over the lines of the codes field that are no code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostanie wydrukowane ani zachowane, dopóki każdy wiersz nie będzie kodem:</translation>
     </message>
     <message numerus="yes">
         <source>and %n more line(s).</source>
         <extracomment>After the first six lines that are no code: how many more there are</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>i jeszcze %n wiersz.</numerusform>
+            <numerusform>i jeszcze %n wiersze.</numerusform>
+            <numerusform>i jeszcze %n wierszy.</numerusform>
         </translation>
     </message>
     <message>
         <source>Type or paste the codes, one a line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz lub wklej kody, jeden w wierszu.</translation>
     </message>
     <message>
         <source>Nothing can be printed: %1.</source>
         <extracomment>%1 says why the labels do not fit: the stock too small, a first label past the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można niczego wydrukować: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n label(s)</source>
         <comment>on sheets</comment>
         <extracomment>The count of labels in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n etykieta</numerusform>
+            <numerusform>%n etykiety</numerusform>
+            <numerusform>%n etykiet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>labels on</comment>
         <extracomment>The count of sheets in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arkuszu</numerusform>
+            <numerusform>%n arkuszach</numerusform>
+            <numerusform>%n arkuszach</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3.</source>
         <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm a module&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 na %2; kody kreskowe: %3.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
         <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm a module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 na %2; kody kreskowe: %3, bo w rozmiarze nominalnym kod kreskowy ma %4 × %5 mm, więcej niż etykieta (%6 × %7 mm).</translation>
     </message>
     <message>
         <source>On the printer %1: %2.</source>
         <extracomment>%1 is the printer, %2 why the labels cannot be printed on it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na drukarce %1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>a PDF has</comment>
         <extracomment>The count of sheets a PDF has: &quot;A PDF has them all (2 sheets).&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arkusz</numerusform>
+            <numerusform>%n arkusze</numerusform>
+            <numerusform>%n arkuszy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer&apos;s printable area. A PDF has them all (%3).</source>
         <extracomment>%1 is the printer, %2 the labels left blank (&quot;1, 2, 3 and 22&quot;), whose count chooses the form; %3 the sheets a PDF has (&quot;2 sheets&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przy druku na %1 etykieta %2 każdego arkusza zostaje pusta: kod kreskowy wypadłby poza obszar wydruku drukarki. Plik PDF zawiera wszystkie etykiety (%3).</numerusform>
+            <numerusform>Przy druku na %1 etykiety %2 każdego arkusza zostają puste: kody kreskowe wypadłyby poza obszar wydruku drukarki. Plik PDF zawiera wszystkie etykiety (%3).</numerusform>
+            <numerusform>Przy druku na %1 etykiety %2 każdego arkusza zostają puste: kody kreskowe wypadłyby poza obszar wydruku drukarki. Plik PDF zawiera wszystkie etykiety (%3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more line(s) read so.</source>
         <extracomment>After the first six lines read as something other than typed: how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>i jeszcze %n wiersz odczytany w ten sposób.</numerusform>
+            <numerusform>i jeszcze %n wiersze odczytane w ten sposób.</numerusform>
+            <numerusform>i jeszcze %n wierszy odczytanych w ten sposób.</numerusform>
         </translation>
     </message>
     <message>
         <source>no pages yet</source>
         <extracomment>After the preview&apos;s page field while there is nothing to show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>na razie brak stron</translation>
     </message>
     <message numerus="yes">
         <source>of %n page(s)</source>
         <extracomment>After the preview&apos;s page field: &quot;Page: [1] of 2 pages&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>z %n strony</numerusform>
+            <numerusform>z %n stron</numerusform>
+            <numerusform>z %n stron</numerusform>
         </translation>
     </message>
     <message>
         <source>EAN-13 labels</source>
         <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Etykiety EAN-13</translation>
     </message>
     <message>
         <source>Print label sheets</source>
         <extracomment>The print dialog&apos;s title, opened from the labels dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie arkuszy etykiet</translation>
     </message>
     <message numerus="yes">
         <source>On %1, label(s) %2 of each sheet would have the bar code partly outside the printable area: they are left blank, and the codes go on the labels after them. Print?</source>
         <extracomment>Asked before printing: %1 is the printer, %2 the labels (&quot;1, 2, 3 and 22&quot;), whose count chooses the form</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Na drukarce %1 etykieta %2 każdego arkusza miałaby kod kreskowy częściowo poza obszarem wydruku: zostanie pusta, a kody trafią na kolejne etykiety. Wydrukować?</numerusform>
+            <numerusform>Na drukarce %1 etykiety %2 każdego arkusza miałyby kod kreskowy częściowo poza obszarem wydruku: zostaną puste, a kody trafią na kolejne etykiety. Wydrukować?</numerusform>
+            <numerusform>Na drukarce %1 etykiety %2 każdego arkusza miałyby kod kreskowy częściowo poza obszarem wydruku: zostaną puste, a kody trafią na kolejne etykiety. Wydrukować?</numerusform>
         </translation>
     </message>
     <message>
         <source>Not printed: %1.</source>
         <extracomment>In the status: %1 says why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie wydrukowano: %1.</translation>
     </message>
     <message>
         <source>the codes, the stock or the sizes are not right yet</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kody, rodzaj etykiet lub wymiary nie są jeszcze poprawne</translation>
     </message>
     <message>
         <source>the printer has no page of the stock&apos;s size</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>drukarka nie obsługuje rozmiaru strony tego rodzaju etykiet</translation>
     </message>
     <message>
         <source>the printer could not be opened</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się otworzyć drukarki</translation>
     </message>
     <message numerus="yes">
         <source>Sent %n sheet(s) to %1.</source>
         <extracomment>In the status once printed: %1 is the printer, or the file printed to</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wysłano %n arkusz do %1.</numerusform>
+            <numerusform>Wysłano %n arkusze do %1.</numerusform>
+            <numerusform>Wysłano %n arkuszy do %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save labels as</source>
         <extracomment>The title of the save dialog of the labels dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj etykiety jako</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>The save dialog&apos;s file type; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dokument PDF (*.pdf)</translation>
     </message>
     <message>
         <source>labels.pdf</source>
         <extracomment>The name the save dialog offers for the sheets; the extension stays .pdf</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>etykiety.pdf</translation>
     </message>
     <message numerus="yes">
         <source>Saved %n sheet(s) as %1.</source>
         <extracomment>In the status once saved: %1 is the file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zachowano %n arkusz jako %1.</numerusform>
+            <numerusform>Zachowano %n arkusze jako %1.</numerusform>
+            <numerusform>Zachowano %n arkuszy jako %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Not saved: %1: %2.</source>
         <extracomment>In the status: %1 is the file, %2 why it was not written (as the system says it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie zachowano: %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -869,12 +885,12 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>Preview of the sheets</source>
         <extracomment>The labels dialog&apos;s picture of the pages, as a screen reader names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd arkuszy</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <extracomment>The preview&apos;s description for a screen reader: the page it shows and the count</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1 z %2</translation>
     </message>
 </context>
 <context>
@@ -882,42 +898,42 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>First twelve digits of the article number</source>
         <extracomment>The input box&apos;s name, as a screen reader says it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsze dwanaście cyfr numeru artykułu</translation>
     </message>
     <message>
         <source>Generate check</source>
         <extracomment>The button that makes the check digit and the bar code of the twelve digits typed; it must fit 96 x 23 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Generuj</translation>
     </message>
     <message>
         <source>The full article number with its check digit</source>
         <extracomment>The label under the input box that shows the 13 digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pełny numer artykułu z cyfrą kontrolną</translation>
     </message>
     <message>
         <source>The last message</source>
         <extracomment>The message line: why a text makes no bar code, what was copied, saved or printed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ostatni komunikat</translation>
     </message>
     <message>
         <source>&amp;Make it (Alt+M)</source>
         <extracomment>A link-like button after the message that a code also reads as a UPC-A number: it makes that number&apos;s EAN-13. The letter after &amp; and the one in Alt+ must be the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utwórz go (Alt+U)</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>A message, then the UPC-A offer that stays after it in the message line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Make EAN-13 %1</source>
         <extracomment>The UPC-A offer&apos;s name for a screen reader: %1 is the 13-digit code it makes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz EAN-13 %1</translation>
     </message>
     <message>
         <source>%1. Alt+M makes it</source>
         <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer&apos;s (Make it) Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Alt+U tworzy ten kod</translation>
     </message>
 </context>
 </TS>
