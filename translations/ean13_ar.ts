@@ -6,113 +6,114 @@
     <message>
         <source>SVG drawing (*.svg)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رسم SVG (*.svg)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صورة PNG (*.png)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>A file type of the save dialog; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مستند PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Copy bar code</source>
         <extracomment>An item of the bar code menu and of the input box&apos;s menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انسخ الرمز الشريطي</translation>
     </message>
     <message>
         <source>Save bar code as…</source>
         <extracomment>An item of the bar code menu: opens the save dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>احفظ الرمز الشريطي باسم…</translation>
     </message>
     <message>
         <source>Print bar code…</source>
         <extracomment>An item of the bar code menu: opens the print dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اطبع الرمز الشريطي…</translation>
     </message>
     <message>
         <source>Print labels…</source>
         <extracomment>An item of the bar code menu: opens the dialog that prints sheets of labels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اطبع ملصقات…</translation>
     </message>
     <message>
         <source>Copied bar code %1: a picture and its digits</source>
         <extracomment>In the message line after Ctrl+C; %1 is the 13-digit code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نُسخ الرمز الشريطي %1: صورته وأرقامه</translation>
     </message>
     <message>
         <source>Nothing to save yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+S before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء للحفظ بعد: زر «رقم التحقق» يُنشئ الرمز الشريطي</translation>
     </message>
     <message>
         <source>Nothing to print yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+P before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء للطباعة بعد: زر «رقم التحقق» يُنشئ الرمز الشريطي</translation>
     </message>
     <message>
         <source>Save bar code as</source>
         <extracomment>The save dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>احفظ الرمز الشريطي باسم</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>Asked before the save replaces a file; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 موجود بالفعل.
+أتريد استبداله؟</translation>
     </message>
     <message>
         <source>Not saved</source>
         <extracomment>The title of the message box of a save that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ</translation>
     </message>
     <message>
         <source>Not saved: %1: %2</source>
         <extracomment>%1 is the file, %2 why it was not written (as the system says it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ: %1: %2</translation>
     </message>
     <message>
         <source>Saved %1</source>
         <extracomment>%1 is the file saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ %1</translation>
     </message>
     <message>
         <source>Saved %1; .%2 added, as “%3” names no type of SVG, PNG or PDF</source>
         <extracomment>%1 is the file saved; %2 its type&apos;s extension (svg, png or pdf), added to %3, the name the user typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ %1؛ أُضيف الامتداد %2 لأن «%3» لا يدل على أي من الأنواع SVG أو PNG أو PDF</translation>
     </message>
     <message>
         <source>EAN-13 %1</source>
         <extracomment>The print job&apos;s name in the printer&apos;s queue; %1 is the 13-digit code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EAN-13 %1</translation>
     </message>
     <message>
         <source>Print bar code</source>
         <extracomment>The print dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اطبع الرمز الشريطي</translation>
     </message>
     <message>
         <source>Sent to %1</source>
         <extracomment>In the message line once printed; %1 is the printer, or the file printed to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أُرسل إلى %1</translation>
     </message>
     <message>
         <source>Not printed</source>
         <extracomment>The title of the message box of a print that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُطبع</translation>
     </message>
     <message>
         <source>Not printed on %1: the bar code needs %2 × %3 mm; the page&apos;s printable area is %4 × %5 mm, and the bar code is never made smaller</source>
         <extracomment>%1 is the printer; %2 x %3 the bar code&apos;s size, %4 x %5 the printable area&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُطبع على %1: يحتاج الرمز الشريطي إلى %2 × %3 mm، ومنطقة الطباعة في الصفحة %4 × %5 mm، ولا يُصغَّر الرمز الشريطي أبدًا</translation>
     </message>
     <message>
         <source>Not printed on %1: the printer could not be opened</source>
         <extracomment>%1 is the printer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُطبع على %1: تعذّر فتح الطابعة</translation>
     </message>
 </context>
 <context>
@@ -120,22 +121,22 @@ Do you want to replace it?</source>
     <message>
         <source>EAN-13 bar code %1</source>
         <extracomment>The drawn bar code&apos;s name for a screen reader; %1 is its 13 digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الرمز الشريطي EAN-13 %1</translation>
     </message>
     <message>
         <source>No EAN-13 bar code yet</source>
         <extracomment>The drawn bar code&apos;s name for a screen reader before the first code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد رمز شريطي EAN-13 بعد</translation>
     </message>
     <message>
         <source>Ctrl+C copies it on the Generate check button, and in the input box when nothing is selected there (with text selected it copies the text); so does the bar code menu: the Menu key or Shift+F10</source>
         <extracomment>The drawn bar code&apos;s description for a screen reader: how to copy it; &quot;Generate check&quot; is the button&apos;s caption, the Menu key the keyboard&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ينسخه Ctrl+C على زر «رقم التحقق»، وفي مربع الإدخال حين لا يكون فيه شيء محدد (ومع نص محدد ينسخ النص)؛ وكذلك قائمة الرمز الشريطي: مفتاح القائمة أو Shift+F10</translation>
     </message>
     <message>
         <source>Generate check makes one from the twelve digits typed</source>
         <extracomment>The drawn bar code&apos;s description before the first code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>زر «رقم التحقق» يُنشئه من الأرقام الاثني عشر المكتوبة</translation>
     </message>
 </context>
 <context>
@@ -157,136 +158,151 @@ A CODE is twelve digits, or thirteen ending in their check digit; digits of
 any script, spaces and hyphens are read as in the window. When any code is
 wrong, each is named and nothing is written.</source>
         <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ينشئ رموز EAN-13 الشريطية. بلا وسائط يفتح نافذته، ومعها يكتب ملفات ولا يفتح
+أي نافذة.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   رمز واحد في FILE
+                                           (&apos;-&apos; للمخرج القياسي)
+  Project1 [-t TYPE] [-d DIR] CODE...      كل رمز في DIR/&lt;أرقامه الـ13&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      رموز FILE، رمز في كل سطر
+                                           (&apos;-&apos; للمدخل القياسي)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     أوراق ملصقات، رمز في كل ملصق
+  Project1 --list-stocks                   أنواع الورق التي يأخذها --labels
+
+الرمز CODE اثنا عشر رقما، أو ثلاثة عشر آخرها رقم التحقق؛ وتقرأ أرقام أي نظام
+كتابة والمسافات والشرطات كما في النافذة. إن كان أي رمز خاطئا، ذكر كل رمز خاطئ
+ولم يكتب شيء.</translation>
     </message>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>اثنا عشر رقمًا، أو ثلاثة عشر مع رقم التحقق.</translation>
     </message>
     <message>
         <source>give codes as arguments or with -i, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>أعطِ الرموز وسائط أو عبر -i، لا بالطريقتين معًا</translation>
     </message>
     <message>
         <source>no code given</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعطَ أي رمز</translation>
     </message>
     <message>
         <source>-o and -d do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يجتمع -o و-d</translation>
     </message>
     <message>
         <source>--start and --copies go with --labels</source>
-        <translation type="unfinished"></translation>
+        <translation>يُستعمل --start و--copies مع --labels فقط</translation>
     </message>
     <message>
         <source>-o writes one code given as an argument; use -d for several</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب -o رمزًا واحدًا يُعطى وسيطًا؛ استعمل -d لعدة رموز</translation>
     </message>
     <message>
         <source>--%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ --%1 %2، من %3 إلى %4، لا &apos;%5&apos;</translation>
     </message>
     <message>
         <source>--labels: no stock is named &apos;%1&apos;; --list-stocks lists them</source>
-        <translation type="unfinished"></translation>
+        <translation>--labels: لا يوجد نوع ورق باسم &apos;%1&apos;؛ يسردها --list-stocks</translation>
     </message>
     <message>
         <source>--labels writes one PDF: give -o FILE.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب --labels ملف PDF واحدًا: أعطِ -o FILE.pdf</translation>
     </message>
     <message>
         <source>--labels writes PDF only</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يكتب --labels إلا PDF</translation>
     </message>
     <message>
         <source>a label of %1&apos;s sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم ملصق في ورقة %1</translation>
     </message>
     <message>
         <source>a number of copies</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد النسخ</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>جرّب &apos;%1 --help&apos; لمزيد من المعلومات.
+</translation>
     </message>
     <message>
         <source>-t takes svg, png or pdf, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ -t القيمة svg أو png أو pdf، لا &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1: .%2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: الامتداد .%2 ليس من الأنواع؛ سمِّ الملف بامتداد .svg أو .png أو .pdf، أو أعطِ -t</translation>
     </message>
     <message>
         <source>argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسيط %1</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>المدخل القياسي</translation>
     </message>
     <message>
         <source>%1: no codes in it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا رموز فيه</translation>
     </message>
     <message>
         <source>is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا مجلد</translation>
     </message>
     <message>
         <source>no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد غير موجود</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار %1 ليس مجلدًا</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرج القياسي: %1</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض هذه المساعدة.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s name and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض اسم البرنامج وإصداره.</translation>
     </message>
     <message>
         <source>Writes the one CODE into FILE; &apos;-&apos; is standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب الرمز CODE الوحيد في FILE؛ والملف &apos;-&apos; هو المخرج القياسي.</translation>
     </message>
     <message>
         <source>svg, png or pdf. Default: FILE&apos;s extension, else svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>svg أو png أو pdf. الافتراضي: امتداد FILE، وإلا svg.</translation>
     </message>
     <message>
         <source>Writes each code into DIR/&lt;its 13 digits&gt;.TYPE. Default: the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب كل رمز في DIR/&lt;أرقامه الـ13&gt;.TYPE. الافتراضي: المجلد الحالي.</translation>
     </message>
     <message>
         <source>Reads the codes from FILE, one a line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقرأ الرموز من FILE، رمزًا في كل سطر؛ وتُتخطى الأسطر الفارغة والأسطر التي تبدأ بـ #. والملف &apos;-&apos; هو المدخل القياسي.</translation>
     </message>
     <message>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code a label, into the PDF -o names.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرتب الرموز على أوراق ملصقات من نوع الورق STOCK، رمزًا في كل ملصق، في ملف PDF الذي يحدده -o.</translation>
     </message>
     <message>
         <source>Starts on label N of the first sheet, leaving the N-1 before it blank. Default: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدأ من الملصق N في الورقة الأولى، تاركًا الملصقات N-1 التي قبله فارغة. الافتراضي: 1.</translation>
     </message>
     <message>
         <source>N labels of each code, side by side. Default: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد N من الملصقات لكل رمز، متجاورة. الافتراضي: 1.</translation>
     </message>
     <message>
         <source>Lists the label stocks: name, page, columns x rows, label size and the products each fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسرد أنواع ورق الملصقات: الاسم والصفحة والأعمدة x الصفوف ومقاس الملصق والمنتجات التي يناسبها كل نوع.</translation>
     </message>
 </context>
 <context>
@@ -294,7 +310,7 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>%1. %2</source>
         <extracomment>Heard after a new code: the code&apos;s name, then more about it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -302,269 +318,269 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>“%1”</source>
         <extracomment>Quotation marks around a character or a piece of text named in a message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1: the check digit of these twelve is %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز %1: رقم التحقق لأرقامه الاثني عشر الأولى هو %2 لا %3</translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box is full</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يتسع المربع لـ%n رقم: إنه ممتلئ</numerusform>
+            <numerusform>لا يتسع المربع لـ%n رقم: إنه ممتلئ</numerusform>
+            <numerusform>لا يتسع المربع لـ%n رقمين: إنه ممتلئ</numerusform>
+            <numerusform>لا يتسع المربع لـ%n أرقام: إنه ممتلئ</numerusform>
+            <numerusform>لا يتسع المربع لـ%n رقمًا: إنه ممتلئ</numerusform>
+            <numerusform>لا يتسع المربع لـ%n رقم: إنه ممتلئ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box is full</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يتسع المربع لـ%n حرف: إنه ممتلئ</numerusform>
+            <numerusform>لا يتسع المربع لـ%n حرف: إنه ممتلئ</numerusform>
+            <numerusform>لا يتسع المربع لـ%n حرفين: إنه ممتلئ</numerusform>
+            <numerusform>لا يتسع المربع لـ%n أحرف: إنه ممتلئ</numerusform>
+            <numerusform>لا يتسع المربع لـ%n حرفًا: إنه ممتلئ</numerusform>
+            <numerusform>لا يتسع المربع لـ%n حرف: إنه ممتلئ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box holds twelve</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يتسع المربع لـ%n رقم: سعته اثنا عشر رقمًا</numerusform>
+            <numerusform>لا يتسع المربع لـ%n رقم: سعته اثنا عشر رقمًا</numerusform>
+            <numerusform>لا يتسع المربع لـ%n رقمين: سعته اثنا عشر رقمًا</numerusform>
+            <numerusform>لا يتسع المربع لـ%n أرقام: سعته اثنا عشر رقمًا</numerusform>
+            <numerusform>لا يتسع المربع لـ%n رقمًا: سعته اثنا عشر رقمًا</numerusform>
+            <numerusform>لا يتسع المربع لـ%n رقم: سعته اثنا عشر رقمًا</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box holds twelve</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يتسع المربع لـ%n حرف: سعته اثنا عشر حرفًا</numerusform>
+            <numerusform>لا يتسع المربع لـ%n حرف: سعته اثنا عشر حرفًا</numerusform>
+            <numerusform>لا يتسع المربع لـ%n حرفين: سعته اثنا عشر حرفًا</numerusform>
+            <numerusform>لا يتسع المربع لـ%n أحرف: سعته اثنا عشر حرفًا</numerusform>
+            <numerusform>لا يتسع المربع لـ%n حرفًا: سعته اثنا عشر حرفًا</numerusform>
+            <numerusform>لا يتسع المربع لـ%n حرف: سعته اثنا عشر حرفًا</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box has room for %1 more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يتسع المربع لـ%n رقم: المتبقي فيه %1 فقط</numerusform>
+            <numerusform>لا يتسع المربع لـ%n رقم: المتبقي فيه %1 فقط</numerusform>
+            <numerusform>لا يتسع المربع لـ%n رقمين: المتبقي فيه %1 فقط</numerusform>
+            <numerusform>لا يتسع المربع لـ%n أرقام: المتبقي فيه %1 فقط</numerusform>
+            <numerusform>لا يتسع المربع لـ%n رقمًا: المتبقي فيه %1 فقط</numerusform>
+            <numerusform>لا يتسع المربع لـ%n رقم: المتبقي فيه %1 فقط</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) do not fit: the box has room for %1 more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يتسع المربع لـ%n حرف: المتبقي فيه %1 فقط</numerusform>
+            <numerusform>لا يتسع المربع لـ%n حرف: المتبقي فيه %1 فقط</numerusform>
+            <numerusform>لا يتسع المربع لـ%n حرفين: المتبقي فيه %1 فقط</numerusform>
+            <numerusform>لا يتسع المربع لـ%n أحرف: المتبقي فيه %1 فقط</numerusform>
+            <numerusform>لا يتسع المربع لـ%n حرفًا: المتبقي فيه %1 فقط</numerusform>
+            <numerusform>لا يتسع المربع لـ%n حرف: المتبقي فيه %1 فقط</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s): a code has twelve, or thirteen with its check digit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n رقم: للرمز اثنا عشر رقمًا، أو ثلاثة عشر مع رقم التحقق</numerusform>
+            <numerusform>%n رقم: للرمز اثنا عشر رقمًا، أو ثلاثة عشر مع رقم التحقق</numerusform>
+            <numerusform>%n رقمان: للرمز اثنا عشر رقمًا، أو ثلاثة عشر مع رقم التحقق</numerusform>
+            <numerusform>%n أرقام: للرمز اثنا عشر رقمًا، أو ثلاثة عشر مع رقم التحقق</numerusform>
+            <numerusform>%n رقمًا: للرمز اثنا عشر رقمًا، أو ثلاثة عشر مع رقم التحقق</numerusform>
+            <numerusform>%n رقم: للرمز اثنا عشر رقمًا، أو ثلاثة عشر مع رقم التحقق</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف %1 ليس رقمًا</translation>
     </message>
     <message>
         <source>%1 is a number a spreadsheet has rounded: its last digits are lost. Format the column as text, then copy the code again</source>
-        <translation type="unfinished"></translation>
+        <translation>العدد %1 قرّبه برنامج جداول: ضاعت أرقامه الأخيرة. نسّق العمود نصًا، ثم انسخ الرمز مجددًا</translation>
     </message>
     <message>
         <source>%1: the ISBN-10 check digit of these nine is %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم %1: رقم تحقق ISBN-10 لأرقامه التسعة الأولى هو %2 لا %3</translation>
     </message>
     <message>
         <source>ISBN-10 %1 is EAN-13 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم ISBN-10 %1 هو EAN-13 %2</translation>
     </message>
     <message>
         <source>Left out of the code: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>أُسقط من الرمز: %1 و%2</translation>
     </message>
     <message>
         <source>Left out of the code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أُسقط من الرمز: %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ %2</translation>
     </message>
     <message>
         <source>Nothing to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء للصق</translation>
     </message>
     <message>
         <source>Nothing to paste but spaces or dashes</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء للصق سوى مسافات أو شرطات</translation>
     </message>
     <message>
         <source>%1 is also a whole UPC-A number, whose EAN-13 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرقام %1 رقم UPC-A كامل أيضًا، ورمزه EAN-13 هو %2</translation>
     </message>
     <message>
         <source>%1. A digit is wrong: check all thirteen against the article</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. أحد الأرقام خاطئ: قارن الأرقام الثلاثة عشر كلها بما على الصنف</translation>
     </message>
     <message>
         <source>The box takes the first twelve digits; the check digit, %1, is worked out</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ المربع الأرقام الاثني عشر الأولى؛ أما رقم التحقق، %1، فيُحسب تلقائيًا</translation>
     </message>
     <message>
         <source>The box is full: it holds twelve characters</source>
-        <translation type="unfinished"></translation>
+        <translation>المربع ممتلئ: سعته اثنا عشر حرفًا</translation>
     </message>
     <message>
         <source>The box is empty: twelve digits are needed</source>
-        <translation type="unfinished"></translation>
+        <translation>المربع فارغ: يلزم اثنا عشر رقمًا</translation>
     </message>
     <message numerus="yes">
         <source>%n digit(s): twelve are needed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n رقم: يلزم اثنا عشر</numerusform>
+            <numerusform>%n رقم: يلزم اثنا عشر</numerusform>
+            <numerusform>%n رقمان: يلزم اثنا عشر</numerusform>
+            <numerusform>%n أرقام: يلزم اثنا عشر</numerusform>
+            <numerusform>%n رقمًا: يلزم اثنا عشر</numerusform>
+            <numerusform>%n رقم: يلزم اثنا عشر</numerusform>
         </translation>
     </message>
     <message>
         <source>A space is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة ليست رقمًا</translation>
     </message>
     <message>
         <source>An invisible character, %1, is not a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف غير المرئي %1 ليس رقمًا</translation>
     </message>
     <message>
         <source>%1 is not a digit 0Ĺ</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف %1 ليس من الأرقام 0–9</translation>
     </message>
     <message>
         <source>Nothing made: the check digit typed did not fit the twelve in the box. Correct the digit that is wrong, then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنشأ شيء: رقم التحقق المكتوب لا يوافق الاثني عشر التي في المربع. صحّح الرقم الخاطئ، ثم اضغط Enter</translation>
     </message>
     <message>
         <source>Nothing made: the paste was refused, and the box holds what it held before. Edit it, or paste the code again</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنشأ شيء: رُفض اللصق، وبقي في المربع ما كان فيه. عدّله، أو الصق الرمز مجددًا</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>Why Generate check made nothing, then what the window shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>The bar code shown is still the last one</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز الشريطي المعروض ما زال السابق</translation>
     </message>
     <message>
         <source>There is no bar code yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد رمز شريطي بعد</translation>
     </message>
 </context>
 <context>
     <name>Labels</name>
     <message>
         <source>custom</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصّص</translation>
     </message>
     <message>
         <source>a sheet needs at least one column and one row of labels</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج الورقة إلى عمود واحد وصف واحد من الملصقات على الأقل</translation>
     </message>
     <message>
         <source>a label needs a width and a height</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج الملصق إلى عرض وارتفاع</translation>
     </message>
     <message>
         <source>the margins cannot be less than nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن تكون الهوامش سالبة</translation>
     </message>
     <message>
         <source>the pitch across (%1 mm) is less than a label&apos;s width (%2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة الأفقية (%1 mm) أقل من عرض الملصق (%2 mm)</translation>
     </message>
     <message>
         <source>the pitch down (%1 mm) is less than a label&apos;s height (%2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة العمودية (%1 mm) أقل من ارتفاع الملصق (%2 mm)</translation>
     </message>
     <message>
         <source>the labels reach %1 mm across a page %2 mm wide</source>
-        <translation type="unfinished"></translation>
+        <translation>تمتد الملصقات %1 mm عرضًا في صفحة عرضها %2 mm</translation>
     </message>
     <message>
         <source>the labels reach %1 mm down a page %2 mm tall</source>
-        <translation type="unfinished"></translation>
+        <translation>تمتد الملصقات %1 mm طولًا في صفحة طولها %2 mm</translation>
     </message>
     <message>
         <source>%1, %2 × %3, %4 × %5 mm</source>
         <extracomment>A label stock: its page, columns x rows, and the label&apos;s width x height.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2 × %3، %4 × %5 mm</translation>
     </message>
     <message>
         <source>%1 × %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 mm</translation>
     </message>
     <message>
         <source>the nominal size, %1 mm a module</source>
-        <translation type="unfinished"></translation>
+        <translation>المقاس الاسمي، %1 mm للوحدة</translation>
     </message>
     <message>
         <source>%1 % of the nominal size, %2 mm a module</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ٪ من المقاس الاسمي، %2 mm للوحدة</translation>
     </message>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm a module)</source>
-        <translation type="unfinished"></translation>
+        <translation>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي يحتاج إلى %3 × %4 mm على الأقل، حتى بنسبة %5 ٪ من مقاسه الاسمي (%6 mm للوحدة)</translation>
     </message>
     <message>
         <source>no codes</source>
-        <translation type="unfinished"></translation>
+        <translation>لا رموز</translation>
     </message>
     <message>
         <source>copies must be 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون عدد النسخ 1 أو أكثر</translation>
     </message>
     <message>
         <source>the first label must be one of the sheet&apos;s 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون الملصق الأول من 1 إلى %1 في الورقة</translation>
     </message>
     <message>
         <source>no label of the sheet lies within the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يقع أي ملصق من الورقة داخل منطقة الطباعة</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last of a list of label numbers: &quot;1, 2 and 3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 و%2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
 </context>
 <context>
@@ -572,350 +588,350 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source> mm</source>
         <extracomment>After a length in the labels dialog&apos;s fields: the unit, millimetres, with its space</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Print labels</source>
         <extracomment>The labels dialog&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اطبع الملصقات</translation>
     </message>
     <message>
         <source>%1: %2, for %3</source>
         <extracomment>A stock of labels: %1 its maker&apos;s name and number, %2 its page, columns, rows and label size, %3 what the maker sells it for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2، يناسب %3</translation>
     </message>
     <message>
         <source>Custom: the figures typed in below</source>
         <extracomment>The last stock of the list: the sheet&apos;s figures typed into the fields below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مخصّص: الأبعاد المكتوبة أدناه</translation>
     </message>
     <message>
         <source>&amp;Stock:</source>
         <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نو&amp;ع الورق:</translation>
     </message>
     <message>
         <source>Custom stock</source>
         <extracomment>The box of the custom stock&apos;s fields</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نوع ورق مخصّص</translation>
     </message>
     <message>
         <source>One code a line: twelve digits, or thirteen with their check digit</source>
         <extracomment>Shown in the empty codes field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رمز في كل سطر: اثنا عشر رقمًا، أو ثلاثة عشر مع رقم التحقق</translation>
     </message>
     <message>
         <source>&amp;Codes, one a line:</source>
         <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الرمو&amp;ز، رمز في كل سطر:</translation>
     </message>
     <message>
         <source>C&amp;opies of each code:</source>
         <extracomment>A field&apos;s label: how many labels of each code, side by side; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عد&amp;د نسخ كل رمز:</translation>
     </message>
     <message>
         <source>&amp;First label on the first sheet:</source>
         <extracomment>A field&apos;s label: the first label still free on a partly used sheet; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أ&amp;ول ملصق في الورقة الأولى:</translation>
     </message>
     <message>
         <source>Printer offset &amp;across:</source>
         <extracomment>A field&apos;s label: how far to move everything right for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة الطابعة بالعر&amp;ض:</translation>
     </message>
     <message>
         <source>Printer offset do&amp;wn:</source>
         <extracomment>A field&apos;s label: how far to move everything down for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة الطابعة بالطو&amp;ل:</translation>
     </message>
     <message>
         <source>Preview page</source>
         <extracomment>The name of the field that chooses the preview&apos;s page, for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صفحة المعاينة</translation>
     </message>
     <message>
         <source>Pa&amp;ge:</source>
         <extracomment>The label of the preview&apos;s page field; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;رقم الصفحة:</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
         <extracomment>The labels dialog&apos;s button to the print dialog; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;اطبع…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
         <extracomment>The labels dialog&apos;s button to save the sheets as a PDF; the letter after &amp; is its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>احفظ بصيغة P&amp;DF…</translation>
     </message>
     <message>
         <source>A4</source>
         <extracomment>The ISO paper size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Letter</source>
         <extracomment>The US paper size, 8.5 x 11 inches</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <source>Page size:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مقاس الصفحة:</translation>
     </message>
     <message>
         <source>Columns:</source>
         <extracomment>A custom stock&apos;s field: labels across the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الأعمدة:</translation>
     </message>
     <message>
         <source>Rows:</source>
         <extracomment>A custom stock&apos;s field: labels down the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الصفوف:</translation>
     </message>
     <message>
         <source>Label width:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عرض الملصق:</translation>
     </message>
     <message>
         <source>Label height:</source>
         <extracomment>A custom stock&apos;s field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع الملصق:</translation>
     </message>
     <message>
         <source>Left margin:</source>
         <extracomment>A custom stock&apos;s field: from the page&apos;s left edge to the first column&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الهامش الأيسر:</translation>
     </message>
     <message>
         <source>Top margin:</source>
         <extracomment>A custom stock&apos;s field: from the page&apos;s top edge to the first row&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الهامش العلوي:</translation>
     </message>
     <message>
         <source>Pitch across:</source>
         <extracomment>A custom stock&apos;s field: from one label&apos;s left edge to the next one&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة الأفقية:</translation>
     </message>
     <message>
         <source>Pitch down:</source>
         <extracomment>A custom stock&apos;s field: from one label&apos;s top edge to the next one&apos;s below</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة العمودية:</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
         <extracomment>A line of the codes field and what was made of it, or why it is no code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>السطر %1: %2</translation>
     </message>
     <message>
         <source>Nothing is printed or saved until every line is a code:</source>
         <extracomment>The status&apos;s first line, over the lines of the codes field that are no code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لن يُطبع شيء ولن يُحفظ حتى يكون كل سطر رمزًا:</translation>
     </message>
     <message numerus="yes">
         <source>and %n more line(s).</source>
         <extracomment>After the first six lines that are no code: how many more there are</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>و%n سطر آخر.</numerusform>
+            <numerusform>و%n سطر آخر.</numerusform>
+            <numerusform>و%n سطران آخران.</numerusform>
+            <numerusform>و%n أسطر أخرى.</numerusform>
+            <numerusform>و%n سطرًا آخر.</numerusform>
+            <numerusform>و%n سطر آخر.</numerusform>
         </translation>
     </message>
     <message>
         <source>Type or paste the codes, one a line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اكتب الرموز أو الصقها، رمزًا في كل سطر.</translation>
     </message>
     <message>
         <source>Nothing can be printed: %1.</source>
         <extracomment>%1 says why the labels do not fit: the stock too small, a first label past the sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن طباعة شيء: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n label(s)</source>
         <comment>on sheets</comment>
         <extracomment>The count of labels in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ملصق</numerusform>
+            <numerusform>%n ملصق</numerusform>
+            <numerusform>%n ملصقان</numerusform>
+            <numerusform>%n ملصقات</numerusform>
+            <numerusform>%n ملصقًا</numerusform>
+            <numerusform>%n ملصق</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>labels on</comment>
         <extracomment>The count of sheets in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ورقة</numerusform>
+            <numerusform>%n ورقة</numerusform>
+            <numerusform>%n ورقتين</numerusform>
+            <numerusform>%n أوراق</numerusform>
+            <numerusform>%n ورقة</numerusform>
+            <numerusform>%n ورقة</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3.</source>
         <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm a module&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 على %2، وحجم الرموز الشريطية: %3.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
         <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm a module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 على %2، وحجم الرموز الشريطية: %3؛ فالرمز الشريطي بالمقاس الاسمي %4 × %5 mm، أكبر من الملصق البالغ %6 × %7 mm.</translation>
     </message>
     <message>
         <source>On the printer %1: %2.</source>
         <extracomment>%1 is the printer, %2 why the labels cannot be printed on it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>على الطابعة %1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>a PDF has</comment>
         <extracomment>The count of sheets a PDF has: &quot;A PDF has them all (2 sheets).&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ورقة</numerusform>
+            <numerusform>%n ورقة</numerusform>
+            <numerusform>%n ورقتان</numerusform>
+            <numerusform>%n أوراق</numerusform>
+            <numerusform>%n ورقة</numerusform>
+            <numerusform>%n ورقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer&apos;s printable area. A PDF has them all (%3).</source>
         <extracomment>%1 is the printer, %2 the labels left blank (&quot;1, 2, 3 and 22&quot;), whose count chooses the form; %3 the sheets a PDF has (&quot;2 sheets&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>طُبع على %1، وتُركت الملصقات %2 من كل ورقة فارغة: كان الرمز الشريطي سيقع خارج منطقة الطباعة في الطابعة. وملف PDF يحويها كلها (%3).</numerusform>
+            <numerusform>طُبع على %1، وتُرك الملصق %2 من كل ورقة فارغًا: كان الرمز الشريطي سيقع خارج منطقة الطباعة في الطابعة. وملف PDF يحويها كلها (%3).</numerusform>
+            <numerusform>طُبع على %1، وتُرك الملصقان %2 من كل ورقة فارغين: كان الرمز الشريطي سيقع خارج منطقة الطباعة في الطابعة. وملف PDF يحويها كلها (%3).</numerusform>
+            <numerusform>طُبع على %1، وتُركت الملصقات %2 من كل ورقة فارغة: كان الرمز الشريطي سيقع خارج منطقة الطباعة في الطابعة. وملف PDF يحويها كلها (%3).</numerusform>
+            <numerusform>طُبع على %1، وتُركت الملصقات %2 من كل ورقة فارغة: كان الرمز الشريطي سيقع خارج منطقة الطباعة في الطابعة. وملف PDF يحويها كلها (%3).</numerusform>
+            <numerusform>طُبع على %1، وتُركت الملصقات %2 من كل ورقة فارغة: كان الرمز الشريطي سيقع خارج منطقة الطباعة في الطابعة. وملف PDF يحويها كلها (%3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more line(s) read so.</source>
         <extracomment>After the first six lines read as something other than typed: how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>و%n سطر آخر قُرئ كذلك.</numerusform>
+            <numerusform>و%n سطر آخر قُرئ كذلك.</numerusform>
+            <numerusform>و%n سطران آخران قُرئا كذلك.</numerusform>
+            <numerusform>و%n أسطر أخرى قُرئت كذلك.</numerusform>
+            <numerusform>و%n سطرًا آخر قُرئ كذلك.</numerusform>
+            <numerusform>و%n سطر آخر قُرئ كذلك.</numerusform>
         </translation>
     </message>
     <message>
         <source>no pages yet</source>
         <extracomment>After the preview&apos;s page field while there is nothing to show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا صفحات بعد</translation>
     </message>
     <message numerus="yes">
         <source>of %n page(s)</source>
         <extracomment>After the preview&apos;s page field: &quot;Page: [1] of 2 pages&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>من %n صفحة</numerusform>
+            <numerusform>من %n صفحة</numerusform>
+            <numerusform>من %n صفحتين</numerusform>
+            <numerusform>من %n صفحات</numerusform>
+            <numerusform>من %n صفحة</numerusform>
+            <numerusform>من %n صفحة</numerusform>
         </translation>
     </message>
     <message>
         <source>EAN-13 labels</source>
         <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملصقات EAN-13</translation>
     </message>
     <message>
         <source>Print label sheets</source>
         <extracomment>The print dialog&apos;s title, opened from the labels dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اطبع أوراق الملصقات</translation>
     </message>
     <message numerus="yes">
         <source>On %1, label(s) %2 of each sheet would have the bar code partly outside the printable area: they are left blank, and the codes go on the labels after them. Print?</source>
         <extracomment>Asked before printing: %1 is the printer, %2 the labels (&quot;1, 2, 3 and 22&quot;), whose count chooses the form</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>على %1، سيقع جزء من الرمز الشريطي للملصقات %2 من كل ورقة خارج منطقة الطباعة: ستُترك فارغة، وتذهب الرموز إلى الملصقات التي بعدها. أتريد الطباعة؟</numerusform>
+            <numerusform>على %1، سيقع جزء من الرمز الشريطي للملصق %2 من كل ورقة خارج منطقة الطباعة: سيُترك فارغًا، وتذهب الرموز إلى الملصقات التي بعده. أتريد الطباعة؟</numerusform>
+            <numerusform>على %1، سيقع جزء من الرمز الشريطي للملصقين %2 من كل ورقة خارج منطقة الطباعة: سيُتركان فارغين، وتذهب الرموز إلى الملصقات التي بعدهما. أتريد الطباعة؟</numerusform>
+            <numerusform>على %1، سيقع جزء من الرمز الشريطي للملصقات %2 من كل ورقة خارج منطقة الطباعة: ستُترك فارغة، وتذهب الرموز إلى الملصقات التي بعدها. أتريد الطباعة؟</numerusform>
+            <numerusform>على %1، سيقع جزء من الرمز الشريطي للملصقات %2 من كل ورقة خارج منطقة الطباعة: ستُترك فارغة، وتذهب الرموز إلى الملصقات التي بعدها. أتريد الطباعة؟</numerusform>
+            <numerusform>على %1، سيقع جزء من الرمز الشريطي للملصقات %2 من كل ورقة خارج منطقة الطباعة: ستُترك فارغة، وتذهب الرموز إلى الملصقات التي بعدها. أتريد الطباعة؟</numerusform>
         </translation>
     </message>
     <message>
         <source>Not printed: %1.</source>
         <extracomment>In the status: %1 says why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُطبع شيء: %1.</translation>
     </message>
     <message>
         <source>the codes, the stock or the sizes are not right yet</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الرموز أو نوع الورق أو المقاسات ليست صحيحة بعد</translation>
     </message>
     <message>
         <source>the printer has no page of the stock&apos;s size</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس لدى الطابعة صفحة بمقاس نوع الورق</translation>
     </message>
     <message>
         <source>the printer could not be opened</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الطابعة</translation>
     </message>
     <message numerus="yes">
         <source>Sent %n sheet(s) to %1.</source>
         <extracomment>In the status once printed: %1 is the printer, or the file printed to</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُرسلت %n ورقة إلى %1.</numerusform>
+            <numerusform>أُرسلت %n ورقة إلى %1.</numerusform>
+            <numerusform>أُرسلت %n ورقتان إلى %1.</numerusform>
+            <numerusform>أُرسلت %n أوراق إلى %1.</numerusform>
+            <numerusform>أُرسلت %n ورقة إلى %1.</numerusform>
+            <numerusform>أُرسلت %n ورقة إلى %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save labels as</source>
         <extracomment>The title of the save dialog of the labels dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>احفظ الملصقات باسم</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>The save dialog&apos;s file type; the pattern in brackets stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مستند PDF (*.pdf)</translation>
     </message>
     <message>
         <source>labels.pdf</source>
         <extracomment>The name the save dialog offers for the sheets; the extension stays .pdf</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملصقات.pdf</translation>
     </message>
     <message numerus="yes">
         <source>Saved %n sheet(s) as %1.</source>
         <extracomment>In the status once saved: %1 is the file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>حُفظت %n ورقة في %1.</numerusform>
+            <numerusform>حُفظت %n ورقة في %1.</numerusform>
+            <numerusform>حُفظت %n ورقتان في %1.</numerusform>
+            <numerusform>حُفظت %n أوراق في %1.</numerusform>
+            <numerusform>حُفظت %n ورقة في %1.</numerusform>
+            <numerusform>حُفظت %n ورقة في %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Not saved: %1: %2.</source>
         <extracomment>In the status: %1 is the file, %2 why it was not written (as the system says it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ: %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -923,12 +939,12 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>Preview of the sheets</source>
         <extracomment>The labels dialog&apos;s picture of the pages, as a screen reader names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>معاينة الأوراق</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <extracomment>The preview&apos;s description for a screen reader: the page it shows and the count</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة %1 من %2</translation>
     </message>
 </context>
 <context>
@@ -936,42 +952,42 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>First twelve digits of the article number</source>
         <extracomment>The input box&apos;s name, as a screen reader says it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الأرقام الاثنا عشر الأولى من رقم الصنف</translation>
     </message>
     <message>
         <source>Generate check</source>
         <extracomment>The button that makes the check digit and the bar code of the twelve digits typed; it must fit 96 x 23 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رقم التحقق</translation>
     </message>
     <message>
         <source>The full article number with its check digit</source>
         <extracomment>The label under the input box that shows the 13 digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رقم الصنف كاملًا مع رقم التحقق</translation>
     </message>
     <message>
         <source>The last message</source>
         <extracomment>The message line: why a text makes no bar code, what was copied, saved or printed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آخر رسالة</translation>
     </message>
     <message>
         <source>&amp;Make it (Alt+M)</source>
         <extracomment>A link-like button after the message that a code also reads as a UPC-A number: it makes that number&apos;s EAN-13. The letter after &amp; and the one in Alt+ must be the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;اصنعه (Alt+ا)</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>A message, then the UPC-A offer that stays after it in the message line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Make EAN-13 %1</source>
         <extracomment>The UPC-A offer&apos;s name for a screen reader: %1 is the 13-digit code it makes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اصنع الرمز EAN-13 %1</translation>
     </message>
     <message>
         <source>%1. Alt+M makes it</source>
         <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer&apos;s (Make it) Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. اضغط Alt+ا لصنعه</translation>
     </message>
 </context>
 </TS>
