@@ -330,7 +330,7 @@ std::u32string whyNoCode(const std::u32string& text)
         return u32(Input::tr("An invisible character, %1, is not a digit").arg(codePoint(*other)));
     }
     if (digitValue(*other) >= 0) {
-        return u32(Input::tr("%1 is not a digit 0\u20139").arg(quoted(*other)));
+        return u32(Input::tr("%1 is not a digit 0\u2013" "9").arg(quoted(*other)));
     }
     return u32(notADigit(text));
 }

@@ -50,7 +50,8 @@ namespace {
         { "L7165", Page::A4, 2, 4, 99.1, 67.7, 4.65, 13.1, 101.6, 67.7, "L7165, J8165" },
         // 24 a sheet, 70 x 37 mm, edge to edge across: no side margins, so left 0 and pitch 70;
         // the 1 mm that 8 x 37 leaves of 297 worked out as equal top and bottom margins, 0.5.
-        { "70x37", Page::A4, 3, 8, 70, 37, 0, 0.5, 70, 37, "24-up 70 × 37 mm stock" },
+        { "70x37", Page::A4, 3, 8, 70, 37, 0, 0.5, 70, 37,
+            QT_TRANSLATE_NOOP("Labels", "24-up 70 × 37 mm stock") },
         // 30 a sheet: top 0.5 in, left 0.188 in (3/16), a 0.125 in gap across (pitch 2.75 in),
         // rows touching, as the CSV of Avery sheets at gist.github.com/armadsen/5084458 gives
         // 5160; the label-template page of wiki.trackandtrace.tools gives 8160 the same. Right
@@ -110,7 +111,8 @@ QString pageName(Page page)
     case Page::A4:
         return QStringLiteral("A4");
     case Page::Letter:
-        return QStringLiteral("Letter");
+        //: The US paper size
+        return Labels::tr("Letter");
     case Page::Custom:
         break;
     }
@@ -131,7 +133,8 @@ const std::vector<Stock>& stocks()
             stock.label = QSizeF(row.width, row.height);
             stock.margin = QPointF(row.left, row.top);
             stock.pitch = QSizeF(row.across, row.down);
-            stock.fits = QString::fromUtf8(row.fits);
+            // Product numbers stay as they are; a description is in the user's language.
+            stock.fits = Labels::tr(row.fits);
             made.push_back(stock);
         }
         return made;

@@ -456,15 +456,17 @@ void TestCli::speaksTheLanguage()
     QFETCH(QString, catalog);
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/i18n/ean13_") + catalog));
+    // Each text as the catalog has it: there, and these two in other words than the English.
     const auto translated = [&translator](const char* context, const char* english) {
-        const QString text = translator.translate(context, english);
-        return text.isEmpty() || text == QLatin1String(english) ? QString() : text;
+        return translator.translate(context, english);
     };
-
-    const QString wrong = translated("Input", "%1: the check digit of these twelve is %2, not %3");
+    const char* const wrongCheck = "%1: the check digit of these twelve is %2, not %3";
+    const char* const showsHelp = "Shows this help.";
+    const QString wrong = translated("Input", wrongCheck);
     const QString where = translated("CommandLine", "argument %1");
-    const QString shows = translated("CommandLine", "Shows this help.");
+    const QString shows = translated("CommandLine", showsHelp);
     QVERIFY(!wrong.isEmpty() && !where.isEmpty() && !shows.isEmpty());
+    QVERIFY(wrong != QLatin1String(wrongCheck) && shows != QLatin1String(showsHelp));
 
     const Run bad = project1(dir(), { "-d", ".", "4006381333937" }, {}, {}, language);
     QCOMPARE(bad.status, 1);

@@ -477,10 +477,6 @@ wrong, each is named and nothing is written.</source>
         <translation>الحرف غير المرئي %1 ليس رقمًا</translation>
     </message>
     <message>
-        <source>%1 is not a digit 0Ĺ</source>
-        <translation>الحرف %1 ليس من الأرقام 0–9</translation>
-    </message>
-    <message>
         <source>Nothing made: the check digit typed did not fit the twelve in the box. Correct the digit that is wrong, then press Enter</source>
         <translation>لم يُنشأ شيء: رقم التحقق المكتوب لا يوافق الاثني عشر التي في المربع. صحّح الرقم الخاطئ، ثم اضغط Enter</translation>
     </message>
@@ -500,6 +496,10 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>There is no bar code yet</source>
         <translation>لا يوجد رمز شريطي بعد</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit 0–9</source>
+        <translation>الحرف %1 ليس من الأرقام 0–9</translation>
     </message>
 </context>
 <context>
@@ -581,6 +581,15 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>, </source>
         <translation>، </translation>
+    </message>
+    <message>
+        <source>24-up 70 × 37 mm stock</source>
+        <translation>ورقة من 24 ملصقًا، 70 × 37 mm</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The US paper size</extracomment>
+        <translation>Letter</translation>
     </message>
 </context>
 <context>

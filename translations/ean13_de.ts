@@ -446,10 +446,6 @@ geschrieben.</translation>
         <translation>Ein unsichtbares Zeichen, %1, ist keine Ziffer</translation>
     </message>
     <message>
-        <source>%1 is not a digit 0Ĺ</source>
-        <translation>%1 ist keine Ziffer 0–9</translation>
-    </message>
-    <message>
         <source>Nothing made: the check digit typed did not fit the twelve in the box. Correct the digit that is wrong, then press Enter</source>
         <translation>Nichts erzeugt: Die eingegebene Prüfziffer passt nicht zu den zwölf im Feld. Korrigieren Sie die falsche Ziffer und drücken Sie Enter</translation>
     </message>
@@ -469,6 +465,10 @@ geschrieben.</translation>
     <message>
         <source>There is no bar code yet</source>
         <translation>Es gibt noch keinen Strichcode</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit 0–9</source>
+        <translation>%1 ist keine Ziffer 0–9</translation>
     </message>
 </context>
 <context>
@@ -550,6 +550,15 @@ geschrieben.</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>24-up 70 × 37 mm stock</source>
+        <translation>70 × 37 mm, 24 je Blatt</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The US paper size</extracomment>
+        <translation>Letter</translation>
     </message>
 </context>
 <context>

@@ -447,10 +447,6 @@ ellos y no se escribe nada.</translation>
         <translation>Un carácter invisible, %1, no es un dígito</translation>
     </message>
     <message>
-        <source>%1 is not a digit 0Ĺ</source>
-        <translation>%1 no es un dígito 0–9</translation>
-    </message>
-    <message>
         <source>Nothing made: the check digit typed did not fit the twelve in the box. Correct the digit that is wrong, then press Enter</source>
         <translation>No se ha creado nada: el dígito de control escrito no corresponde a los doce del cuadro. Corrija el dígito erróneo y pulse Intro</translation>
     </message>
@@ -470,6 +466,10 @@ ellos y no se escribe nada.</translation>
     <message>
         <source>There is no bar code yet</source>
         <translation>Aún no hay código de barras</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit 0–9</source>
+        <translation>%1 no es un dígito 0–9</translation>
     </message>
 </context>
 <context>
@@ -551,6 +551,15 @@ ellos y no se escribe nada.</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>24-up 70 × 37 mm stock</source>
+        <translation>hoja de 24, 70 × 37 mm</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The US paper size</extracomment>
+        <translation>Carta</translation>
     </message>
 </context>
 <context>

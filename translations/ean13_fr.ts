@@ -448,10 +448,6 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <translation>Un caractère invisible, %1, n&apos;est pas un chiffre</translation>
     </message>
     <message>
-        <source>%1 is not a digit 0Ĺ</source>
-        <translation>%1 n&apos;est pas un chiffre de 0 à 9</translation>
-    </message>
-    <message>
         <source>Nothing made: the check digit typed did not fit the twelve in the box. Correct the digit that is wrong, then press Enter</source>
         <translation>Rien de créé&#xa0;: la clé de contrôle saisie ne correspond pas aux douze chiffres de la zone. Corrigez le chiffre erroné, puis appuyez sur Entrée</translation>
     </message>
@@ -471,6 +467,10 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
     <message>
         <source>There is no bar code yet</source>
         <translation>Il n&apos;y a pas encore de code-barres</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit 0–9</source>
+        <translation>%1 n&apos;est pas un chiffre de 0 à 9</translation>
     </message>
 </context>
 <context>
@@ -552,6 +552,15 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>24-up 70 × 37 mm stock</source>
+        <translation>planche de 24, 70 × 37 mm</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The US paper size</extracomment>
+        <translation>Lettre US</translation>
     </message>
 </context>
 <context>

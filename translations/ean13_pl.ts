@@ -453,10 +453,6 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <translation>Niewidoczny znak, %1, nie jest cyfrą</translation>
     </message>
     <message>
-        <source>%1 is not a digit 0Ĺ</source>
-        <translation>%1 nie jest cyfrą 0–9</translation>
-    </message>
-    <message>
         <source>Nothing made: the check digit typed did not fit the twelve in the box. Correct the digit that is wrong, then press Enter</source>
         <translation>Nic nie utworzono: wpisana cyfra kontrolna nie pasuje do dwunastu cyfr w polu. Popraw błędną cyfrę i naciśnij Enter</translation>
     </message>
@@ -476,6 +472,10 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <message>
         <source>There is no bar code yet</source>
         <translation>Nie ma jeszcze kodu kreskowego</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit 0–9</source>
+        <translation>%1 nie jest cyfrą 0–9</translation>
     </message>
 </context>
 <context>
@@ -557,6 +557,15 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>24-up 70 × 37 mm stock</source>
+        <translation>arkusz 24 etykiet 70 × 37 mm</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The US paper size</extracomment>
+        <translation>Letter</translation>
     </message>
 </context>
 <context>

@@ -445,10 +445,6 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <translation>Um caractere invisível, %1, não é um dígito</translation>
     </message>
     <message>
-        <source>%1 is not a digit 0Ĺ</source>
-        <translation>%1 não é um dígito de 0 a 9</translation>
-    </message>
-    <message>
         <source>Nothing made: the check digit typed did not fit the twelve in the box. Correct the digit that is wrong, then press Enter</source>
         <translation>Nada foi gerado: o dígito verificador digitado não confere com os doze do campo. Corrija o dígito errado e pressione Enter</translation>
     </message>
@@ -468,6 +464,10 @@ código está errado, cada um é apontado e nada é gravado.</translation>
     <message>
         <source>There is no bar code yet</source>
         <translation>Ainda não há código de barras</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit 0–9</source>
+        <translation>%1 não é um dígito de 0 a 9</translation>
     </message>
 </context>
 <context>
@@ -549,6 +549,15 @@ código está errado, cada um é apontado e nada é gravado.</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>24-up 70 × 37 mm stock</source>
+        <translation>folha de 24, 70 × 37 mm</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The US paper size</extracomment>
+        <translation>Carta</translation>
     </message>
 </context>
 <context>
