@@ -6,7 +6,7 @@
 //   empty pages to the same queue without a dialog.
 #include "form.h"
 #include "measure.h"
-#include "tests/cupsserver.h"
+#include "printing.h"
 #include "window/LabelsDialog.h"
 
 #include <QApplication>
@@ -14,15 +14,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QSaveFile>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,9 +46,7 @@ bool writeEmptyPages(const QString& path)
             writer.newPage();
         }
     }
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(pdf) == pdf.size()
-        && ::fdatasync(file.handle()) == 0 && file.commit();
+    return bench::writeReady(path, pdf);
 }
 
 } // namespace
@@ -68,21 +61,10 @@ int main(int argc, char** argv)
     const int saves = argc > 2 ? std::max(2, std::atoi(argv[2])) : 20;
     const int prints = argc > 3 ? std::max(2, std::atoi(argv[3])) : 10;
     QApplication app(argc, argv);
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-
-    CupsServer cups;
-    const QString started = cups.start();
+    bench::Printing printing;
+    const QString started = printing.start();
     if (!started.isEmpty()) {
         return failed(started);
-    }
-    const QString queue = QStringLiteral("bench");
-    const QString added = cups.addQueue(
-        queue, QStringLiteral("A4"), cups.outputFolder() + QStringLiteral("/bench.pdf"));
-    const QString chosen = added.isEmpty() ? cups.setDefault(queue) : added;
-    if (!chosen.isEmpty()) {
-        return failed(chosen);
     }
     if (!QDir().mkpath(folder)) {
         return failed(QStringLiteral("cannot make ") + folder);
@@ -120,51 +102,19 @@ int main(int argc, char** argv)
 
     // Prints: each through the dialog, Enter pressed on it; the floor interleaved.
     std::vector<double> printTimes, printFloorTimes;
-    bench::Clock::time_point entered;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!print || !print->isVisible()) {
-            return;
-        }
-        poll.stop();
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        entered = bench::Clock::now();
-        QCoreApplication::sendEvent(print, &enter);
-    });
-    const int jobsBefore = cups.jobs(queue);
     for (int i = 0; i < prints; ++i) {
-        entered = {};
-        poll.start();
-        dialog.print();
-        const auto done = bench::Clock::now();
-        if (entered == bench::Clock::time_point {}) {
-            return failed(QStringLiteral("the print dialog did not open"));
+        const double took = printing.throughDialog([&dialog] { dialog.print(); });
+        const double floor = printing.emptyPages(10);
+        if (took < 0 || floor < 0) {
+            return failed(
+                QStringLiteral("a print did not reach the queue: ") + printing.allArrived());
         }
-        printTimes.push_back(bench::microseconds(entered, done));
-        if (!cups.waitDone(queue, 60000)) {
-            return failed(QStringLiteral("the queue did not finish") + cups.log());
-        }
-
-        QPrinter empty(QPrinter::HighResolution);
-        empty.setPrinterName(queue);
-        const auto f0 = bench::Clock::now();
-        {
-            QPainter painter(&empty);
-            for (int page = 1; page < 10; ++page) {
-                empty.newPage();
-            }
-        }
-        printFloorTimes.push_back(bench::microseconds(f0, bench::Clock::now()));
-        if (!cups.waitDone(queue, 60000)) {
-            return failed(QStringLiteral("the queue did not finish") + cups.log());
-        }
+        printTimes.push_back(took);
+        printFloorTimes.push_back(floor);
     }
-    if (cups.jobs(queue) != jobsBefore + 2 * prints) {
-        return failed(QStringLiteral("%1 jobs reached the queue, not %2")
-                          .arg(cups.jobs(queue) - jobsBefore)
-                          .arg(2 * prints));
+    const QString arrived = printing.allArrived();
+    if (!arrived.isEmpty()) {
+        return failed(arrived);
     }
 
     std::printf("saves %d\nprints %d\n", saves, prints);

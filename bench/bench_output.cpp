@@ -8,7 +8,7 @@
 //   empty page to the same queue without a dialog.
 #include "form.h"
 #include "measure.h"
-#include "tests/cupsserver.h"
+#include "printing.h"
 #include "window/Gestures.h"
 #include "window/Unit1.h"
 
@@ -17,12 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QSaveFile>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,14 +29,6 @@ int failed(const QString& why)
 {
     std::fprintf(stderr, "bench_output: %s\n", qPrintable(why));
     return 1;
-}
-
-// The least a save of these bytes costs: written, synced and renamed as a save does it.
-bool writeReady(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        && file.write(bytes) == bytes.size() && ::fdatasync(file.handle()) == 0 && file.commit();
 }
 
 } // namespace
@@ -58,21 +44,10 @@ int main(int argc, char** argv)
     const int saves = argc > 2 ? std::max(2, std::atoi(argv[2])) : 100;
     const int prints = argc > 3 ? std::max(2, std::atoi(argv[3])) : 30;
     QApplication app(argc, argv);
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-
-    CupsServer cups;
-    const QString started = cups.start();
+    bench::Printing printing;
+    const QString started = printing.start();
     if (!started.isEmpty()) {
         return failed(started);
-    }
-    const QString queue = QStringLiteral("bench");
-    const QString added = cups.addQueue(
-        queue, QStringLiteral("A4"), cups.outputFolder() + QStringLiteral("/bench.pdf"));
-    const QString chosen = added.isEmpty() ? cups.setDefault(queue) : added;
-    if (!chosen.isEmpty()) {
-        return failed(chosen);
     }
 
     TForm1 form;
@@ -111,7 +86,7 @@ int main(int argc, char** argv)
         }
         ::sync();
         const auto f0 = bench::Clock::now();
-        if (!writeReady(folder + QStringLiteral("/floor.png"), ready)) {
+        if (!bench::writeReady(folder + QStringLiteral("/floor.png"), ready)) {
             return failed(QStringLiteral("the floor's write failed"));
         }
         floorTimes.push_back(bench::microseconds(f0, bench::Clock::now()));
@@ -120,48 +95,19 @@ int main(int argc, char** argv)
     // Prints: each through the dialog, Enter pressed on it; the floor interleaved.
     QAction* print = gestures.actions().value(2);
     std::vector<double> printTimes, printFloorTimes;
-    bench::Clock::time_point entered;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            return;
-        }
-        poll.stop();
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        entered = bench::Clock::now();
-        QCoreApplication::sendEvent(dialog, &enter);
-    });
-    const int jobsBefore = cups.jobs(queue);
     for (int i = 0; i < prints; ++i) {
-        entered = {};
-        poll.start();
-        print->trigger();
-        const auto done = bench::Clock::now();
-        if (entered == bench::Clock::time_point {}) {
-            return failed(QStringLiteral("the print dialog did not open"));
+        const double took = printing.throughDialog([print] { print->trigger(); });
+        const double floor = printing.emptyPages(1);
+        if (took < 0 || floor < 0) {
+            return failed(
+                QStringLiteral("a print did not reach the queue: ") + printing.allArrived());
         }
-        printTimes.push_back(bench::microseconds(entered, done));
-        if (!cups.waitDone(queue)) {
-            return failed(QStringLiteral("the queue did not finish") + cups.log());
-        }
-
-        QPrinter empty(QPrinter::HighResolution);
-        empty.setPrinterName(queue);
-        const auto f0 = bench::Clock::now();
-        {
-            QPainter painter(&empty);
-        }
-        printFloorTimes.push_back(bench::microseconds(f0, bench::Clock::now()));
-        if (!cups.waitDone(queue)) {
-            return failed(QStringLiteral("the queue did not finish") + cups.log());
-        }
+        printTimes.push_back(took);
+        printFloorTimes.push_back(floor);
     }
-    if (cups.jobs(queue) != jobsBefore + 2 * prints) {
-        return failed(QStringLiteral("%1 jobs reached the queue, not %2")
-                          .arg(cups.jobs(queue) - jobsBefore)
-                          .arg(2 * prints));
+    const QString arrived = printing.allArrived();
+    if (!arrived.isEmpty()) {
+        return failed(arrived);
     }
 
     std::printf("saves %d\nprints %d\n", saves, prints);
