@@ -53,6 +53,7 @@ private slots:
     void stocksByKeyboard_data();
     void stocksByKeyboard();
     void customStock();
+    void savesPdfByKeyboard_data();
     void savesPdfByKeyboard();
     void offsetMovesEverySymbol();
     void keptForTheRun();
@@ -315,14 +316,31 @@ void TestLabelsDialog::customStock()
     QCOMPARE(dialog->job().stock.perSheet(), 14);
 }
 
+void TestLabelsDialog::savesPdfByKeyboard_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no extension") << "sheet"
+                                  << "sheet.pdf";
+    QTest::newRow("PDF's own, in capitals") << "sheet.PDF"
+                                            << "sheet.PDF";
+    // Never a PDF under another type's name.
+    QTest::newRow("another type's") << "sheet.jpg"
+                                    << "sheet.jpg.pdf";
+}
+
 // Alt+D, a name typed into the file dialog, Enter: the PDF in the documents folder, its page and
 // its first label's symbol measured and read.
 void TestLabelsDialog::savesPdfByKeyboard()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
     LabelsDialog* dialog = open();
     QVERIFY(dialog);
     typeLines({ "400638133393", "858380101021" });
+    // An empty folder each time: the dialog's completer would offer the last row's file.
     const QString documents = home.filePath(QStringLiteral("Documents"));
+    QVERIFY(QDir(documents).removeRecursively() && QDir().mkpath(documents));
     QString folder;
     QTimer poll;
     poll.setInterval(20);
@@ -335,7 +353,7 @@ void TestLabelsDialog::savesPdfByKeyboard()
         folder = files->directory().absolutePath();
         auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(name, QStringLiteral("sheet"));
+        QTest::keyClicks(name, typed);
         QTest::keyClick(name, Qt::Key_Return);
     });
     poll.start();
@@ -344,8 +362,9 @@ void TestLabelsDialog::savesPdfByKeyboard()
     QTRY_VERIFY(!folder.isEmpty());
     poll.stop();
     QCOMPARE(folder, documents);
-    const QString pdf = documents + QStringLiteral("/sheet.pdf");
+    const QString pdf = documents + QLatin1Char('/') + saved;
     QVERIFY(QFile::exists(pdf));
+    QCOMPARE(QFile::exists(documents + QLatin1Char('/') + typed), typed == saved);
     QVERIFY2(dialog->status().endsWith(QStringLiteral("\nSaved 1 sheet as %1.").arg(pdf)),
         qPrintable(dialog->status()));
 

@@ -4,6 +4,7 @@
 #include "Drawing.h"
 #include "LabelsDialog.h"
 #include "Print.h"
+#include "Saving.h"
 #include "Unit1.h"
 
 #include <QAction>
@@ -240,24 +241,17 @@ void BarcodeGestures::saveAs()
     }
     QString path = dialog.selectedFiles().constFirst();
     folder_ = QFileInfo(path).absolutePath();
-    // The type is the typed extension's where it names one of ours. Any other keeps its name and
-    // gets the chosen type's extension: a dot in a name is often no extension at all ("label.v2",
-    // "shelf 2.5"), which a refusal would send back to the dialog, and the file's name then says
-    // its type. The dialog asked about replacing the name typed, so a file of the longer name is
-    // asked about here.
+    // The type is the typed extension's where it names one of ours; any other name gets the
+    // chosen type's extension, and the file's name then says its type.
     if (const std::optional<Format> typed = symbol::typeOfSuffix(QFileInfo(path).suffix())) {
         save(path, *typed);
         return;
     }
     const Format chosen = formatOfFilter(dialog.selectedNameFilter());
     const QString typed = QFileInfo(path).fileName();
-    path += QStringLiteral(".") + QLatin1String(symbol::suffix(chosen));
-    if (QFileInfo::exists(path)
-        && QMessageBox::question(&form_, dialog.windowTitle(),
-               //: Asked before the save replaces a file; %1 is the file's name
-               tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            != QMessageBox::Yes) {
+    path = saving::withSuffix(
+        &form_, dialog.windowTitle(), path, QLatin1String(symbol::suffix(chosen)));
+    if (path.isEmpty()) {
         return;
     }
     save(path, chosen, typed);

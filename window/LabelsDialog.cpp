@@ -1,6 +1,7 @@
 #include "LabelsDialog.h"
 
 #include "Print.h"
+#include "Saving.h"
 #include "input/Input.h"
 #include "symbol/Output.h"
 
@@ -621,8 +622,15 @@ void LabelsDialog::saveAs()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    const QString path = dialog.selectedFiles().constFirst();
+    QString path = dialog.selectedFiles().constFirst();
     folder_ = QFileInfo(path).absolutePath();
+    // Never PDF under another type's name: "sheet.jpg" is saved as "sheet.jpg.pdf".
+    if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
+        path = saving::withSuffix(this, dialog.windowTitle(), path, QStringLiteral("pdf"));
+        if (path.isEmpty()) {
+            return;
+        }
+    }
     save(path);
 }
 

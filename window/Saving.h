@@ -1,0 +1,19 @@
+#ifndef SAVING_H
+#define SAVING_H
+
+#include <QString>
+
+class QWidget;
+
+namespace saving {
+
+// The path a save dialog gave, with `.suffix` added: for a name typed with an extension that names
+// no type of the save, which is kept, as a dot in a name is often no extension at all ("label.v2",
+// "shelf 2.5"). The dialog asked about replacing the name typed, so a file of the longer name is
+// asked about here, under the dialog's title; empty where the user keeps that file.
+QString withSuffix(
+    QWidget* parent, const QString& title, const QString& path, const QString& suffix);
+
+} // namespace saving
+
+#endif
