@@ -107,7 +107,8 @@ Layout layOut(const Job& job)
                            .arg(mm(stock.label.width()), mm(stock.label.height()),
                                QLocale().toString(layout.fit.needs.width(), 'f', 2),
                                QLocale().toString(layout.fit.needs.height(), 'f', 2),
-                               QLocale().toString(80), QLocale().toString(0.264, 'f', 3));
+                               QLocale().toString(100 * smallestModule / nominalModule),
+                               QLocale().toString(smallestModule / double(unitsPerMm), 'f', 3));
         return layout;
     }
     if (job.codes.empty()) {
