@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -1149,12 +1150,26 @@ void TestForm1::colourSchemes()
         }
         return QColor(found);
     };
-    QCOMPARE(inkiest(form->ean13l->geometry()), ink);
-    QCOMPARE(inkiest(form->msgl->geometry()), ink);
+    // The text is drawn in the ink: its inkiest pixel is the ink, or a shade lighter where a
+    // face's antialiasing never covers a pixel whole (#010101 for black in Noto Sans).
+    const auto inInk = [&ink](const QColor& found) {
+        const auto near = [](int channel, int inkChannel) {
+            return channel >= inkChannel && channel <= inkChannel + 12;
+        };
+        return near(found.red(), ink.red()) && near(found.green(), ink.green())
+            && near(found.blue(), ink.blue());
+    };
     const Places at = placesAt(r);
-    QCOMPARE(inkiest(QRect(QPoint(int(at.textLeft(1) / r), int(at.barEnd() / r) + 1),
-                 QSize(int(6 * 7 * at.module / r), int(15 * at.module / r)))),
-        ink);
+    const QRect digits(QPoint(int(at.textLeft(1) / r), int(at.barEnd() / r) + 1),
+        QSize(int(6 * 7 * at.module / r), int(15 * at.module / r)));
+    for (const auto& [what, area] : { std::pair { "label", form->ean13l->geometry() },
+             std::pair { "message line", form->msgl->geometry() },
+             std::pair { "digits", digits } }) {
+        const QColor found = inkiest(area);
+        QVERIFY2(inInk(found),
+            qPrintable(QStringLiteral("the %1's inkiest pixel is %2, not %3")
+                           .arg(QLatin1String(what), found.name(), ink.name())));
+    }
     if (ink == QColor(Qt::black)) {
         QCOMPARE(drawing(image), defaultDrawing);
     }

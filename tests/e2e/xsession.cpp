@@ -163,17 +163,24 @@ bool XSession::start(Desktop desktop)
     if (!QDir().mkpath(temp_.filePath(QStringLiteral("config/qt6ct")))) {
         return fail(QStringLiteral("cannot make a configuration folder"));
     }
-    if (desktop == Desktop::Dark) {
-        const QString scheme = QStringLiteral("/usr/share/qt6ct/colors/darker.conf");
-        if (!QFile::exists(scheme)) {
-            return fail(QStringLiteral("qt6ct's darker scheme is missing; scripts/setup installs "
-                                       "qt6ct"));
+    // A desktop's faces and sizes through its Qt platform theme, as GNOME (Cantarell 11) and Plasma
+    // (Noto Sans 10) give them; the bare display keeps Qt's own, in the setup's faces alone.
+    if (desktop != Desktop::Bare) {
+        QByteArray conf = "[Fonts]\n";
+        if (desktop == Desktop::Openbox) {
+            conf += "general=\"Cantarell,11,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n";
+        } else {
+            const QString scheme = QStringLiteral("/usr/share/qt6ct/colors/darker.conf");
+            if (!QFile::exists(scheme)) {
+                return fail(QStringLiteral("qt6ct's darker scheme is missing; scripts/setup "
+                                           "installs qt6ct"));
+            }
+            conf += "general=\"Noto Sans,10,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n"
+                    "[Appearance]\ncolor_scheme_path="
+                + scheme.toUtf8() + "\ncustom_palette=true\n";
         }
-        QFile conf(temp_.filePath(QStringLiteral("config/qt6ct/qt6ct.conf")));
-        if (!conf.open(QIODevice::WriteOnly)
-            || conf.write(
-                   "[Appearance]\ncolor_scheme_path=" + scheme.toUtf8() + "\ncustom_palette=true\n")
-                < 0) {
+        QFile file(temp_.filePath(QStringLiteral("config/qt6ct/qt6ct.conf")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(conf) < 0) {
             return fail(QStringLiteral("cannot write qt6ct's configuration"));
         }
         env_.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("qt6ct"));
