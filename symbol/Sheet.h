@@ -24,7 +24,7 @@ namespace labels {
 // A sheet is laid out in micrometres, so that every module from 0.264 to 0.330 mm is a whole number
 // of units and the bar edges fall on whole units.
 constexpr int unitsPerMm = 1000;
-constexpr int nominalModule = 330;
+constexpr int nominalModule = symbol::nominalModuleMicrometres;
 constexpr int smallestModule = 264; // 80 %
 
 struct Fit {

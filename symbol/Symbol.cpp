@@ -22,20 +22,9 @@ namespace {
     // a module there is 4 px, so a digit is 12 modules tall.
     constexpr int digitModules = 12;
 
-    // The digits in three pieces, as the window places them: the leading digit left of the start
-    // guard, then six under each half. Left edges in modules from the symbol's left edge.
-    struct DigitPiece {
-        std::size_t first; // characters first..last (from 1) of the 13 digits
-        std::size_t last;
-        double left;
-    };
-    constexpr DigitPiece digitPieces[] = { { 1, 1, 0.75 }, { 2, 7, 13.75 }, { 8, 13, 59.75 } };
-
-    QString characters(const std::string& digits, const DigitPiece& piece)
+    QString pieceText(const std::string& digits, const DigitPiece& piece)
     {
-        return piece.first <= digits.size()
-            ? QString::fromStdString(digits.substr(piece.first - 1, piece.last - piece.first + 1))
-            : QString();
+        return QString::fromStdString(characters(digits, piece));
     }
 
     int barBottom(int module) { return qRound(barHeight * module); }
@@ -104,15 +93,14 @@ void drawInk(QPainter& painter, int module, const Code& code, Digits digits)
         painter.setFont(font);
         painter.setPen(Qt::black);
         for (const DigitPiece& piece : digitPieces) {
-            painter.drawText(
-                QPointF(piece.left * module, baseline), characters(code.digits, piece));
+            painter.drawText(QPointF(piece.left * module, baseline), pieceText(code.digits, piece));
         }
     } else {
         // Outlines, so that the digits look the same where the face is missing.
         QPainterPath text;
         for (const DigitPiece& piece : digitPieces) {
             text.addText(
-                QPointF(piece.left * module, baseline), font, characters(code.digits, piece));
+                QPointF(piece.left * module, baseline), font, pieceText(code.digits, piece));
         }
         painter.fillPath(text, Qt::black);
     }
@@ -156,7 +144,7 @@ QByteArray png(const Code& code, int module)
     draw(painter, module, code);
     painter.end();
     // Printed at the nominal 0.33 mm a module by programs that read the PNG's resolution.
-    const int dotsPerMetre = qRound(module / 0.33e-3);
+    const int dotsPerMetre = qRound(module * 1e6 / nominalModuleMicrometres);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     QByteArray png;

@@ -30,13 +30,34 @@ constexpr int quietRight = 7;
 constexpr int modules = 95;
 constexpr double barHeight = 69.24;
 constexpr int guardExtra = 5;
+// The nominal module, 0.33 mm, in micrometres.
+constexpr int nominalModuleMicrometres = 330;
 // At the nominal size the unit is 0.01 mm, so a module of the nominal 0.33 mm is 33 units.
-constexpr int nominalModule = 33;
+constexpr int nominalModule = nominalModuleMicrometres / 10;
 
 // The dark modules of the start, centre and end guards (from 1), which reach further down.
 constexpr bool isGuardModule(std::size_t i)
 {
     return i == 1 || i == 3 || i == 47 || i == 49 || i == 93 || i == 95;
+}
+
+// The digits in three pieces, as the window places them: the leading digit left of the start
+// guard, then six under each half. The window draws each piece just before the bar it follows.
+struct DigitPiece {
+    std::size_t beforeModule; // the module (from 1) the window draws the piece before
+    std::size_t first; // characters first..last (from 1) of the 13 digits
+    std::size_t last;
+    double left; // the piece's left edge, in modules from the symbol's (quiet zone included)
+};
+constexpr DigitPiece digitPieces[]
+    = { { 1, 1, 1, 0.75 }, { 3, 2, 7, 13.75 }, { 49, 8, 13, 59.75 } };
+
+// The piece's characters of digits, or as many of them as digits has.
+inline std::string characters(const std::string& digits, const DigitPiece& piece)
+{
+    return piece.first <= digits.size()
+        ? digits.substr(piece.first - 1, piece.last - piece.first + 1)
+        : std::string();
 }
 
 // Size of the symbol, white ground included, at `module` units a module.

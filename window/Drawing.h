@@ -19,13 +19,12 @@
 namespace drawing {
 
 constexpr int moduleWidth = 4; // the pen's width in pixels
-constexpr int modules = 95;
+using symbol::modules;
 constexpr int moduleOffset = 50; // module i (from 1) is the line at x = w * (i + 50)
 constexpr int barTop = 100;
 constexpr int barBottom = 200; // the short bars end where the digits start
 constexpr int guardBottom = 220;
 constexpr int textTop = 200;
-constexpr int textNudge = 1; // pixels right of its place, each piece of text starts
 
 constexpr char digitFace[] = "Courier";
 constexpr int digitSize = 9; // points per pixel of module width: 36 pt bold at w = 4
@@ -33,20 +32,15 @@ constexpr int digitSize = 9; // points per pixel of module width: 36 pt bold at 
 // The dark modules of the start, centre and end guards, drawn down to guardBottom.
 using symbol::isGuardModule;
 
-// The digits in three pieces, each printed just before the guard bar it follows.
-struct DigitPiece {
-    std::size_t beforeModule;
-    std::size_t first; // characters first..last (from 1) of the 13-digit code
-    std::size_t last;
-    int at; // x = w * at + textNudge
-};
-constexpr DigitPiece digitPieces[] = { { 1, 1, 1, 40 }, { 3, 2, 7, 53 }, { 49, 8, 13, 99 } };
+// The left edge of the start guard's first bar: module i (from 1) is the line at x = w * (i + 50),
+// w wide about it.
+constexpr int firstBarLeft(int w) { return w * (1 + moduleOffset) - w / 2; }
 
-// The piece's characters of code, or as many of them as code has.
-inline std::string characters(const std::string& code, const DigitPiece& piece)
+// Where a piece of the digits starts: where the symbol has it, counted from its first bar (161,
+// 213 and 397 at w = 4).
+inline int digitsLeft(int w, const symbol::DigitPiece& piece)
 {
-    return piece.first <= code.size() ? code.substr(piece.first - 1, piece.last - piece.first + 1)
-                                      : std::string();
+    return firstBarLeft(w) + qRound(w * (piece.left - symbol::quietLeft));
 }
 
 // Where the drawing goes at a device pixel ratio: every module the same whole number of device
@@ -59,7 +53,7 @@ inline QTransform placement(qreal ratio)
     const int w = moduleWidth;
     const int devicePixels = std::max(1, qRound(w * ratio));
     const qreal scale = devicePixels / (w * ratio);
-    const int left = w * (1 + moduleOffset) - w / 2; // the start guard's left edge
+    const int left = firstBarLeft(w);
     QTransform placed;
     placed.translate(qRound(left * ratio) / ratio, barTop);
     placed.scale(scale, scale);
@@ -72,7 +66,7 @@ inline QTransform placement(qreal ratio)
 inline QRect drawnBarcode(qreal ratio)
 {
     const int w = moduleWidth;
-    const int left = w * digitPieces[0].at + textNudge;
+    const int left = digitsLeft(w, symbol::digitPieces[0]);
     const int right = w * (modules + moduleOffset) + w / 2;
     const int bottom = textTop + pixelsFromPoints(digitSize * w);
     return placement(ratio)

@@ -278,9 +278,9 @@ void TForm1::DrawBarcode()
         Canvas->Pen->Color = ean_bars[i - 1] == '0' ? clWhite : clBlack;
         // Each piece of text goes just before the guard bar it follows, so that the bar is drawn
         // over the text's background.
-        for (const DigitPiece& piece : digitPieces) {
+        for (const symbol::DigitPiece& piece : symbol::digitPieces) {
             if (i == piece.beforeModule) {
-                Canvas->TextOut(w * piece.at + textNudge, textTop, characters(caption, piece));
+                Canvas->TextOut(digitsLeft(w, piece), textTop, symbol::characters(caption, piece));
             }
         }
         const int x = w * (int(i) + moduleOffset);
