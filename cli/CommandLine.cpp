@@ -50,8 +50,6 @@ namespace {
         std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
     }
 
-    QString qs(const std::u32string& text) { return QString::fromStdU32String(text); }
-
     // A code as it was given, and where: "argument 3", "codes.txt:17".
     struct Given {
         QString where;
@@ -202,18 +200,18 @@ namespace {
             }
             bool wrong = false;
             for (const Given& g : given) {
-                const input::Reading reading = input::readCode(g.text.toStdU32String());
-                if (reading.code.empty()) {
-                    error(g.where + QStringLiteral(": ") + qs(reading.message));
+                const input::Reading reading = input::readCode(g.text);
+                if (reading.code.isEmpty()) {
+                    error(g.where + QStringLiteral(": ") + reading.message);
                     wrong = true;
                     continue;
                 }
                 // What was made of the text, where it was more than the code, or another
                 // reading of it: said, as the window says it, and the code made.
-                if (!reading.message.empty()) {
-                    error(g.where + QStringLiteral(": ") + qs(reading.message));
+                if (!reading.message.isEmpty()) {
+                    error(g.where + QStringLiteral(": ") + reading.message);
                 }
-                made.push_back(*symbol::make(qs(reading.code).toStdString()));
+                made.push_back(*symbol::make(reading.code.toStdString()));
             }
             return wrong ? 1 : 0;
         }

@@ -1,5 +1,5 @@
-// libFuzzer target over the input rules (input/Input.h): any bytes, read as UTF-8 (and as raw
-// code points, every fourth byte group one), pasted into any room and read as a command-line code.
+// libFuzzer target over the input rules (input/Input.h): any bytes, read as UTF-8 and as raw UTF-16
+// units (lone surrogates included), pasted into any room and read as a command-line code.
 // Whatever comes in, the outcome is one of the defined ones: a refusal that says why, text that
 // fits where it goes, or a whole code of twelve ASCII digits.
 #include "input/Input.h"
@@ -21,30 +21,30 @@ namespace {
         }                                                                                          \
     } while (false)
 
-bool isTwelveDigits(const std::u32string& text)
+bool isTwelveDigits(const QString& text)
 {
     if (text.size() != input::codeLength) {
         return false;
     }
-    for (char32_t c : text) {
-        if (c < U'0' || c > U'9') {
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9') {
             return false;
         }
     }
     return true;
 }
 
-void check(const std::u32string& text, std::size_t room)
+void check(const QString& text, qsizetype room)
 {
     const input::Arrival arrival = input::arrive(text, room);
     switch (arrival.action) {
     case input::Arrival::Keep:
-        FUZZ_CHECK(!arrival.message.empty());
-        FUZZ_CHECK(arrival.text.empty());
+        FUZZ_CHECK(!arrival.message.isEmpty());
+        FUZZ_CHECK(arrival.text.isEmpty());
         break;
     case input::Arrival::Insert:
-        FUZZ_CHECK(!arrival.text.empty());
-        FUZZ_CHECK(arrival.text.size() <= room);
+        FUZZ_CHECK(!arrival.text.isEmpty());
+        FUZZ_CHECK(arrival.text.toStdU32String().size() <= std::size_t(room));
         break;
     case input::Arrival::Replace:
         FUZZ_CHECK(isTwelveDigits(arrival.text));
@@ -52,14 +52,14 @@ void check(const std::u32string& text, std::size_t room)
     }
 
     const input::Reading reading = input::readCode(text);
-    FUZZ_CHECK(reading.code.empty() ? !reading.message.empty() : isTwelveDigits(reading.code));
+    FUZZ_CHECK(reading.code.isEmpty() ? !reading.message.isEmpty() : isTwelveDigits(reading.code));
     // The command line and the box read a whole code alike.
     if (arrival.action == input::Arrival::Replace) {
         FUZZ_CHECK(reading.code == arrival.text);
     }
-    if (!reading.code.empty()) {
-        const std::u32string upc = input::upcA(reading.code);
-        FUZZ_CHECK(upc.empty() || (isTwelveDigits(upc) && upc[0] == U'0'));
+    if (!reading.code.isEmpty()) {
+        const QString upc = input::upcA(reading.code);
+        FUZZ_CHECK(upc.isEmpty() || (isTwelveDigits(upc) && upc[0] == u'0'));
     }
     input::whyNoCode(text);
     input::refuseTyped(text, input::typed(text), room % 2 == 0);
@@ -74,14 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // The first byte is the room; the rest the text, as UTF-8 and as raw code points.
-    const std::size_t room = data[0] % 16;
-    const QString utf8
-        = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    check(utf8.toStdU32String(), room);
-    std::u32string raw;
-    for (std::size_t i = 1; i + 3 < size; i += 4) {
-        raw += char32_t(
-            data[i] | data[i + 1] << 8 | data[i + 2] << 16 | std::uint32_t(data[i + 3]) << 24);
+    const qsizetype room = data[0] % 16;
+    check(QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)), room);
+    QString raw;
+    for (std::size_t i = 1; i + 1 < size; i += 2) {
+        raw += QChar(char16_t(data[i] | data[i + 1] << 8));
     }
     check(raw, room);
     return 0;

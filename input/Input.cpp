@@ -20,6 +20,8 @@ namespace {
         Q_DECLARE_TR_FUNCTIONS(Input)
     };
 
+    // Inside, text is UTF-32, a character a code point: some scripts' digits lie beyond the Basic
+    // Multilingual Plane, where a QString holds two units for one.
     std::u32string u32(const QString& text) { return text.toStdU32String(); }
     QString qs(const std::u32string& text) { return QString::fromStdU32String(text); }
     QString qs(char32_t c) { return QString::fromUcs4(&c, 1); }
@@ -32,7 +34,20 @@ namespace {
             || category == QChar::Other_Control;
     }
 
+    constexpr std::size_t length = codeLength;
+
     bool isAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+    std::u32string withAsciiDigits(std::u32string text)
+    {
+        for (char32_t& c : text) {
+            const int value = digitValue(c);
+            if (value >= 0) {
+                c = U'0' + char32_t(value);
+            }
+        }
+        return text;
+    }
 
     bool allAsciiDigits(const std::u32string& text)
     {
@@ -54,7 +69,7 @@ namespace {
     // The check digit of twelve digits 0-9, as the encoding works it out.
     char32_t checkDigit(const std::u32string& twelve)
     {
-        return char32_t(ean13_check(std::string(twelve.begin(), twelve.begin() + codeLength))[0]);
+        return char32_t(ean13_check(std::string(twelve.begin(), twelve.begin() + length))[0]);
     }
 
     QString wrongCheckDigit(const std::u32string& thirteen)
@@ -71,7 +86,7 @@ namespace {
                 ? Input::tr("%n digit(s) do not fit: the box is full", nullptr, count)
                 : Input::tr("%n character(s) do not fit: the box is full", nullptr, count);
         }
-        if (room >= codeLength) {
+        if (room >= length) {
             return digits
                 ? Input::tr("%n digit(s) do not fit: the box holds twelve", nullptr, count)
                 : Input::tr("%n character(s) do not fit: the box holds twelve", nullptr, count);
@@ -89,7 +104,7 @@ namespace {
         std::u32string kept;
         std::copy_if(text.begin(), text.end(), std::back_inserter(kept),
             [](char32_t c) { return !isDropped(c); });
-        return asciiDigits(kept);
+        return withAsciiDigits(kept);
     }
 
     QString wrongLength(std::size_t digits)
@@ -116,7 +131,7 @@ namespace {
     bool isRounded(const std::u32string& text)
     {
         static const QRegularExpression scientific(QStringLiteral("^\\d+([.,]\\d+)?[eE]\\+?\\d+$"));
-        return scientific.match(QString::fromStdU32String(asciiDigits(text))).hasMatch();
+        return scientific.match(qs(withAsciiDigits(text))).hasMatch();
     }
 
     // An ISBN-10: nine digits and a check digit, 0-9 or X, that makes the sum of the ten, weighed
@@ -147,7 +162,7 @@ namespace {
             return { Whole::Refused, {},
                 Input::tr("%1 is a number a spreadsheet has rounded: its last digits are lost. "
                           "Format the column as text, then copy the code again")
-                    .arg(qs(asciiDigits(trimmed(text)))) };
+                    .arg(qs(withAsciiDigits(trimmed(text)))) };
         }
         const std::u32string kept = cleaned(text);
         static const QRegularExpression isbn(QStringLiteral("^(ISBN(10)?:?)?(\\d{9}[\\dX])$"),
@@ -177,16 +192,16 @@ namespace {
         const std::u32string digits(first, end);
         const std::u32string before(kept.begin(), first);
         const std::u32string after(end, kept.end());
-        if (digits.size() != codeLength && digits.size() != codeLength + 1) {
-            const bool tooLong = before.empty() && after.empty() && digits.size() > codeLength;
+        if (digits.size() != length && digits.size() != length + 1) {
+            const bool tooLong = before.empty() && after.empty() && digits.size() > length;
             return tooLong ? Whole { Whole::Refused, {}, wrongLength(digits.size()) }
                            : Whole { Whole::NotWhole, {}, {} };
         }
-        if (digits.size() == codeLength + 1 && checkDigit(digits) != digits.back()) {
+        if (digits.size() == length + 1 && checkDigit(digits) != digits.back()) {
             return { Whole::Refused, {}, wrongCheckDigit(digits) };
         }
         // Twelve digits make the code of the twelve, and may also be read as a UPC-A number.
-        const QString upc = digits.size() == codeLength ? qs(alsoUpcA(digits)) : QString();
+        const QString upc = digits.size() == length ? alsoUpcA(qs(digits)) : QString();
         QString leftOut;
         if (!before.empty() && !after.empty()) {
             leftOut = Input::tr("Left out of the code: %1 and %2")
@@ -194,7 +209,7 @@ namespace {
         } else if (!before.empty() || !after.empty()) {
             leftOut = Input::tr("Left out of the code: %1").arg(quoted(qs(before + after)));
         }
-        return { Whole::Code, digits.substr(0, codeLength),
+        return { Whole::Code, digits.substr(0, length),
             leftOut.isEmpty() || upc.isEmpty() ? leftOut + upc
                                                //: Two notes on one code, one after the other.
                                                : Input::tr("%1; %2").arg(leftOut, upc) };
@@ -212,144 +227,141 @@ bool isDropped(char32_t c)
     return isInvisible(c) || QChar::category(c) == QChar::Punctuation_Dash;
 }
 
-std::u32string asciiDigits(std::u32string text)
-{
-    for (char32_t& c : text) {
-        const int value = digitValue(c);
-        if (value >= 0) {
-            c = U'0' + char32_t(value);
-        }
-    }
-    return text;
-}
+QString asciiDigits(const QString& text) { return qs(withAsciiDigits(u32(text))); }
 
-std::u32string typed(const std::u32string& key) { return cleaned(key); }
+QString typed(const QString& key) { return qs(cleaned(u32(key))); }
 
-Arrival arrive(const std::u32string& text, std::size_t room)
+Arrival arrive(const QString& pasted, qsizetype room)
 {
+    const std::u32string text = u32(pasted);
     if (text.empty()) {
-        return { Arrival::Keep, {}, u32(Input::tr("Nothing to paste")) };
+        return { Arrival::Keep, {}, Input::tr("Nothing to paste") };
     }
     const std::u32string kept = cleaned(text);
     if (kept.empty()) {
-        return { Arrival::Keep, {}, u32(Input::tr("Nothing to paste but spaces or dashes")) };
+        return { Arrival::Keep, {}, Input::tr("Nothing to paste but spaces or dashes") };
     }
+    const std::size_t fits = std::size_t(std::max<qsizetype>(room, 0));
     const Whole whole = readWhole(text);
     switch (whole.kind) {
     case Whole::Code:
-        return { Arrival::Replace, whole.code, u32(whole.message) };
+        return { Arrival::Replace, qs(whole.code), whole.message };
     case Whole::Refused:
-        return { Arrival::Keep, {}, u32(whole.message) };
+        return { Arrival::Keep, {}, whole.message };
     case Whole::NotWhole:
         break;
     }
     if (allAsciiDigits(kept)) {
-        if (kept.size() > room) {
-            return { Arrival::Keep, {}, u32(doesNotFit(kept.size(), true, room)) };
+        if (kept.size() > fits) {
+            return { Arrival::Keep, {}, doesNotFit(kept.size(), true, fits) };
         }
-        return { Arrival::Insert, kept, {} };
+        return { Arrival::Insert, qs(kept), {} };
     }
     // Not a number: it goes in as it came, less the white space around it, for the user to see
     // and mend.
-    const std::u32string asItIs = asciiDigits(trimmed(text));
-    if (asItIs.size() > room) {
+    const std::u32string asItIs = withAsciiDigits(trimmed(text));
+    if (asItIs.size() > fits) {
         return { Arrival::Keep, {},
-            u32(Input::tr("%1; %2").arg(doesNotFit(asItIs.size(), false, room), notADigit(kept))) };
+            Input::tr("%1; %2").arg(doesNotFit(asItIs.size(), false, fits), notADigit(kept)) };
     }
-    return { Arrival::Insert, asItIs, {} };
+    return { Arrival::Insert, qs(asItIs), {} };
 }
 
-Reading readCode(const std::u32string& text)
+Reading readCode(const QString& given)
 {
+    const std::u32string text = u32(given);
     const Whole whole = readWhole(text);
     switch (whole.kind) {
     case Whole::Code:
-        return { whole.code, u32(whole.message) };
+        return { qs(whole.code), whole.message };
     case Whole::Refused:
-        return { {}, u32(whole.message) };
+        return { {}, whole.message };
     case Whole::NotWhole:
         break;
     }
     const std::u32string kept = cleaned(text);
-    return { {}, u32(allAsciiDigits(kept) ? wrongLength(kept.size()) : notADigit(kept)) };
+    return { {}, allAsciiDigits(kept) ? wrongLength(kept.size()) : notADigit(kept) };
 }
 
-std::u32string upcA(const std::u32string& twelve)
+QString upcA(const QString& given)
 {
-    if (twelve.size() != codeLength || !allAsciiDigits(twelve)) {
+    const std::u32string twelve = u32(given);
+    if (twelve.size() != length || !allAsciiDigits(twelve)) {
         return {};
     }
     // A UPC-A number is the EAN-13 of "0" and its twelve digits: its check digit, last, is that
     // of "0" and the first eleven.
-    const std::u32string ean = U"0" + twelve.substr(0, codeLength - 1);
+    const std::u32string ean = U"0" + twelve.substr(0, length - 1);
     // Twelve zeros read the same either way.
-    return checkDigit(ean) == twelve.back() && ean != twelve ? ean : std::u32string();
+    return checkDigit(ean) == twelve.back() && ean != twelve ? qs(ean) : QString();
 }
 
-std::u32string alsoUpcA(const std::u32string& twelve)
+QString alsoUpcA(const QString& twelve)
 {
-    if (upcA(twelve).empty()) {
+    if (upcA(twelve).isEmpty()) {
         return {};
     }
-    return u32(Input::tr("%1 is also a whole UPC-A number, whose EAN-13 is %2")
-                   .arg(qs(twelve), QLatin1Char('0') + qs(twelve)));
+    return Input::tr("%1 is also a whole UPC-A number, whose EAN-13 is %2")
+        .arg(twelve, QLatin1Char('0') + twelve);
 }
 
-Refusal refuseTyped(const std::u32string& box, const std::u32string& typed, bool atEnd)
+Refusal refuseTyped(const QString& box, const QString& typed, bool atEnd)
 {
-    const std::u32string code = box + typed;
-    if (atEnd && code.size() == codeLength + 1 && allAsciiDigits(code)) {
+    const std::u32string code = u32(box + typed);
+    if (atEnd && code.size() == length + 1 && allAsciiDigits(code)) {
         if (checkDigit(code) != code.back()) {
-            return { u32(Input::tr("%1. A digit is wrong: check all thirteen against the article")
-                             .arg(wrongCheckDigit(code))),
+            return { Input::tr("%1. A digit is wrong: check all thirteen against the article")
+                         .arg(wrongCheckDigit(code)),
                 true };
         }
-        return { u32(Input::tr("The box takes the first twelve digits; the check digit, %1, is "
-                               "worked out")
-                         .arg(qs(code.back()))),
+        return { Input::tr("The box takes the first twelve digits; the check digit, %1, is "
+                           "worked out")
+                     .arg(qs(code.back())),
             false };
     }
-    return { u32(Input::tr("The box is full: it holds twelve characters")), false };
+    return { Input::tr("The box is full: it holds twelve characters"), false };
 }
 
-std::u32string whyNoCode(const std::u32string& text)
+QString whyNoCode(const QString& given)
 {
+    const std::u32string text = u32(given);
     if (text.empty()) {
-        return u32(Input::tr("The box is empty: twelve digits are needed"));
+        return Input::tr("The box is empty: twelve digits are needed");
     }
     const auto other = std::find_if_not(text.begin(), text.end(), isAsciiDigit);
     if (other == text.end()) {
-        return text.size() == codeLength
-            ? U""
-            : u32(Input::tr("%n digit(s): twelve are needed", nullptr, int(text.size())));
+        return text.size() == length
+            ? QString()
+            : Input::tr("%n digit(s): twelve are needed", nullptr, int(text.size()));
     }
     if (*other == U' ') {
-        return u32(Input::tr("A space is not a digit"));
+        return Input::tr("A space is not a digit");
     }
     if (isInvisible(*other)) {
-        return u32(Input::tr("An invisible character, %1, is not a digit").arg(codePoint(*other)));
+        return Input::tr("An invisible character, %1, is not a digit").arg(codePoint(*other));
     }
     if (digitValue(*other) >= 0) {
-        return u32(Input::tr("%1 is not a digit 0\u2013" "9").arg(quoted(*other)));
+        return Input::tr("%1 is not a digit 0\u2013"
+                         "9")
+            .arg(quoted(*other));
     }
-    return u32(notADigit(text));
+    return notADigit(text);
 }
 
-std::u32string heldBack(bool typed)
+QString heldBack(bool typed)
 {
-    return u32(typed
-            ? Input::tr("Nothing made: the check digit typed did not fit the twelve in the "
-                        "box. Correct the digit that is wrong, then press Enter")
-            : Input::tr("Nothing made: the paste was refused, and the box holds what it "
-                        "held before. Edit it, or paste the code again"));
+    return typed ? Input::tr("Nothing made: the check digit typed did not fit the twelve in the "
+                             "box. Correct the digit that is wrong, then press Enter")
+                 : Input::tr("Nothing made: the paste was refused, and the box holds what it "
+                             "held before. Edit it, or paste the code again");
 }
 
-std::u32string notGenerated(const std::u32string& why, bool barcodeShown)
+QString notGenerated(const QString& why, bool barcodeShown)
 {
     //: Why Generate check made nothing, then what the window shows.
-    return u32(Input::tr("%1. %2").arg(qs(why),
+    return Input::tr("%1. %2").arg(why,
         barcodeShown ? Input::tr("The bar code shown is still the last one")
-                     : Input::tr("There is no bar code yet")));
+                     : Input::tr("There is no bar code yet"));
 }
 
 } // namespace input

@@ -1,18 +1,17 @@
 #ifndef INPUT_H
 #define INPUT_H
 
-#include <cstddef>
-#include <string>
+#include <QString>
 
 // How a code is read out of typed or pasted text, and what is said when none is: the rules of the
-// window's input box and of the command line's codes, as plain functions over UTF-32 text (with
-// Qt's Unicode tables), so that they can be tested on their own. A wrong but valid code is the
+// window's input box and of the command line's codes, as plain functions over text (with Qt's
+// Unicode tables), so that they can be tested on their own. A wrong but valid code is the
 // worst thing the program can make: nothing that comes in is turned into another code without a
 // word.
 namespace input {
 
 // The digits of a code without its check digit; the box holds as many characters.
-constexpr std::size_t codeLength = 12;
+constexpr int codeLength = 12;
 
 // The value of a decimal digit of any script (Unicode general category Nd), or -1.
 int digitValue(char32_t c);
@@ -21,9 +20,9 @@ int digitValue(char32_t c);
 // characters.
 bool isDropped(char32_t c);
 // The text with every decimal digit as 0-9.
-std::u32string asciiDigits(std::u32string text);
+QString asciiDigits(const QString& text);
 // What a key types into the box: its digits as 0-9, without what a paste is cleaned of.
-std::u32string typed(const std::u32string& key);
+QString typed(const QString& key);
 
 // What becomes of text that arrives at once: a paste or a drop. A whole code replaces the box's
 // text: twelve digits, thirteen whose last is their check digit, one such code among other text
@@ -38,43 +37,43 @@ struct Arrival {
                  // of the text, where it was more than the code
     };
     Action action;
-    std::u32string text;
-    std::u32string message;
+    QString text;
+    QString message;
 };
 // room: how many characters fit where the text would go (a selection it replaces counts as room).
-Arrival arrive(const std::u32string& text, std::size_t room);
+Arrival arrive(const QString& text, qsizetype room);
 
 // A code given whole, as on the command line, read by the rules of a paste. Either code holds the
 // twelve digits (and message, if anything, what was made of the text) or message says why not.
 struct Reading {
-    std::u32string code;
-    std::u32string message;
+    QString code;
+    QString message;
 };
-Reading readCode(const std::u32string& text);
+Reading readCode(const QString& text);
 
 // Twelve digits that are also a whole UPC-A number (their last digit its check digit): the twelve
 // digits of that number's EAN-13, "0" and the first eleven; empty where they are not, or where
 // that is the same code.
-std::u32string upcA(const std::u32string& twelve);
+QString upcA(const QString& twelve);
 // What is said of such twelve digits, which make the code of the twelve: "" where they are not.
-std::u32string alsoUpcA(const std::u32string& twelve);
+QString alsoUpcA(const QString& twelve);
 
 // Typed text (already with digits 0-9) that does not fit in the box: why it is refused. Typed at
 // the end of twelve digits, a 13th digit is read as their check digit.
 struct Refusal {
-    std::u32string message;
+    QString message;
     bool wrongCheckDigit; // the code typed is not the one the box holds
 };
-Refusal refuseTyped(const std::u32string& box, const std::u32string& typed, bool atEnd);
+Refusal refuseTyped(const QString& box, const QString& typed, bool atEnd);
 
 // Why text makes no bar code: "" for twelve digits 0-9, else the first thing wrong with it.
-std::u32string whyNoCode(const std::u32string& text);
+QString whyNoCode(const QString& text);
 // What Generate says of the text a refusal left in the box, which it makes no bar code of: what to
 // do next, without the refusal again, which was said as it happened. Typed, the check digit typed
 // after twelve digits did not fit them; else a paste or a drop was refused.
-std::u32string heldBack(bool typed);
+QString heldBack(bool typed);
 // The answer to a generate command that made nothing: why, and what the window shows instead.
-std::u32string notGenerated(const std::u32string& why, bool barcodeShown);
+QString notGenerated(const QString& why, bool barcodeShown);
 
 } // namespace input
 

@@ -6,13 +6,6 @@
 
 #include <QTest>
 
-namespace {
-
-std::u32string u32(const QString& text) { return text.toStdU32String(); }
-QString qs(const std::u32string& text) { return QString::fromStdU32String(text); }
-
-} // namespace
-
 class TestInput : public QObject {
     Q_OBJECT
 
@@ -193,10 +186,10 @@ void TestInput::arrive()
     QFETCH(QString, in);
     QFETCH(QString, message);
 
-    const input::Arrival arrival = input::arrive(u32(text), std::size_t(room));
-    QCOMPARE(qs(arrival.message), message);
+    const input::Arrival arrival = input::arrive(text, room);
+    QCOMPARE(arrival.message, message);
     QCOMPARE(arrival.action, action);
-    QCOMPARE(qs(arrival.text), in);
+    QCOMPARE(arrival.text, in);
 }
 
 void TestInput::refuseTyped_data()
@@ -241,8 +234,8 @@ void TestInput::refuseTyped()
     QFETCH(QString, message);
     QFETCH(bool, wrong);
 
-    const input::Refusal refusal = input::refuseTyped(u32(box), u32(typed), atEnd);
-    QCOMPARE(qs(refusal.message), message);
+    const input::Refusal refusal = input::refuseTyped(box, typed, atEnd);
+    QCOMPARE(refusal.message, message);
     QCOMPARE(refusal.wrongCheckDigit, wrong);
 }
 
@@ -289,7 +282,7 @@ void TestInput::whyNoCode()
 {
     QFETCH(QString, text);
     QFETCH(QString, why);
-    QCOMPARE(qs(input::whyNoCode(u32(text))), why);
+    QCOMPARE(input::whyNoCode(text), why);
 }
 
 void TestInput::readCode_data()
@@ -344,9 +337,9 @@ void TestInput::readCode()
     QFETCH(QString, text);
     QFETCH(QString, code);
     QFETCH(QString, message);
-    const input::Reading reading = input::readCode(u32(text));
-    QCOMPARE(qs(reading.message), message);
-    QCOMPARE(qs(reading.code), code);
+    const input::Reading reading = input::readCode(text);
+    QCOMPARE(reading.message, message);
+    QCOMPARE(reading.code, code);
 }
 
 void TestInput::upcA_data()
@@ -375,8 +368,8 @@ void TestInput::upcA()
 {
     QFETCH(QString, twelve);
     QFETCH(QString, ean);
-    QCOMPARE(qs(input::upcA(u32(twelve))), ean);
-    QCOMPARE(qs(input::alsoUpcA(u32(twelve))),
+    QCOMPARE(input::upcA(twelve), ean);
+    QCOMPARE(input::alsoUpcA(twelve),
         ean.isEmpty() ? QString()
                       : twelve + " is also a whole UPC-A number, whose EAN-13 is 0" + twelve);
 }

@@ -368,20 +368,19 @@ QStringList LabelsDialog::readCodes(std::vector<symbol::Code>& codes, QStringLis
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
             continue;
         }
-        const input::Reading reading = input::readCode(lines[k].toStdU32String());
+        const input::Reading reading = input::readCode(lines[k]);
         //: A line of the codes field and what was made of it, or why it is no code
-        const QString said
-            = tr("Line %1: %2").arg(k + 1).arg(QString::fromStdU32String(reading.message));
-        if (reading.code.empty()) {
+        const QString said = tr("Line %1: %2").arg(k + 1).arg(reading.message);
+        if (reading.code.isEmpty()) {
             bad << said;
             continue;
         }
         // What was made of a line that was more than the code, or that reads as another code
         // too: said, as the window says it, and the code made.
-        if (!reading.message.empty()) {
+        if (!reading.message.isEmpty()) {
             notes << said;
         }
-        codes.push_back(*symbol::make(QString::fromStdU32String(reading.code).toStdString()));
+        codes.push_back(*symbol::make(reading.code.toStdString()));
     }
     return bad;
 }

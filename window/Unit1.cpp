@@ -18,19 +18,6 @@
 TForm1* Form1;
 std::string ean_bars;
 
-namespace {
-
-std::u32string u32(const std::string& utf8)
-{
-    return QString::fromStdString(utf8).toStdU32String();
-}
-std::string utf8(const std::u32string& text)
-{
-    return QString::fromStdU32String(text).toStdString();
-}
-
-} // namespace
-
 TForm1::TForm1(QWidget* parent)
     : TForm(parent)
 {
@@ -151,11 +138,11 @@ void TForm1::showLine(const QString& text)
     upcb->show();
 }
 
-void TForm1::offerUpcA(const std::u32string& twelve)
+void TForm1::offerUpcA(const QString& twelve)
 {
     showMessage(QString(), ean12in->text());
-    offered_ = QString::fromStdU32String(input::upcA(twelve));
-    notice_ = QString::fromStdU32String(input::alsoUpcA(twelve));
+    offered_ = input::upcA(twelve);
+    notice_ = input::alsoUpcA(twelve);
     // Named by the code it makes, which a screen reader says digit by digit.
     //: The UPC-A offer's name for a screen reader: %1 is the 13-digit code it makes
     upcb->setAccessibleName(digitByDigit(
@@ -177,42 +164,41 @@ void TForm1::ean12inChange(TObject*)
 // box refuses says why.
 void TForm1::ean12inKeyPress(TObject*, std::string& key)
 {
-    const std::u32string typed = input::typed(u32(key));
-    key = utf8(typed);
-    if (typed.size() <= std::size_t(ean12in->Room())) {
+    const QString typed = input::typed(QString::fromStdString(key));
+    key = typed.toStdString();
+    if (typed.size() <= ean12in->Room()) {
         return;
     }
     key.clear();
     const QString text = ean12in->text();
     const bool atEnd = !ean12in->hasSelectedText() && ean12in->cursorPosition() == text.size();
-    const input::Refusal refusal = input::refuseTyped(text.toStdU32String(), typed, atEnd);
+    const input::Refusal refusal = input::refuseTyped(text, typed, atEnd);
     if (refusal.wrongCheckDigit) {
         heldBack_ = input::heldBack(true);
     }
-    tell(QString::fromStdU32String(refusal.message));
+    tell(refusal.message);
 }
 
 // A paste or a drop is cleaned and read; what does not go in whole says why.
 TPasteAction TForm1::ean12inPaste(TObject*, std::string& text, int room)
 {
-    const input::Arrival arrival = input::arrive(u32(text), std::size_t(room));
+    const input::Arrival arrival = input::arrive(QString::fromStdString(text), room);
     switch (arrival.action) {
     case input::Arrival::Keep:
         heldBack_ = input::heldBack(false);
-        tell(QString::fromStdU32String(arrival.message));
+        tell(arrival.message);
         return TPasteAction::Refuse;
     case input::Arrival::Insert:
         heldBack_.clear();
-        text = utf8(arrival.text);
+        text = arrival.text.toStdString();
         return TPasteAction::Insert;
     case input::Arrival::Replace:
         heldBack_.clear();
-        text = utf8(arrival.text);
+        text = arrival.text.toStdString();
         // What was made of text that was more than the code is said, and stays with that code.
-        if (!arrival.message.empty()) {
-            const QString message = QString::fromStdU32String(arrival.message);
-            showMessage(message, QString::fromStdU32String(arrival.text));
-            announce(*msgl, message);
+        if (!arrival.message.isEmpty()) {
+            showMessage(arrival.message, arrival.text);
+            announce(*msgl, arrival.message);
         }
         return TPasteAction::ReplaceAll;
     }
@@ -223,12 +209,13 @@ void TForm1::enacngbClick(TObject*)
 {
     const std::string twelve = ean12in->Text();
     std::string code = twelve;
-    const std::string bars = heldBack_.empty() ? ean13_bars(code) : std::string();
+    const std::string bars = heldBack_.isEmpty() ? ean13_bars(code) : std::string();
     // Anything but twelve digits makes no bar code, nor does the text left in the box by a refusal:
     // the last bar code stays, and the user is told why.
     if (bars.empty()) {
-        const std::u32string why = heldBack_.empty() ? input::whyNoCode(u32(code)) : heldBack_;
-        tell(QString::fromStdU32String(input::notGenerated(why, barcode_.has_value())));
+        const QString why
+            = heldBack_.isEmpty() ? input::whyNoCode(QString::fromStdString(code)) : heldBack_;
+        tell(input::notGenerated(why, barcode_.has_value()));
         return;
     }
     ean13l->setCaption(code);
@@ -238,12 +225,12 @@ void TForm1::enacngbClick(TObject*)
     DrawBarcode();
     // The twelve make their own code. Where they are also a whole UPC-A number, that number's
     // EAN-13 is another article's: it is offered, and heard with the new code.
-    if (input::upcA(u32(twelve)).empty()) {
+    if (input::upcA(QString::fromStdString(twelve)).isEmpty()) {
         showMessage(QString(), QString());
         announceBarcode(*this);
         return;
     }
-    offerUpcA(u32(twelve));
+    offerUpcA(QString::fromStdString(twelve));
     //: Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and
     //: names its EAN-13; the key is the UPC-A offer's (Make it) Alt key
     announceBarcode(*this, tr("%1. Alt+M makes it").arg(msgl->text()));

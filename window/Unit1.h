@@ -56,7 +56,7 @@ private:
     bool fitsLine(const QString& text) const;
     // The message line says that the twelve digits just made also read as a UPC-A number, and
     // offers to make that number's EAN-13.
-    void offerUpcA(const std::u32string& twelve);
+    void offerUpcA(const QString& twelve);
     void fitToScreen();
 
     BarcodeGestures* gestures_;
@@ -71,7 +71,7 @@ private:
 
     // While the box still holds the text from before a refusal, which is not what the user meant:
     // what Generate says instead of making its code.
-    std::u32string heldBack_;
+    QString heldBack_;
 };
 
 extern TForm1* Form1;
