@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "input/CodeList.h"
 #include "input/Input.h"
 #include "symbol/Output.h"
 #include "symbol/Sheet.h"
@@ -52,10 +53,11 @@ namespace {
 
     QString qs(const std::u32string& text) { return QString::fromStdU32String(text); }
 
-    // A code as it was given, and where: "argument 3", "codes.txt:17".
+    // A code as it was read, and where it was given: "argument 3", "codes.txt:17".
     struct Given {
         QString where;
-        QString text;
+        QString code; // empty where the text is no code
+        QString message; // why not, or what was made of the text
     };
 
     class Command {
@@ -202,18 +204,16 @@ namespace {
             }
             bool wrong = false;
             for (const Given& g : given) {
-                const input::Reading reading = input::readCode(g.text.toStdU32String());
-                if (reading.code.empty()) {
-                    error(g.where + QStringLiteral(": ") + qs(reading.message));
+                // Why it is no code; or what was made of the text, where it was more than the
+                // code, or another reading of it: said, as the window says it, and the code made.
+                if (!g.message.isEmpty()) {
+                    error(g.where + QStringLiteral(": ") + g.message);
+                }
+                if (g.code.isEmpty()) {
                     wrong = true;
-                    continue;
+                } else {
+                    made.push_back(*symbol::make(g.code.toStdString()));
                 }
-                // What was made of the text, where it was more than the code, or another
-                // reading of it: said, as the window says it, and the code made.
-                if (!reading.message.empty()) {
-                    error(g.where + QStringLiteral(": ") + qs(reading.message));
-                }
-                made.push_back(*symbol::make(qs(reading.code).toStdString()));
             }
             return wrong ? 1 : 0;
         }
@@ -386,14 +386,16 @@ namespace {
                 } else if (!onlyCodes && arg.size() > 1 && arg.startsWith(QLatin1Char('-'))) {
                     i += takesValue(arg) ? 1 : 0;
                 } else {
-                    given.push_back({ tr("argument %1").arg(i), arg });
+                    const input::Reading reading = input::readCode(arg.toStdU32String());
+                    given.push_back(
+                        { tr("argument %1").arg(i), qs(reading.code), qs(reading.message) });
                 }
             }
             return given;
         }
 
-        // The codes of a file, one a line; blank lines and lines starting with # are skipped,
-        // but counted. False, with the reason said, where it cannot be read.
+        // The codes of a file, one a line, as the labels dialog reads them. False, with the reason
+        // said, where it cannot be read or holds none.
         static bool readCodes(const QString& name, std::vector<Given>& given)
         {
             const bool standardInput = name == QLatin1String("-");
@@ -411,12 +413,9 @@ namespace {
                 error(shown + QStringLiteral(": ") + file.errorString());
                 return false;
             }
-            const QStringList lines = QString::fromUtf8(all).split(QLatin1Char('\n'));
-            for (int k = 0; k < lines.size(); ++k) {
-                const QString line = lines[k].trimmed();
-                if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) {
-                    given.push_back({ QStringLiteral("%1:%2").arg(shown).arg(k + 1), lines[k] });
-                }
+            for (const input::ListedCode& line : input::readCodeList(QString::fromUtf8(all))) {
+                given.push_back(
+                    { QStringLiteral("%1:%2").arg(shown).arg(line.line), line.code, line.message });
             }
             if (given.empty()) {
                 error(tr("%1: no codes in it").arg(shown));
