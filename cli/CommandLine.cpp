@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "input/CodeList.h"
 #include "input/Input.h"
 #include "symbol/Output.h"
 #include "symbol/Sheet.h"
@@ -50,10 +51,11 @@ namespace {
         std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
     }
 
-    // A code as it was given, and where: "argument 3", "codes.txt:17".
+    // A code as it was read, and where it was given: "argument 3", "codes.txt:17".
     struct Given {
         QString where;
-        QString text;
+        QString code; // empty where the text is no code
+        QString message; // why not, or what was made of the text
     };
 
     class Command {
@@ -200,18 +202,16 @@ namespace {
             }
             bool wrong = false;
             for (const Given& g : given) {
-                const input::Reading reading = input::readCode(g.text);
-                if (reading.code.isEmpty()) {
-                    error(g.where + QStringLiteral(": ") + reading.message);
+                // Why it is no code; or what was made of the text, where it was more than the
+                // code, or another reading of it: said, as the window says it, and the code made.
+                if (!g.message.isEmpty()) {
+                    error(g.where + QStringLiteral(": ") + g.message);
+                }
+                if (g.code.isEmpty()) {
                     wrong = true;
-                    continue;
+                } else {
+                    made.push_back(*symbol::make(g.code.toStdString()));
                 }
-                // What was made of the text, where it was more than the code, or another
-                // reading of it: said, as the window says it, and the code made.
-                if (!reading.message.isEmpty()) {
-                    error(g.where + QStringLiteral(": ") + reading.message);
-                }
-                made.push_back(*symbol::make(reading.code.toStdString()));
             }
             return wrong ? 1 : 0;
         }
@@ -384,14 +384,15 @@ namespace {
                 } else if (!onlyCodes && arg.size() > 1 && arg.startsWith(QLatin1Char('-'))) {
                     i += takesValue(arg) ? 1 : 0;
                 } else {
-                    given.push_back({ tr("argument %1").arg(i), arg });
+                    const input::Reading reading = input::readCode(arg);
+                    given.push_back({ tr("argument %1").arg(i), reading.code, reading.message });
                 }
             }
             return given;
         }
 
-        // The codes of a file, one a line; blank lines and lines starting with # are skipped,
-        // but counted. False, with the reason said, where it cannot be read.
+        // The codes of a file, one a line, as the labels dialog reads them. False, with the reason
+        // said, where it cannot be read or holds none.
         static bool readCodes(const QString& name, std::vector<Given>& given)
         {
             const bool standardInput = name == QLatin1String("-");
@@ -409,12 +410,9 @@ namespace {
                 error(shown + QStringLiteral(": ") + file.errorString());
                 return false;
             }
-            const QStringList lines = QString::fromUtf8(all).split(QLatin1Char('\n'));
-            for (int k = 0; k < lines.size(); ++k) {
-                const QString line = lines[k].trimmed();
-                if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) {
-                    given.push_back({ QStringLiteral("%1:%2").arg(shown).arg(k + 1), lines[k] });
-                }
+            for (const input::ListedCode& line : input::readCodeList(QString::fromUtf8(all))) {
+                given.push_back(
+                    { QStringLiteral("%1:%2").arg(shown).arg(line.line), line.code, line.message });
             }
             if (given.empty()) {
                 error(tr("%1: no codes in it").arg(shown));

@@ -197,6 +197,29 @@ void paintPage(QPainter& painter, const Job& job, const Layout& layout, int page
     }
 }
 
+bool paintPages(
+    QPainter& painter, const Job& job, const Layout& layout, const std::function<bool()>& newPage)
+{
+    // The layout is in micrometres from the page's corner; the device's origin is where its page
+    // layout's paint area starts.
+    QPaintDevice* device = painter.device();
+    const auto* paged = dynamic_cast<const QPagedPaintDevice*>(device);
+    const QPointF origin
+        = paged ? paged->pageLayout().paintRect(QPageLayout::Millimeter).topLeft() : QPointF();
+    const double scale = device->logicalDpiX() / (25.4 * unitsPerMm);
+    for (int page = 0; page < layout.pages; ++page) {
+        if (page > 0 && !newPage()) {
+            return false;
+        }
+        painter.save();
+        painter.scale(scale, scale);
+        painter.translate(-origin * unitsPerMm);
+        paintPage(painter, job, layout, page);
+        painter.restore();
+    }
+    return true;
+}
+
 QByteArray pdf(const Job& job, const Layout& layout)
 {
     QByteArray pdf;
@@ -207,16 +230,7 @@ QByteArray pdf(const Job& job, const Layout& layout)
     writer.setTitle(QStringLiteral("EAN-13 labels, %1").arg(job.stock.name));
     writer.setCreator(QStringLiteral("Project1"));
     QPainter painter(&writer);
-    const double scale = writer.logicalDpiX() / (25.4 * unitsPerMm);
-    for (int page = 0; page < layout.pages; ++page) {
-        if (page > 0) {
-            writer.newPage();
-        }
-        painter.save();
-        painter.scale(scale, scale);
-        paintPage(painter, job, layout, page);
-        painter.restore();
-    }
+    paintPages(painter, job, layout, [&writer] { return writer.newPage(); });
     painter.end();
     return pdf;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -72,6 +73,12 @@ QString labelList(const std::vector<int>& labels);
 // Draws one page of the layout with the painter's unit a micrometre from the page's top left
 // corner; the labels themselves are not drawn.
 void paintPage(QPainter& painter, const Job& job, const Layout& layout, int page);
+
+// Paints every page of the layout, calling newPage before each but the first, on a painter whose
+// device is a page: a printer, its origin at the printable area's corner, or a PDF writer. False
+// where a page could not be begun.
+bool paintPages(
+    QPainter& painter, const Job& job, const Layout& layout, const std::function<bool()>& newPage);
 
 // The stock's page, as printers and PDF writers take it.
 QPageSize pageSizeOf(const Stock& stock);

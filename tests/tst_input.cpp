@@ -1,6 +1,7 @@
 // How a code is read out of typed and pasted text, on its own: the cleaning of a paste, the
 // decision, and the messages. Check digits are the standard's worked ones (testcodes.h), ISBN-10
-// and UPC-A check digits worked by hand.
+// and UPC-A check digits worked by hand. Lists of codes, each line named by its own number.
+#include "input/CodeList.h"
 #include "input/Input.h"
 #include "translations/Translations.h"
 
@@ -22,6 +23,8 @@ private slots:
     void readCode();
     void upcA_data();
     void upcA();
+    void codeList_data();
+    void codeList();
 };
 
 Q_DECLARE_METATYPE(input::Arrival::Action)
@@ -372,6 +375,43 @@ void TestInput::upcA()
     QCOMPARE(input::alsoUpcA(twelve),
         ean.isEmpty() ? QString()
                       : twelve + " is also a whole UPC-A number, whose EAN-13 is 0" + twelve);
+}
+
+void TestInput::codeList_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines"); // "line|code|message" for each line read
+
+    const QString wrongCheck = "4006381333937: the check digit of these twelve is 1, not 7";
+    QTest::newRow("nothing") << "" << QStringList();
+    QTest::newRow("only blank lines and comments") << "\r\n  \n# shelf 3\r\n\t\n" << QStringList();
+    // Blank and comment lines are counted: the fourth line is line 4.
+    QTest::newRow("blank and comment lines counted, CRLF")
+        << "# shelf 3\r\n\r\n400638133393\r\n  8583801010215\r\n"
+        << QStringList { "3|400638133393|", "4|858380101021|" };
+    QTest::newRow("a byte-order mark before a comment")
+        << "\ufeff# from a spreadsheet\n400638133393" << QStringList { "2|400638133393|" };
+    QTest::newRow("bad lines named, the good ones kept")
+        << "400638133393\n\n4006381333937\n12"
+        << QStringList { "1|400638133393|", "3||" + wrongCheck,
+               "4||2 digits: a code has twelve, or thirteen with its check digit" };
+    QTest::newRow("more than a code, said")
+        << "EAN: 4006381333931\n036000291452"
+        << QStringList { "1|400638133393|Left out of the code: \u201cEAN:\u201d",
+               "2|036000291452|036000291452 is also a whole UPC-A number, whose EAN-13 is "
+               "0036000291452" };
+}
+
+// A list read as both the labels dialog and the command line read it.
+void TestInput::codeList()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QStringList read;
+    for (const input::ListedCode& line : input::readCodeList(text)) {
+        read << QStringLiteral("%1|%2|%3").arg(line.line).arg(line.code, line.message);
+    }
+    QCOMPARE(read, lines);
 }
 
 QTEST_GUILESS_MAIN(TestInput)

@@ -1,7 +1,8 @@
 // The labels dialog on the offscreen platform, used from the keyboard alone: Ctrl+L opens it before
 // the first bar code, codes typed or pasted one a line, bad lines named, copies, the first label,
 // stocks chosen with the arrow keys (one too small refused, one below nominal said), custom
-// figures, the preview's page count, a PDF saved through the file dialog, what a screen reader
+// figures, the preview's page count, a PDF saved through the file dialog or printed to a file
+// where there is no printer, what a screen reader
 // finds, and all of it kept for the run.
 #include "formfixture.h"
 #include "labelsheet.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -56,6 +58,7 @@ private slots:
     void savesPdfByKeyboard_data();
     void savesPdfByKeyboard();
     void offsetMovesEverySymbol();
+    void printsToFileWithoutAPrinter();
     void keptForTheRun();
     void accessibleNames();
 
@@ -365,7 +368,9 @@ void TestLabelsDialog::savesPdfByKeyboard()
     const QString pdf = documents + QLatin1Char('/') + saved;
     QVERIFY(QFile::exists(pdf));
     QCOMPARE(QFile::exists(documents + QLatin1Char('/') + typed), typed == saved);
-    QVERIFY2(dialog->status().endsWith(QStringLiteral("\nSaved 1 sheet as %1.").arg(pdf)),
+    // The path set apart, so that it reads in a right-to-left sentence too.
+    QVERIFY2(
+        dialog->status().endsWith(QStringLiteral("\nSaved 1 sheet as \u2068%1\u2069.").arg(pdf)),
         qPrintable(dialog->status()));
 
     const QImage page = labelsheet::renderPage(pdf, 1, 600);
@@ -416,6 +421,48 @@ void TestLabelsDialog::offsetMovesEverySymbol()
                            .arg(off.x())
                            .arg(off.y())));
     }
+}
+
+// No printer: Alt+P, and the print dialog prints to a file it names in the documents folder, not
+// to a bare folder (which Qt offers on any platform but X); Enter writes the sheet there.
+void TestLabelsDialog::printsToFileWithoutAPrinter()
+{
+    LabelsDialog* dialog = open();
+    QVERIFY(dialog);
+    typeLines({ "400638133393" });
+    const QString expected = home.filePath(QStringLiteral("Documents/labels.pdf"));
+    QFile::remove(expected);
+    QString offered;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!print || !print->isVisible()) {
+            return;
+        }
+        poll.stop();
+        auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+        offered = file ? file->text() : QStringLiteral("no file field");
+        // A folder offered would end in a message box, not in a file.
+        if (offered == expected) {
+            QTest::keyClick(print, Qt::Key_Return);
+        } else {
+            print->reject();
+        }
+    });
+    poll.start();
+    QTest::keyClick(focused(), Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(!offered.isEmpty());
+    QCOMPARE(offered, expected);
+    QTRY_VERIFY2(dialog->status().endsWith(
+                     QStringLiteral("\nSent 1 sheet to \u2068%1\u2069.").arg(expected)),
+        qPrintable(dialog->status()));
+    const QImage page = labelsheet::renderPage(expected, 1, 600);
+    QVERIFY(!page.isNull());
+    const labelsheet::Grid grid { 3, 7.2, 15.15, 66.0, 38.1, 63.5, 38.1 };
+    const labelsheet::Measured m = labelsheet::measure(page, 600, grid.label(1));
+    QCOMPARE(m.fault, QString());
+    QCOMPARE(m.read, QString("4006381333931"));
 }
 
 // Closed with Escape and opened again: what was typed is still there, for as long as the program

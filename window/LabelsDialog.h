@@ -5,25 +5,20 @@
 
 #include <QDialog>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <optional>
 
-class QComboBox;
-class QDialogButtonBox;
-class QDoubleSpinBox;
-class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
-class QSpinBox;
-class SheetPreview;
+namespace Ui {
+class LabelsDialog;
+}
 
 // Sheets of labels: a stock, the codes one a line, copies of each, the first label of a partly
 // used sheet and a printer's offset, a preview of the pages with their count, then the print
-// dialog or a PDF. Kept for as long as the program runs, with what was typed into it.
+// dialog or a PDF. Kept for as long as the program runs, with what was typed into it. The form is
+// LabelsDialog.ui; what it says, LabelsStatus.
 class LabelsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -56,19 +51,17 @@ public:
     QPrinter& printer() { return *printer_; }
 
 private:
-    void buildStockFields();
     void stockChosen();
     // The job, layouts, status, page count and preview anew from the fields.
     void refresh();
     labels::Stock chosenStock() const;
-    // Each line read by the rules of a paste; bad lines named with their number and why, and what
-    // was made of a line that was more than a code in notes.
-    QStringList readCodes(std::vector<symbol::Code>& codes, QStringList& notes) const;
-    void showStatus(const QString& text);
     // The preview shows the sheets as printed, or as a PDF where the printer takes none.
     const labels::Layout& previewed() const;
     void showPreview();
+    // Where files go: the documents folder, then the one saved to last.
+    QString folder();
 
+    std::unique_ptr<Ui::LabelsDialog> ui_;
     std::unique_ptr<QPrinter> printer_;
     labels::Job job_;
     labels::Job printJob_; // the job with the printer's printable area
@@ -76,28 +69,7 @@ private:
     labels::Layout pdfLayout_;
     bool ready_ = false;
     QString printed_; // what the last print or save did
-    QString folder_; // where the file dialog opens: the documents folder, then the last one
-
-    QComboBox* stock_;
-    QGroupBox* custom_;
-    QComboBox* customPage_;
-    QSpinBox* columns_;
-    QSpinBox* rows_;
-    QDoubleSpinBox* width_;
-    QDoubleSpinBox* height_;
-    QDoubleSpinBox* left_;
-    QDoubleSpinBox* top_;
-    QDoubleSpinBox* across_;
-    QDoubleSpinBox* down_;
-    QPlainTextEdit* codes_;
-    QSpinBox* copies_;
-    QSpinBox* first_;
-    QDoubleSpinBox* offsetAcross_;
-    QDoubleSpinBox* offsetDown_;
-    SheetPreview* preview_;
-    QSpinBox* page_;
-    QLabel* pages_;
-    QLabel* status_;
+    QString folder_;
     QPushButton* printButton_;
     QPushButton* saveButton_;
 };

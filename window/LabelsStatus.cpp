@@ -1,0 +1,113 @@
+#include "LabelsStatus.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+
+namespace labels {
+
+namespace {
+
+    // The texts are the dialog's, translated under its name.
+    struct LabelsDialog {
+        Q_DECLARE_TR_FUNCTIONS(LabelsDialog)
+    };
+
+    // So many lines are shown of a list; then how many more.
+    constexpr int shownLines = 6;
+
+    // "24 labels on 2 sheets, the bar codes at ...": the size said, and why where below nominal.
+    QString placed(const Layout& shown, QSizeF label)
+    {
+        //: The count of labels in the status: "24 labels on 2 sheets, the bar codes at ..."
+        const QString labelCount
+            = LabelsDialog::tr("%n label(s)", "on sheets", int(shown.placed.size()));
+        //: The count of sheets in the status: "24 labels on 2 sheets, the bar codes at ..."
+        const QString sheetCount = LabelsDialog::tr("%n sheet(s)", "labels on", shown.pages);
+        const QString fit = describe(shown.fit);
+        if (shown.fit.module == nominalModule) {
+            //: The status: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar
+            //: codes' size ("the nominal size, 0.33 mm a module")
+            return LabelsDialog::tr("%1 on %2, the bar codes at %3.")
+                .arg(labelCount, sheetCount, fit);
+        }
+        const QSize nominal = printedSize(nominalModule);
+        const QLocale locale;
+        //: The status where the labels take the bar codes only below their nominal size:
+        //: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar codes' size
+        //: ("96.1 % of the nominal size, 0.317 mm a module"), %4 x %5 a bar code's size at
+        //: the nominal size, %6 x %7 a label's
+        return LabelsDialog::tr("%1 on %2, the bar codes at %3: at the nominal size a bar code is "
+                                "%4 \u00d7 %5 mm, larger than a label's %6 \u00d7 %7 mm.")
+            .arg(labelCount, sheetCount, fit, locale.toString(nominal.width() / 1000.0, 'f', 2),
+                locale.toString(nominal.height() / 1000.0, 'f', 2), mm(label.width()),
+                mm(label.height()));
+    }
+
+} // namespace
+
+QString status(const StatusFacts& facts)
+{
+    QStringList bad;
+    QStringList notes;
+    bool codes = false;
+    for (const input::ListedCode& line : facts.read) {
+        if (!line.message.isEmpty()) {
+            //: A line of the codes field and what was made of it, or why it is no code
+            (line.code.isEmpty() ? bad : notes)
+                << LabelsDialog::tr("Line %1: %2").arg(line.line).arg(line.message);
+        }
+        codes = codes || !line.code.isEmpty();
+    }
+
+    QStringList lines;
+    if (!bad.isEmpty()) {
+        //: The status's first line, over the lines of the codes field that are no code
+        lines << LabelsDialog::tr("Nothing is printed or saved until every line is a code:");
+        lines << bad.mid(0, shownLines);
+        if (bad.size() > shownLines) {
+            //: After the first six lines that are no code: how many more there are
+            lines << LabelsDialog::tr(
+                "and %n more line(s).", nullptr, int(bad.size() - shownLines));
+        }
+    } else if (!codes) {
+        //: The status while the codes field is empty
+        lines << LabelsDialog::tr("Type or paste the codes, one a line.");
+    } else if (!facts.pdf.error.isEmpty()) {
+        //: %1 says why the labels do not fit: the stock too small, a first label past the sheet
+        lines << LabelsDialog::tr("Nothing can be printed: %1.").arg(facts.pdf.error);
+    } else {
+        // Said as the preview shows them: as printed, or as a PDF where the printer takes none.
+        lines << placed(facts.printed.error.isEmpty() ? facts.printed : facts.pdf, facts.label);
+        if (!facts.printed.error.isEmpty()) {
+            //: %1 is the printer, %2 why the labels cannot be printed on it
+            lines << LabelsDialog::tr("On the printer %1: %2.")
+                         .arg(facts.printer, facts.printed.error);
+        } else if (!facts.printed.outside.empty()) {
+            //: The count of sheets a PDF has: "A PDF has them all (2 sheets)."
+            const QString pdfSheets = LabelsDialog::tr("%n sheet(s)", "a PDF has", facts.pdf.pages);
+            //: %1 is the printer, %2 the labels left blank ("1, 2, 3 and 22"), whose count
+            //: chooses the form; %3 the sheets a PDF has ("2 sheets")
+            lines << LabelsDialog::tr("Printed on %1, label(s) %2 of each sheet is/are left blank: "
+                                      "the bar code would fall outside the printer's printable "
+                                      "area. A PDF has them all (%3).",
+                nullptr, int(facts.printed.outside.size()))
+                         .arg(facts.printer, labelList(facts.printed.outside), pdfSheets);
+        }
+    }
+    // Lines that were more than a code, or read as another code too: said as the window says it.
+    if (bad.isEmpty()) {
+        lines << notes.mid(0, shownLines);
+        if (notes.size() > shownLines) {
+            //: After the first six lines read as something other than typed: how many more
+            lines << LabelsDialog::tr(
+                "and %n more line(s) read so.", nullptr, int(notes.size() - shownLines));
+        }
+    }
+    if (!facts.done.isEmpty()) {
+        lines << facts.done;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace labels
