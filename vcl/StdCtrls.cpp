@@ -47,6 +47,16 @@ bool typesText(const QKeyEvent& event)
     return c.isPrint() || c.category() == QChar::Other_PrivateUse || c.isHighSurrogate();
 }
 
+// Alt with a key is a command (a button's mnemonic, a menu's key), never text, though Qt's line
+// edit types the key's character where no shortcut takes it (Qt 6.4). AltGr, which types
+// characters on many layouts, is no Alt: X11 reports it as GroupSwitch, Windows as Ctrl+Alt.
+bool isAltChord(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier)
+        && !event.text().isEmpty();
+}
+
 // UTF-8 for the handlers; half of a character, from a broken paste, becomes U+FFFD.
 std::string utf8(const QString& text)
 {
@@ -128,6 +138,11 @@ void TEdit::keyPressEvent(QKeyEvent* event)
             && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
         pasteFrom(primary ? QClipboard::Selection : QClipboard::Clipboard);
         event->accept();
+        return;
+    }
+    if (isAltChord(*event)) {
+        // No shortcut took it: it goes to the window, and nothing goes in.
+        event->ignore();
         return;
     }
     if (!typesText(*event)) {
