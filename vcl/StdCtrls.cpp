@@ -111,7 +111,10 @@ int TEdit::Room() const
 
 bool TEdit::event(QEvent* event)
 {
-    // The box's own menu, whoever makes it, pastes as every other paste does.
+    // The box's own menu, whoever makes it, pastes as every other paste does. Qt 6.4's menu
+    // connects its Paste straight to QLineEdit::paste, past the input rules, by the old string
+    // connection (newer Qt by a function pointer): both are taken back (tst_form1's boxKeeps,
+    // "the box's menu" rows).
     if (event->type() == QEvent::ChildPolished) {
         if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child())) {
             for (QAction* action : menu->actions()) {
@@ -285,8 +288,9 @@ void TButton::paintEvent(QPaintEvent* event)
     if (!hasFocus()) {
         return;
     }
-    // Some styles (Fusion among them) draw the default button and the focused one alike, so
-    // focus gets the style's own focus frame, whichever way it came.
+    // Some styles (Qt 6.4's Fusion among them) draw the default button and the focused one alike,
+    // so focus gets the style's own focus frame, whichever way it came (tst_form1's
+    // focusedButtonLooksDifferent).
     QStyleOptionButton button;
     initStyleOption(&button);
     QStyleOptionFocusRect focus;

@@ -209,10 +209,18 @@ public:
                 : QCoreApplication::translate("FormInterface", "%1. %2").arg(name, andThen));
     }
 
-    // Each message is a new notification, so that no screen reader can take an old name it keeps
-    // for the new one; the old one goes.
     void announce(QWidget& at, const QString& text)
     {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Qt 6.8 announces.
+        QAccessibleAnnouncementEvent announcement(&at, digitByDigit(text));
+        QAccessible::updateAccessibility(&announcement);
+#else
+        // Qt 6.4 announces nothing, and over AT-SPI sends a changed name without the new text,
+        // which is what Orca speaks of such a change: nothing (tst_accessibility, atspi.py and the
+        // Orca test hear messages). A notification that appears Orca speaks, with its name: each
+        // message is a new one, so that no screen reader can take an old name it keeps for the new
+        // one; the old one goes.
         Notification* const old = message_;
         const QAccessible::Id oldId = messageId_;
         message_ = new Notification(form_, at, digitByDigit(text));
@@ -223,6 +231,7 @@ public:
         }
         send(message_, QAccessible::ObjectCreated);
         send(message_, QAccessible::ObjectShow);
+#endif
     }
 
 private:

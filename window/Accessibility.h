@@ -14,12 +14,8 @@ class QWidget;
 // interfaces. The window is a frame named by its title; the controls take their names from the
 // form description. The drawn bar code is an image, a child of the window's interface and no
 // widget (the canvas takes any child widget for a control), named by its digits. Messages are
-// heard as a notification in the window. A code is heard digit by digit wherever it is named or
-// said: the image, the label, the messages.
-//
-// Over AT-SPI, Qt 6.4 sends a changed name or description without the new text, which is what Orca
-// speaks of such a change, so it says nothing; announcements came with Qt 6.8, and Orca leaves tool
-// tips unspoken. A notification that appears Orca speaks, with its name.
+// announced (before Qt 6.8, as a notification in the window). A code is heard digit by digit
+// wherever it is named or said: the image, the label, the messages.
 
 // The bar code as the window shows it; nothing before the first one.
 using CurrentCode = std::function<std::optional<symbol::Code>()>;
