@@ -390,9 +390,9 @@ void BarcodeGestures::print()
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // Qt's dialog names the file of Print to File only on X (Qt 6.4): elsewhere, Wayland among
     // them, it offers the home folder, and the print fails with "is a directory" (tst_print's
-    // printToFileHasAName, tst_wayland). Until the user names one, the file is the code's, in the
-    // folder a save opens in: set in the dialog's own field, which it fills as it shows, for the
-    // printer takes no file name without printing to it.
+    // printToFileHasAName, the wayland test). Until the user names one, the file is the code's, in
+    // the folder a save opens in: set in the dialog's own field, which it fills as it shows, for
+    // the printer takes no file name without printing to it.
     if (printer().outputFileName().isEmpty()) {
         const QString named = QDir(folder()).filePath(digits + QStringLiteral(".pdf"));
         QTimer::singleShot(0, &dialog, [&dialog, named] {

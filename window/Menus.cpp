@@ -67,8 +67,8 @@ private:
 };
 
 // Wayland's popups take the keyboard without Qt's focus window ever being theirs (Qt 6.4 on Weston
-// 10 and GNOME): there the menu's first item waits for nothing but the menu's showing, and no
-// window's activation comes after it to cover it (tst_wayland).
+// 10): there the menu's first item waits for nothing but the menu's showing, and no window's
+// activation comes after it to cover it (the wayland test).
 bool popupsTakeFocus()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
