@@ -190,6 +190,8 @@ private slots:
     void messageStaysUntilEdited();
     void upcAOffered_data();
     void upcAOffered();
+    void altChordsTypeNothing_data();
+    void altChordsTypeNothing();
     void focusedButtonLooksDifferent();
     void everyModuleOnItsPixels_data();
     void everyModuleOnItsPixels();
@@ -836,6 +838,83 @@ void TestForm1::upcAOffered()
     generate("400638133393");
     QCOMPARE(message(), QString());
     QVERIFY(!form->upcb->isVisible());
+}
+
+void TestForm1::altChordsTypeNothing_data()
+{
+    QTest::addColumn<QString>("generated"); // made before the key; "" for none
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text"); // what the keyboard layout types
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("message");
+
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    // An Alt chord no shortcut takes puts nothing in and says nothing.
+    QTest::newRow("Alt+F") << ""
+                           << "40063813339" << int(Qt::Key_F) << alt << "f"
+                           << "40063813339"
+                           << "";
+    QTest::newRow("Alt+Shift+F") << ""
+                                 << "40063813339" << int(Qt::Key_F) << (alt | Qt::ShiftModifier)
+                                 << "F"
+                                 << "40063813339"
+                                 << "";
+    QTest::newRow("Alt+1") << ""
+                           << "40063813339" << int(Qt::Key_1) << alt << "1"
+                           << "40063813339"
+                           << "";
+    QTest::newRow("Alt+M, no offer, full box") << ""
+                                               << "858380101021" << int(Qt::Key_M) << alt << "m"
+                                               << "858380101021"
+                                               << "";
+    // With the offer Alt+M makes the offer's code.
+    QTest::newRow("Alt+M, the offer") << "036000291452"
+                                      << "036000291452" << int(Qt::Key_M) << alt << "m"
+                                      << "003600029145"
+                                      << "";
+    // AltGr types: X11 reports it as GroupSwitch, Windows as Ctrl+Alt.
+    QTest::newRow("AltGr digit, X11")
+        << ""
+        << "40063813339" << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "3"
+        << "400638133393"
+        << "";
+    QTest::newRow("AltGr digit, Ctrl+Alt")
+        << ""
+        << "40063813339" << int(Qt::Key_3) << (alt | Qt::ControlModifier) << "3"
+        << "400638133393"
+        << "";
+    QTest::newRow("AltGr letter, full box")
+        << ""
+        << "858380101021" << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "€"
+        << "858380101021"
+        << "The box is full: it holds twelve characters";
+}
+
+void TestForm1::altChordsTypeNothing()
+{
+    QFETCH(QString, generated);
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QFETCH(QString, message);
+
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    TEdit* box = form->ean12in;
+    box->setFocus();
+    if (!generated.isEmpty()) {
+        generate(generated);
+        QVERIFY(form->upcb->isVisible());
+    }
+    box->setText(before);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key), text, modifiers);
+    // A mnemonic clicks its button once the button has shown itself pressed.
+    QTRY_COMPARE(box->text(), kept);
+    QCOMPARE(this->message(), message);
 }
 
 // Keyboard users see where they are: the focused button differs from the unfocused (the default

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -66,6 +67,7 @@ private slots:
     void printableAreaTooSmall();
     void printDialog_data();
     void printDialog();
+    void printToFileHasAName();
     void labelsOnQueue_data();
     void labelsOnQueue();
     void labelsThroughThePrintDialog();
@@ -303,6 +305,50 @@ void TestPrint::printDialog()
         checkPrinted(QStringLiteral("a4"), QSizeF(595, 842), CupsServer::printableCorner, code);
     }
     QCOMPARE(message(), accepted ? QString("Sent to a4") : QString());
+}
+
+// Print to File prints to a file named by the code, in the folder a save opens in, on every
+// platform: Qt's dialog names one only on X, and offers a folder elsewhere.
+void TestPrint::printToFileHasAName()
+{
+    const TestCode& code = testCodes[9];
+    generate(QLatin1String(code.code));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // No pictures folder in this home: a save opens in the home itself.
+    const QString file = home.filePath(QLatin1String(code.full) + QStringLiteral(".pdf"));
+    QFile::remove(file);
+
+    QString named;
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        auto* printers
+            = dialog ? dialog->findChild<QComboBox*>(QStringLiteral("printers")) : nullptr;
+        if (!printers || !dialog->isVisible()) {
+            return;
+        }
+        poll.stop();
+        seen = true;
+        // The last of the printers is Print to File.
+        printers->setCurrentIndex(printers->count() - 1);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            named = name->text();
+        }
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    poll.start();
+    QTest::keySequence(form.get(), QKeySequence::Print);
+    poll.stop();
+
+    QVERIFY(seen);
+    QCOMPARE(named, file);
+    QCOMPARE(message(), "Sent to " + file);
+    QFile printed(file);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QVERIFY(printed.read(5) == "%PDF-");
 }
 
 void TestPrint::labelsOnQueue_data()

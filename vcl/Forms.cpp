@@ -166,8 +166,8 @@ std::string whyQtCannotStart(const QString& fatal)
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
 
     // Where WAYLAND_DISPLAY is set Qt tries Wayland first, and says so when its platform is not
-    // installed (Debian has it in a package of its own). Should Qt's words change, its own lines
-    // below still name it.
+    // installed (Debian has it in a package of its own): Qt 6.4 gives no other sign of it than
+    // these words (tst_startup). Should Qt's words change, its own lines below still name it.
     const bool waylandMissing = std::any_of(held.begin(), held.end(), [](const Held& h) {
         return h.message.startsWith(
             QLatin1String("Could not find the Qt platform plugin \"wayland"));

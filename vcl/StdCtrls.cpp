@@ -47,6 +47,16 @@ bool typesText(const QKeyEvent& event)
     return c.isPrint() || c.category() == QChar::Other_PrivateUse || c.isHighSurrogate();
 }
 
+// Alt with a key is a command (a button's mnemonic, a menu's key), never text, though Qt's line
+// edit types the key's character where no shortcut takes it (Qt 6.4). AltGr, which types
+// characters on many layouts, is no Alt: X11 reports it as GroupSwitch, Windows as Ctrl+Alt.
+bool isAltChord(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier)
+        && !event.text().isEmpty();
+}
+
 // UTF-8 for the handlers; half of a character, from a broken paste, becomes U+FFFD.
 std::string utf8(const QString& text)
 {
@@ -101,7 +111,10 @@ int TEdit::Room() const
 
 bool TEdit::event(QEvent* event)
 {
-    // The box's own menu, whoever makes it, pastes as every other paste does.
+    // The box's own menu, whoever makes it, pastes as every other paste does. Qt 6.4's menu
+    // connects its Paste straight to QLineEdit::paste, past the input rules, by the old string
+    // connection (newer Qt by a function pointer): both are taken back (tst_form1's boxKeeps,
+    // "the box's menu" rows).
     if (event->type() == QEvent::ChildPolished) {
         if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child())) {
             for (QAction* action : menu->actions()) {
@@ -128,6 +141,11 @@ void TEdit::keyPressEvent(QKeyEvent* event)
             && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
         pasteFrom(primary ? QClipboard::Selection : QClipboard::Clipboard);
         event->accept();
+        return;
+    }
+    if (isAltChord(*event)) {
+        // No shortcut took it: it goes to the window, and nothing goes in.
+        event->ignore();
         return;
     }
     if (!typesText(*event)) {
@@ -270,8 +288,9 @@ void TButton::paintEvent(QPaintEvent* event)
     if (!hasFocus()) {
         return;
     }
-    // Some styles (Fusion among them) draw the default button and the focused one alike, so
-    // focus gets the style's own focus frame, whichever way it came.
+    // Some styles (Qt 6.4's Fusion among them) draw the default button and the focused one alike,
+    // so focus gets the style's own focus frame, whichever way it came (tst_form1's
+    // focusedButtonLooksDifferent).
     QStyleOptionButton button;
     initStyleOption(&button);
     QStyleOptionFocusRect focus;

@@ -16,7 +16,9 @@ namespace x11 {
 namespace {
 
     // How long a form waits before it is shown for the window manager to tell its frame; the
-    // answer usually takes a millisecond.
+    // answer usually takes a millisecond. The watcher alone would fit the frame only after the
+    // window is mapped (Qt 6.4 maps it in show()), and the window would then move and shrink
+    // under the user's first click: tst_window under openbox misses the button that way.
     constexpr auto frameWait = std::chrono::milliseconds(250);
 
     struct Free {

@@ -1,24 +1,16 @@
 #include "Accessibility.h"
 
 #include "Drawing.h"
-#include "Gestures.h"
-#include "Unit1.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
-#include <functional>
+#include <map>
 
 // A code is heard digit by digit: speech reads a run of digits as one number, "four trillion six
 // billion ...", which no listener can check against a label. Counts in messages are shorter than
@@ -56,7 +48,7 @@ namespace {
 // is its parent.
 class Part : public QAccessibleInterface {
 public:
-    explicit Part(TForm1& form)
+    explicit Part(QWidget& form)
         : form_(&form)
     {
     }
@@ -77,24 +69,29 @@ public:
     QAccessible::State state() const override { return {}; }
 
 protected:
-    QPointer<TForm1> form_;
+    QPointer<QWidget> form_;
 };
 
 // The drawn bar code, over the area it is drawn on, named by its digits.
 class BarcodeImage : public Part {
     Q_DECLARE_TR_FUNCTIONS(BarcodeImage)
 public:
-    using Part::Part;
+    BarcodeImage(QWidget& form, CurrentCode current)
+        : Part(form)
+        , current_(std::move(current))
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
-        const bool made = form_ && form_->barcode();
+        const std::optional<symbol::Code> code = form_ ? current_() : std::nullopt;
+        const bool made = code.has_value();
         switch (t) {
         case QAccessible::Name:
             if (made) {
                 //: The drawn bar code's name for a screen reader; %1 is its 13 digits
                 return tr("EAN-13 bar code %1")
-                    .arg(digitByDigit(QString::fromStdString(form_->barcode()->digits)));
+                    .arg(digitByDigit(QString::fromStdString(code->digits)));
             }
             //: The drawn bar code's name for a screen reader before the first code
             return tr("No EAN-13 bar code yet");
@@ -122,12 +119,15 @@ public:
         return QRect(form_->mapToGlobal(drawn.topLeft()), drawn.size());
     }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
+
+private:
+    const CurrentCode current_;
 };
 
 // A message, at the control it is about.
 class Notification : public Part {
 public:
-    Notification(TForm1& form, QWidget& at, const QString& text)
+    Notification(QWidget& form, QWidget& at, const QString& text)
         : Part(form)
         , at_(&at)
         , text_(text)
@@ -159,10 +159,10 @@ void send(QAccessibleInterface* iface, QAccessible::Event type)
 // as children, in that order.
 class FormInterface : public QAccessibleWidget {
 public:
-    explicit FormInterface(TForm1& form)
+    FormInterface(QWidget& form, CurrentCode current)
         : QAccessibleWidget(&form, QAccessible::Window)
         , form_(form)
-        , image_(new BarcodeImage(form))
+        , image_(new BarcodeImage(form, std::move(current)))
         , imageId_(QAccessible::registerAccessibleInterface(image_))
     {
     }
@@ -197,22 +197,30 @@ public:
         return QAccessibleWidget::indexOfChild(child);
     }
 
-    void barcodeChanged(const QString& andThen)
+    void barcodeChanged(QWidget& at, const QString& andThen)
     {
         send(image_, QAccessible::NameChanged);
         send(image_, QAccessible::DescriptionChanged);
         const QString name = image_->text(QAccessible::Name);
-        announce(*form_.ean13l,
+        announce(at,
             andThen.isEmpty()
                 ? name
                 //: Heard after a new code: the code's name, then more about it
                 : QCoreApplication::translate("FormInterface", "%1. %2").arg(name, andThen));
     }
 
-    // Each message is a new notification, so that no screen reader can take an old name it keeps
-    // for the new one; the old one goes.
     void announce(QWidget& at, const QString& text)
     {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Qt 6.8 announces.
+        QAccessibleAnnouncementEvent announcement(&at, digitByDigit(text));
+        QAccessible::updateAccessibility(&announcement);
+#else
+        // Qt 6.4 announces nothing, and over AT-SPI sends a changed name without the new text,
+        // which is what Orca speaks of such a change: nothing (tst_accessibility, atspi.py and the
+        // Orca test hear messages). A notification that appears Orca speaks, with its name: each
+        // message is a new one, so that no screen reader can take an old name it keeps for the new
+        // one; the old one goes.
         Notification* const old = message_;
         const QAccessible::Id oldId = messageId_;
         message_ = new Notification(form_, at, digitByDigit(text));
@@ -223,6 +231,7 @@ public:
         }
         send(message_, QAccessible::ObjectCreated);
         send(message_, QAccessible::ObjectShow);
+#endif
     }
 
 private:
@@ -236,7 +245,7 @@ private:
         }
     }
 
-    TForm1& form_;
+    QWidget& form_;
     // Qt's cache of interfaces owns the parts.
     BarcodeImage* const image_;
     const QAccessible::Id imageId_;
@@ -263,181 +272,41 @@ public:
     }
 };
 
-QAccessibleInterface* formInterface(const QString& className, QObject* object)
+// The forms made accessible: each one's class, and how it reads its bar code.
+struct Made {
+    const QMetaObject* type;
+    CurrentCode current;
+};
+std::map<const QObject*, Made>& forms()
 {
-    if (className == QLatin1String("TForm1") && object) {
-        return new FormInterface(*static_cast<TForm1*>(object));
+    static std::map<const QObject*, Made> made;
+    return made;
+}
+
+// The form's bar code, where object is a form made accessible and not yet destroyed: while it is,
+// it is no longer of its class.
+const CurrentCode* formsCode(const QObject* object)
+{
+    const auto form = forms().find(object);
+    return form != forms().end() && object->metaObject() == form->second.type
+        ? &form->second.current
+        : nullptr;
+}
+
+QAccessibleInterface* formInterface(const QString&, QObject* object)
+{
+    if (!object) {
+        return nullptr;
+    }
+    if (const CurrentCode* current = formsCode(object)) {
+        return new FormInterface(*static_cast<QWidget*>(object), *current);
     }
     // The label may be read while the form makes it, before the form's member points at it.
-    if (className == QLatin1String("TLabel") && object && qobject_cast<TForm1*>(object->parent())) {
-        return new CodeLabel(static_cast<QLabel*>(object));
+    if (auto* label = qobject_cast<QLabel*>(object); label && formsCode(object->parent())) {
+        return new CodeLabel(label);
     }
     return nullptr;
 }
-
-// Takes a step once the focus window is right for it: on X, a menu takes the keyboard some time
-// after it shows, and gives it back some time after it closes.
-class OnFocusWindow : public QObject {
-public:
-    OnFocusWindow(QObject& context, std::function<bool(QWindow*)> ready, std::function<void()> step)
-        : QObject(&context)
-        , ready_(std::move(ready))
-        , step_(std::move(step))
-    {
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, &OnFocusWindow::check);
-        check(QGuiApplication::focusWindow());
-    }
-
-private:
-    void check(QWindow* focus)
-    {
-        if (!done_ && focus && ready_(focus)) {
-            done_ = true;
-            deleteLater();
-            step_();
-        }
-    }
-
-    const std::function<bool(QWindow*)> ready_;
-    const std::function<void()> step_;
-    bool done_ = false;
-};
-
-// A menu opened from the keyboard is heard at once, as desktop menus are: Qt leaves no item
-// active until an arrow key, and says nothing until then. Its first item that can be chosen is
-// made active, which a screen reader speaks and Enter chooses. It waits until the menu holds the
-// keyboard: as the menu's window takes the focus Qt tells AT-SPI that the form's window was
-// activated, and Orca, had it heard of the item first, would move from the item to the window
-// and say that instead. When the menu closes, Qt gives the focus back to the control it came from
-// without a word; the control is heard again once the form's window has the keyboard back.
-void announceKeyboardMenu(QMenu& menu)
-{
-    const QPointer<QMenu> guarded(&menu);
-    auto isMenus
-        = [guarded](QWindow* window) { return guarded && window == guarded->windowHandle(); };
-    new OnFocusWindow(menu, isMenus, [guarded] {
-        const QList<QAction*> actions = guarded->actions();
-        const auto item
-            = [](const QAction* action) { return !action->isSeparator() && action->isVisible(); };
-        const auto chosen = std::find_if(actions.begin(), actions.end(),
-            [item](const QAction* action) { return item(action) && action->isEnabled(); });
-        if (chosen != actions.end()) {
-            guarded->setActiveAction(*chosen);
-            return;
-        }
-        // None can be chosen, and none can be active: the first is heard, greyed, so that the
-        // menu is not silent.
-        const auto first = std::find_if(actions.begin(), actions.end(), item);
-        if (first != actions.end()) {
-            QAccessibleEvent focus(guarded.data(), QAccessible::Focus);
-            focus.setChild(int(first - actions.begin()));
-            QAccessible::updateAccessibility(&focus);
-        }
-    });
-    QWidget* const form = menu.parentWidget() ? menu.parentWidget()->window() : nullptr;
-    if (!form) {
-        return;
-    }
-    QObject::connect(
-        &menu, &QMenu::aboutToHide, form,
-        [form, isMenus] {
-            new OnFocusWindow(
-                *form, [isMenus](QWindow* window) { return !isMenus(window); },
-                [] {
-                    if (QWidget* control = QApplication::focusWidget()) {
-                        QAccessibleEvent focus(control, QAccessible::Focus);
-                        QAccessible::updateAccessibility(&focus);
-                    }
-                });
-        },
-        Qt::SingleShotConnection);
-}
-
-// For the bar code menu about to open, which runs its own event loop: it is found once shown.
-void announceBarcodeMenu()
-{
-    QTimer::singleShot(0, qApp, [] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            announceKeyboardMenu(*menu);
-        }
-    });
-}
-
-bool isShiftF10(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress) {
-        return false;
-    }
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    return key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
-}
-
-// Qt turns the Menu key into a context menu event for the focused control, which the button
-// passes on to the window; Shift+F10 it leaves a key, which both pass on.
-class KeyboardMenus : public QObject {
-public:
-    explicit KeyboardMenus(TForm1& form)
-        : QObject(&form)
-        , form_(form)
-        , box_(form.ean12in)
-    {
-        // Filters run last installed first: these come before the gestures' right-click menu.
-        form.installEventFilter(this);
-        form.ean12in->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // Only the pointers are compared here: the form sends events while it is being destroyed.
-        if (watched == box_) {
-            if (event->type() == QEvent::ContextMenu) {
-                const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-                boxMenu(menuEvent->globalPos(), menuEvent->reason() == QContextMenuEvent::Keyboard);
-                return true;
-            }
-            if (isShiftF10(event)) {
-                // Where Qt puts a menu that a key opens: at the text cursor.
-                const QPoint cursor
-                    = box_->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-                boxMenu(box_->mapToGlobal(cursor), true);
-                return true;
-            }
-            return false;
-        }
-        if (watched != &form_) {
-            return false;
-        }
-        const bool menuKey = event->type() == QEvent::ContextMenu
-            && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
-        if (menuKey || isShiftF10(event)) {
-            announceBarcodeMenu();
-            // Over the bar code it is about.
-            form_.gestures()->showMenu(
-                form_.mapToGlobal(drawing::drawnBarcode(form_.devicePixelRatioF()).topLeft()));
-            return true;
-        }
-        return false;
-    }
-
-private:
-    // The box's own menu, then Copy bar code: the first of the bar code menu's actions.
-    void boxMenu(QPoint globalAt, bool fromKeyboard)
-    {
-        QMenu* menu = box_->createStandardContextMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addSeparator();
-        menu->addAction(form_.gestures()->actions().constFirst());
-        forgetItemsWithMenu(*menu);
-        if (fromKeyboard) {
-            announceKeyboardMenu(*menu);
-        }
-        menu->popup(globalAt);
-    }
-
-    TForm1& form_;
-    QLineEdit* const box_; // the input box
-};
 
 FormInterface* interfaceOf(QWidget& window)
 {
@@ -446,29 +315,18 @@ FormInterface* interfaceOf(QWidget& window)
 
 } // namespace
 
-void makeFormsAccessible()
+void makeAccessible(QWidget& form, CurrentCode current)
 {
     static const bool installed = (QAccessible::installFactory(formInterface), true);
     Q_UNUSED(installed);
+    forms()[&form] = Made { form.metaObject(), std::move(current) };
+    QObject::connect(&form, &QObject::destroyed, [object = &form] { forms().erase(object); });
 }
 
-void addKeyboardMenus(TForm1& form) { new KeyboardMenus(form); }
-
-void forgetItemsWithMenu(QMenu& menu)
+void announceBarcode(QWidget& at, const QString& andThen)
 {
-    QObject::connect(&menu, &QObject::destroyed, [actions = menu.actions()] {
-        for (QAction* action : actions) {
-            if (QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action)) {
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
-            }
-        }
-    });
-}
-
-void announceBarcode(TForm1& form, const QString& andThen)
-{
-    if (FormInterface* iface = interfaceOf(form)) {
-        iface->barcodeChanged(andThen);
+    if (FormInterface* iface = interfaceOf(*at.window())) {
+        iface->barcodeChanged(at, andThen);
     }
 }
 

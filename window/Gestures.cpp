@@ -1,11 +1,10 @@
 #include "Gestures.h"
 
-#include "Accessibility.h"
 #include "Drawing.h"
 #include "LabelsDialog.h"
+#include "Menus.h"
 #include "Print.h"
 #include "Saving.h"
-#include "Unit1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +14,7 @@
 #include <QDrag>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -24,6 +24,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtMath>
 
 #include <algorithm>
@@ -63,6 +64,30 @@ bool isKey(QEvent* event, QKeySequence::StandardKey key)
     return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(key);
 }
 
+// Qt turns the Menu key into a context menu event for the focused control, which the button
+// passes on to the window; Shift+F10 it leaves a key, which both pass on.
+bool isShiftF10(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+}
+
+bool isMenuKey(const QEvent* event)
+{
+    return event->type() == QEvent::ContextMenu
+        && static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+}
+
+QAction* newAction(QObject* parent, const QString& text, const QKeySequence& key)
+{
+    auto* action = new QAction(text, parent);
+    action->setShortcut(key);
+    return action;
+}
+
 // Where a printed page went: the printer, or the file the print dialog printed to.
 QString printedTo(const QPrinter& printer)
 {
@@ -72,33 +97,33 @@ QString printedTo(const QPrinter& printer)
 
 } // namespace
 
-BarcodeGestures::BarcodeGestures(TForm1& form)
-    : QObject(&form)
-    , form_(form)
-    , box_(form.ean12in)
-{
-    const auto add = [this](const QString& text, const QKeySequence& key, auto run) {
-        auto* action = new QAction(text, this);
-        action->setShortcut(key);
-        connect(action, &QAction::triggered, this, run);
-        actions_ << action;
-    };
+BarcodeGestures::BarcodeGestures(QWidget& window, QLineEdit& box, Current current)
+    : QObject(&window)
+    , window_(window)
+    , box_(box)
+    , current_(std::move(current))
     //: An item of the bar code menu and of the input box's menu
-    add(tr("Copy bar code"), QKeySequence::Copy, [this] { copy(); });
+    , copyAction_(newAction(this, tr("Copy bar code"), QKeySequence::Copy))
     //: An item of the bar code menu: opens the save dialog
-    add(tr("Save bar code as\u2026"), QKeySequence::Save, [this] { saveAs(); });
+    , saveAction_(newAction(this, tr("Save bar code as\u2026"), QKeySequence::Save))
     //: An item of the bar code menu: opens the print dialog
-    add(tr("Print bar code\u2026"), QKeySequence::Print, [this] { print(); });
+    , printAction_(newAction(this, tr("Print bar code\u2026"), QKeySequence::Print))
     // Ctrl+L: L for labels, and no standard key of Qt's on any desktop, nor one the input box
     // takes.
     //: An item of the bar code menu: opens the dialog that prints sheets of labels
-    add(tr("Print labels\u2026"), QKeySequence(Qt::CTRL | Qt::Key_L), [this] { printLabels(); });
-    // Their keys work anywhere in the window, but for Ctrl+C in the input box: see eventFilter.
-    form.addActions(actions_);
+    , labelsAction_(newAction(this, tr("Print labels\u2026"), QKeySequence(Qt::CTRL | Qt::Key_L)))
+    , actions_ { copyAction_, saveAction_, printAction_, labelsAction_ }
+{
+    connect(copyAction_, &QAction::triggered, this, [this] { copy(); });
+    connect(saveAction_, &QAction::triggered, this, &BarcodeGestures::saveAs);
+    connect(printAction_, &QAction::triggered, this, &BarcodeGestures::print);
+    connect(labelsAction_, &QAction::triggered, this, &BarcodeGestures::printLabels);
+    // Their keys work anywhere in the window, but for Ctrl+C in the input box: see boxEvent.
+    window.addActions(actions_);
     barcodeChanged();
 
-    form.installEventFilter(this);
-    form.ean12in->installEventFilter(this);
+    window.installEventFilter(this);
+    box.installEventFilter(this);
 }
 
 BarcodeGestures::~BarcodeGestures() = default;
@@ -106,19 +131,20 @@ BarcodeGestures::~BarcodeGestures() = default;
 void BarcodeGestures::barcodeChanged()
 {
     // The labels need no bar code in the window: their codes are typed in the dialog.
-    for (QAction* action : actions_.mid(0, 3)) {
-        action->setEnabled(form_.barcode().has_value());
+    const bool made = current_().has_value();
+    for (QAction* action : { copyAction_, saveAction_, printAction_ }) {
+        action->setEnabled(made);
     }
 }
 
 int BarcodeGestures::pngModule() const
 {
-    return qRound(drawing::moduleWidth * form_.devicePixelRatioF());
+    return qRound(drawing::moduleWidth * window_.devicePixelRatioF());
 }
 
 QMimeData* BarcodeGestures::mimeData() const
 {
-    const std::optional<symbol::Code>& code = form_.barcode();
+    const std::optional<symbol::Code> code = current_();
     if (!code) {
         return nullptr;
     }
@@ -137,39 +163,66 @@ bool BarcodeGestures::copy()
     }
     QGuiApplication::clipboard()->setMimeData(data);
     //: In the message line after Ctrl+C; %1 is the 13-digit code
-    form_.tell(tr("Copied bar code %1: a picture and its digits")
-                   .arg(QString::fromStdString(form_.barcode()->digits)));
+    emit told(tr("Copied bar code %1: a picture and its digits").arg(data->text()));
     return true;
 }
 
 bool BarcodeGestures::eventFilter(QObject* watched, QEvent* event)
 {
-    // Only the pointers are compared here: the form sends events while it is being destroyed.
-    if (watched == box_) {
-        // The box takes Ctrl+C before any shortcut. With a selection it copies its text, as
-        // always; without one, the bar code.
-        return isKey(event, QKeySequence::Copy) && !box_->hasSelectedText() && copy();
+    // Only the pointers are compared here: the window sends events while it is being destroyed.
+    if (watched == &box_) {
+        return boxEvent(event);
     }
-    if (watched != &form_) {
-        return false;
+    return watched == &window_ && windowEvent(event);
+}
+
+bool BarcodeGestures::boxEvent(QEvent* event)
+{
+    // The box takes Ctrl+C before any shortcut. With a selection it copies its text, as always;
+    // without one, the bar code.
+    if (isKey(event, QKeySequence::Copy)) {
+        return !box_.hasSelectedText() && copy();
     }
+    if (event->type() == QEvent::ContextMenu) {
+        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        showBoxMenu(menuEvent->globalPos(), isMenuKey(event));
+        return true;
+    }
+    if (isShiftF10(event)) {
+        // Where Qt puts a menu that a key opens: at the text cursor.
+        const QPoint cursor = box_.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        showBoxMenu(box_.mapToGlobal(cursor), true);
+        return true;
+    }
+    return false;
+}
+
+bool BarcodeGestures::windowEvent(QEvent* event)
+{
+    if (isMenuKey(event) || isShiftF10(event)) {
+        // Over the bar code it is about.
+        showMenu(window_.mapToGlobal(drawing::drawnBarcode(window_.devicePixelRatioF()).topLeft()),
+            true);
+        return true;
+    }
+    const bool made = current_().has_value();
     switch (event->type()) {
     case QEvent::KeyPress:
         // Before the first bar code the actions are off, and their keys come here: they answer.
-        if (!form_.barcode() && isKey(event, QKeySequence::Save)) {
+        if (!made && isKey(event, QKeySequence::Save)) {
             //: Ctrl+S before the first bar code; "Generate check" is the button's caption
-            form_.tell(tr("Nothing to save yet: Generate check makes the bar code"));
+            emit told(tr("Nothing to save yet: Generate check makes the bar code"));
             return true;
         }
-        if (!form_.barcode() && isKey(event, QKeySequence::Print)) {
+        if (!made && isKey(event, QKeySequence::Print)) {
             //: Ctrl+P before the first bar code; "Generate check" is the button's caption
-            form_.tell(tr("Nothing to print yet: Generate check makes the bar code"));
+            emit told(tr("Nothing to print yet: Generate check makes the bar code"));
             return true;
         }
         return false;
     case QEvent::ContextMenu: {
         const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        if (form_.childAt(menuEvent->pos())) {
+        if (window_.childAt(menuEvent->pos())) {
             return false;
         }
         showMenu(menuEvent->globalPos());
@@ -177,8 +230,8 @@ bool BarcodeGestures::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        pressed_ = mouse->button() == Qt::LeftButton && form_.barcode()
-            && drawing::drawnBarcode(form_.devicePixelRatioF())
+        pressed_ = mouse->button() == Qt::LeftButton && made
+            && drawing::drawnBarcode(window_.devicePixelRatioF())
                    .contains(mouse->position().toPoint());
         pressedAt_ = mouse->position().toPoint();
         return pressed_;
@@ -202,26 +255,47 @@ bool BarcodeGestures::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void BarcodeGestures::showMenu(QPoint globalAt)
+void BarcodeGestures::showMenu(QPoint globalAt, bool fromKeyboard)
 {
-    QMenu menu(&form_);
+    QMenu menu(&window_);
     menu.addActions(actions_);
     forgetItemsWithMenu(menu);
+    if (fromKeyboard) {
+        startOnFirstItem(menu);
+    }
     menu.exec(globalAt);
 }
 
-void BarcodeGestures::saveAs()
+void BarcodeGestures::showBoxMenu(QPoint globalAt, bool fromKeyboard)
 {
-    const std::optional<symbol::Code>& code = form_.barcode();
-    if (!code) {
-        return;
+    QMenu* menu = box_.createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(copyAction_);
+    forgetItemsWithMenu(*menu);
+    if (fromKeyboard) {
+        startOnFirstItem(*menu);
     }
+    menu->popup(globalAt);
+}
+
+QString BarcodeGestures::folder()
+{
     if (folder_.isEmpty()) {
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         folder_ = QDir(pictures).exists() ? pictures : QDir::homePath();
     }
+    return folder_;
+}
+
+void BarcodeGestures::saveAs()
+{
+    const std::optional<symbol::Code> code = current_();
+    if (!code) {
+        return;
+    }
     //: The save dialog's title
-    QFileDialog dialog(&form_, tr("Save bar code as"), folder_);
+    QFileDialog dialog(&window_, tr("Save bar code as"), folder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (const FileType& type : fileTypes) {
@@ -250,7 +324,7 @@ void BarcodeGestures::saveAs()
     const Format chosen = formatOfFilter(dialog.selectedNameFilter());
     const QString typed = QFileInfo(path).fileName();
     path = saving::withSuffix(
-        &form_, dialog.windowTitle(), path, QLatin1String(symbol::suffix(chosen)));
+        &window_, dialog.windowTitle(), path, QLatin1String(symbol::suffix(chosen)));
     if (path.isEmpty()) {
         return;
     }
@@ -259,7 +333,7 @@ void BarcodeGestures::saveAs()
 
 bool BarcodeGestures::save(const QString& path, Format format, const QString& typedName)
 {
-    const std::optional<symbol::Code>& code = form_.barcode();
+    const std::optional<symbol::Code> code = current_();
     if (!code) {
         return false;
     }
@@ -274,48 +348,67 @@ bool BarcodeGestures::save(const QString& path, Format format, const QString& ty
     }
     if (typedName.isEmpty()) {
         //: %1 is the file saved
-        form_.tell(tr("Saved %1").arg(file));
+        emit told(tr("Saved %1").arg(file));
     } else {
         //: %1 is the file saved; %2 its type's extension (svg, png or pdf), added to %3, the name
         //: the user typed
-        form_.tell(tr("Saved %1; .%2 added, as \u201C%3\u201D names no type of SVG, PNG or PDF")
-                       .arg(file, QLatin1String(symbol::suffix(format)), typedName));
+        emit told(tr("Saved %1; .%2 added, as \u201C%3\u201D names no type of SVG, PNG or PDF")
+                      .arg(file, QLatin1String(symbol::suffix(format)), typedName));
     }
     return true;
 }
 
 void BarcodeGestures::failed(const QString& title, const QString& message)
 {
-    form_.tell(message);
+    emit told(message);
     // Also where it cannot be missed, and a screen reader reads it out at once.
-    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, &form_);
+    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, &window_);
     box.exec();
+}
+
+QPrinter& BarcodeGestures::printer()
+{
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *printer_;
 }
 
 void BarcodeGestures::print()
 {
-    const std::optional<symbol::Code>& code = form_.barcode();
+    const std::optional<symbol::Code> code = current_();
     if (!code) {
         return;
     }
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    }
+    const QString digits = QString::fromStdString(code->digits);
     //: The print job's name in the printer's queue; %1 is the 13-digit code
-    printer_->setDocName(tr("EAN-13 %1").arg(QString::fromStdString(code->digits)));
-    QPrintDialog dialog(printer_.get(), &form_);
+    printer().setDocName(tr("EAN-13 %1").arg(digits));
+    QPrintDialog dialog(&printer(), &window_);
     //: The print dialog's title
     dialog.setWindowTitle(tr("Print bar code"));
     // One page: nothing to choose from it.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // Qt's dialog names the file of Print to File only on X (Qt 6.4): elsewhere, Wayland among
+    // them, it offers the home folder, and the print fails with "is a directory" (tst_print's
+    // printToFileHasAName, the wayland test). Until the user names one, the file is the code's, in
+    // the folder a save opens in: set in the dialog's own field, which it fills as it shows, for
+    // the printer takes no file name without printing to it.
+    if (printer().outputFileName().isEmpty()) {
+        const QString named = QDir(folder()).filePath(digits + QStringLiteral(".pdf"));
+        QTimer::singleShot(0, &dialog, [&dialog, named] {
+            if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+                file->setText(QDir::toNativeSeparators(named));
+            }
+        });
+    }
     if (dialog.exec() == QDialog::Accepted) {
-        printOn(*printer_);
+        printOn(printer());
     }
 }
 
 bool BarcodeGestures::printOn(QPrinter& printer)
 {
-    const std::optional<symbol::Code>& code = form_.barcode();
+    const std::optional<symbol::Code> code = current_();
     if (!code) {
         return false;
     }
@@ -323,7 +416,7 @@ bool BarcodeGestures::printOn(QPrinter& printer)
     switch (print::symbol(printer, *code)) {
     case print::Printed::Yes:
         //: In the message line once printed; %1 is the printer, or the file printed to
-        form_.tell(tr("Sent to %1").arg(to));
+        emit told(tr("Sent to %1").arg(to));
         return true;
     case print::Printed::AreaTooSmall: {
         const QSizeF needs = symbol::nominalMillimetres();
@@ -351,7 +444,7 @@ bool BarcodeGestures::printOn(QPrinter& printer)
 void BarcodeGestures::printLabels()
 {
     if (!labels_) {
-        labels_ = new LabelsDialog(&form_, form_.barcode());
+        labels_ = new LabelsDialog(&window_, current_());
     }
     labels_->open();
     labels_->raise();
@@ -360,22 +453,23 @@ void BarcodeGestures::printLabels()
 
 void BarcodeGestures::drag()
 {
+    const std::optional<symbol::Code> code = current_();
     QMimeData* data = mimeData();
-    if (!data) {
+    if (!code || !data) {
         return;
     }
     // A small picture of the symbol rides with the pointer: about a logical pixel a module, whole
     // device pixels a module, so that it is sharp at any scale.
-    const qreal ratio = form_.devicePixelRatioF();
+    const qreal ratio = window_.devicePixelRatioF();
     const int module = std::max(1, qRound(ratio));
     QPixmap picture(symbol::size(module));
     {
         QPainter painter(&picture);
-        symbol::draw(painter, module, *form_.barcode());
+        symbol::draw(painter, module, *code);
     }
     picture.setDevicePixelRatio(ratio);
 
-    auto* drag = new QDrag(&form_);
+    auto* drag = new QDrag(&window_);
     drag->setMimeData(data);
     drag->setPixmap(picture);
     drag->setHotSpot((QPointF(picture.width(), picture.height()) / (2 * ratio)).toPoint());

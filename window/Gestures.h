@@ -2,40 +2,50 @@
 #define GESTURES_H
 
 #include "symbol/Output.h"
+#include "symbol/Symbol.h"
 
 #include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class LabelsDialog;
 class QAction;
 class QLineEdit;
 class QMimeData;
 class QPrinter;
-class TForm1;
+class QWidget;
 
-// Lets the form's bar code out: copy, save and print through keys and the bar code menu, and a
+// Lets the window's bar code out: copy, save and print through keys and the bar code menu, and a
 // drag from the drawn bar code. Ctrl+C in the input box copies the bar code when nothing is
-// selected there. The menu opens on the window outside its controls. Before the first bar code
-// there is nothing to take.
+// selected there. Before the first bar code there is nothing to take.
+//
+// The one owner of the bar code menu: it opens by right-click on the window outside its controls,
+// and by the Menu key or Shift+F10 on the window or the button; in the input box those open the
+// box's own menu, which, like its right-click menu, ends with Copy bar code. A menu a key opens
+// starts at its first item, heard at once.
 class BarcodeGestures : public QObject {
     Q_OBJECT
 public:
-    explicit BarcodeGestures(TForm1& form);
+    // The bar code as the window shows it; nothing before the first one.
+    using Current = std::function<std::optional<symbol::Code>()>;
+    // The gestures of window, whose input box is box.
+    BarcodeGestures(QWidget& window, QLineEdit& box, Current current);
     ~BarcodeGestures() override;
 
     // Copy, save and print, in the menu's order, each with its text and key, enabled once there is
     // a bar code, then print labels, enabled from the start. The menu, the input box's menu and
     // the keys take them from here; so do the accessible names.
     const QList<QAction*>& actions() const { return actions_; }
-    // The form has a new bar code.
+    // The window has a new bar code.
     void barcodeChanged();
 
-    // Opens the bar code menu at a point of the screen.
-    void showMenu(QPoint globalAt);
+    // Opens the bar code menu at a point of the screen; from the keyboard, on its first item.
+    void showMenu(QPoint globalAt, bool fromKeyboard = false);
 
     // The bar code as it stands, or nullptr before the first one.
     QMimeData* mimeData() const;
@@ -47,15 +57,17 @@ public:
     // The desktop's file dialog, then the bar code written where it says.
     void saveAs();
     // Writes the bar code to path whole or not at all: a file already there stays as it was when
-    // the writing fails. Says so in the message line (where the name typed was typedName, that the
-    // format's extension was added to it); when it fails, false, and a message box as well as the
-    // message line says why.
+    // the writing fails. Says so (where the name typed was typedName, that the format's extension
+    // was added to it); when it fails, false, and a message box as well says why.
     bool save(const QString& path, Format format, const QString& typedName = QString());
 
     // The desktop's print dialog, then the bar code printed as it says.
     void print();
+    // The printer the print dialog opens on, made on the first print; it keeps the dialog's
+    // choices for the next.
+    QPrinter& printer();
     // Prints the bar code on a printer set up already, and says where it was sent; false, with a
-    // message box as well as the message line, when nothing was printed.
+    // message box as well, when nothing was printed.
     bool printOn(QPrinter& printer);
 
     // The labels dialog, opened where it was left: sheets of labels of many codes.
@@ -63,24 +75,38 @@ public:
     // The labels dialog, or nullptr before it first opened.
     LabelsDialog* labelsDialog() const { return labels_; }
 
+signals:
+    // Every confirmation and refusal, for the window's message line.
+    void told(const QString& message);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool boxEvent(QEvent* event);
+    bool windowEvent(QEvent* event);
+    // The box's own menu, then Copy bar code.
+    void showBoxMenu(QPoint globalAt, bool fromKeyboard);
+    // Where the save dialog opens.
+    QString folder();
     int pngModule() const;
     void drag();
     // A save or a print failed: the message line and a modal message box say so.
     void failed(const QString& title, const QString& message);
 
-    TForm1& form_;
-    QLineEdit* const box_; // the input box
-    QList<QAction*> actions_;
+    QWidget& window_;
+    QLineEdit& box_;
+    const Current current_;
+    QAction* const copyAction_;
+    QAction* const saveAction_;
+    QAction* const printAction_;
+    QAction* const labelsAction_;
+    const QList<QAction*> actions_;
     // Where the file dialog opens: the user's pictures at first, then the folder last saved in,
     // for as long as the program runs.
     QString folder_;
-    // Made on the first print; keeps the dialog's printer and page for the next.
     std::unique_ptr<QPrinter> printer_;
-    // Made on first use, a child of the form; keeps what was typed into it.
+    // Made on first use, a child of the window; keeps what was typed into it.
     LabelsDialog* labels_ = nullptr;
     // Where a press on the bar code began a possible drag.
     QPoint pressedAt_;

@@ -11,8 +11,11 @@ namespace print {
 
 namespace {
 
-    // Qt's CUPS print engine takes a job's CUPS options as this property, names and values in
-    // turn. The key is Qt's own (PPK_CupsOptions); the print dialog sets its options through it.
+    // Qt 6.4 has no public way to give a job CUPS options, and CUPS scales a page to fit its
+    // paper unless told not to, which would print the symbol below its nominal size (tst_print's
+    // printedOnQueue measures it). Qt's CUPS print engine takes the options as this property,
+    // names and values in turn: the key is Qt's own private PPK_CupsOptions, through which its
+    // print dialog sets them.
     constexpr auto cupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 } // namespace

@@ -21,7 +21,7 @@ std::string ean_bars;
 TForm1::TForm1(QWidget* parent)
     : TForm(parent)
 {
-    makeFormsAccessible();
+    makeAccessible(*this, [this] { return barcode_; });
     Ui::TForm1 form;
     form.setupUi(this);
     ean12in = form.ean12in;
@@ -41,8 +41,8 @@ TForm1::TForm1(QWidget* parent)
     if (QGuiApplication::isRightToLeft()) {
         msgl->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
     }
-    gestures_ = new BarcodeGestures(*this);
-    addKeyboardMenus(*this);
+    gestures_ = new BarcodeGestures(*this, *ean12in, [this] { return barcode_; });
+    connect(gestures_, &BarcodeGestures::told, this, &TForm1::tell);
     ean12in->OnKeyPress
         = [this](TObject* sender, std::string& key) { ean12inKeyPress(sender, key); };
     ean12in->OnPaste = [this](TObject* sender, std::string& text, int room) {
@@ -227,13 +227,13 @@ void TForm1::enacngbClick(TObject*)
     // EAN-13 is another article's: it is offered, and heard with the new code.
     if (input::upcA(QString::fromStdString(twelve)).isEmpty()) {
         showMessage(QString(), QString());
-        announceBarcode(*this);
+        announceBarcode(*ean13l);
         return;
     }
     offerUpcA(QString::fromStdString(twelve));
     //: Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and
     //: names its EAN-13; the key is the UPC-A offer's (Make it) Alt key
-    announceBarcode(*this, tr("%1. Alt+M makes it").arg(msgl->text()));
+    announceBarcode(*ean13l, tr("%1. Alt+M makes it").arg(msgl->text()));
 }
 
 // The offer taken: the box holds the UPC-A number's EAN-13 without its check digit, and makes it.

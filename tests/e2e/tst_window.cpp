@@ -31,7 +31,8 @@ using Window = XSession::Window;
 using Selection = XSession::Selection;
 
 // How the user asks for the check digit.
-enum class Action { Click, Return, TabSpace };
+// AltF3Return: Alt+F, which no shortcut takes and which types nothing, then 3 and Enter.
+enum class Action { Click, Return, TabSpace, AltF3Return };
 Q_DECLARE_METATYPE(Action)
 
 // A worked code from tests/testcodes.h.
@@ -516,6 +517,8 @@ void TestWindow::generates_data()
         << "730001100001" << Action::Return << findCode("7300011000017");
     QTest::newRow("leading 9, Tab to the button and Space")
         << "901234567890" << Action::TabSpace << findCode("9012345678906");
+    QTest::newRow("Alt+F types nothing")
+        << "40063813339" << Action::AltF3Return << findCode("4006381333931");
     QTest::newRow("13 digits typed, the box keeps 12")
         << "4006381333931" << Action::Click << findCode("4006381333931");
 }
@@ -1418,6 +1421,8 @@ bool TestWindow::act(Action action)
         return keys({ "Return" });
     case Action::TabSpace:
         return keys({ "Tab", "space" });
+    case Action::AltF3Return:
+        return keys({ "alt+f", "3", "Return" });
     }
     return false;
 }
