@@ -77,19 +77,6 @@ QString describe(const Fit& fit)
         .arg(percent(fit.module), QLocale().toString(module, 'f', 3));
 }
 
-QPageSize pageSizeOf(const Stock& stock)
-{
-    switch (stock.page) {
-    case Page::A4:
-        return QPageSize(QPageSize::A4);
-    case Page::Letter:
-        return QPageSize(QPageSize::Letter);
-    case Page::Custom:
-        break;
-    }
-    return QPageSize(stock.pageSize, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-}
-
 Layout layOut(const Job& job)
 {
     Layout layout;
@@ -226,7 +213,7 @@ QByteArray pdf(const Job& job, const Layout& layout)
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setPageLayout(QPageLayout(pageSizeOf(job.stock), QPageLayout::Portrait, QMarginsF()));
+    writer.setPageLayout(QPageLayout(job.stock.page, QPageLayout::Portrait, QMarginsF()));
     writer.setTitle(QStringLiteral("EAN-13 labels, %1").arg(job.stock.name));
     writer.setCreator(QStringLiteral("Project1"));
     QPainter painter(&writer);

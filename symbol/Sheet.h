@@ -80,9 +80,6 @@ void paintPage(QPainter& painter, const Job& job, const Layout& layout, int page
 bool paintPages(
     QPainter& painter, const Job& job, const Layout& layout, const std::function<bool()>& newPage);
 
-// The stock's page, as printers and PDF writers take it.
-QPageSize pageSizeOf(const Stock& stock);
-
 // The sheets as a PDF: a page of the stock's size each, the symbols in vectors.
 QByteArray pdf(const Job& job, const Layout& layout);
 

@@ -16,7 +16,7 @@ namespace {
 
     struct Row {
         const char* name;
-        Page page;
+        QPageSize::PageSizeId page;
         int columns;
         int rows;
         double width, height; // label
@@ -36,41 +36,41 @@ namespace {
         // 21 a sheet: top 15.15, left 7.2, a 2.5 gap across (pitch 66.0), rows touching (pitch
         // 38.1), as printreadykit.pages.dev/label-templates/address-labels gives the A4 layout of
         // 63.5 x 38.1 mm labels. Right 7.3, bottom 15.15.
-        { "L7160", Page::A4, 3, 7, 63.5, 38.1, 7.2, 15.15, 66.0, 38.1, "L7160, J8160" },
+        { "L7160", QPageSize::A4, 3, 7, 63.5, 38.1, 7.2, 15.15, 66.0, 38.1, "L7160, J8160" },
         // 24 a sheet: top 12.9 and left 7.2 as third-party label tables on GitHub give L7159; the
         // columns worked out as L7160's (the same labels' width, pitch 66.0), rows touching.
         // Right 7.3, bottom 297 - 12.9 - 8 x 33.9 = 12.9.
-        { "L7159", Page::A4, 3, 8, 63.5, 33.9, 7.2, 12.9, 66.0, 33.9, "L7159, J8159" },
+        { "L7159", QPageSize::A4, 3, 8, 63.5, 33.9, 7.2, 12.9, 66.0, 33.9, "L7159, J8159" },
         // 14 a sheet: top 15.15 and left 4.65 as the same tables give L7163; the pitch across
         // worked out for equal side margins: 210 - 2 x 4.65 - 2 x 99.1 = 2.5 between the columns,
         // 101.6. Bottom 15.15.
-        { "L7163", Page::A4, 2, 7, 99.1, 38.1, 4.65, 15.15, 101.6, 38.1, "L7163, J8163" },
+        { "L7163", QPageSize::A4, 2, 7, 99.1, 38.1, 4.65, 15.15, 101.6, 38.1, "L7163, J8163" },
         // 8 a sheet: top 13.1 and left 4.65 as the same tables give L7165; across as L7163.
         // Bottom 297 - 13.1 - 4 x 67.7 = 13.1.
-        { "L7165", Page::A4, 2, 4, 99.1, 67.7, 4.65, 13.1, 101.6, 67.7, "L7165, J8165" },
+        { "L7165", QPageSize::A4, 2, 4, 99.1, 67.7, 4.65, 13.1, 101.6, 67.7, "L7165, J8165" },
         // 24 a sheet, 70 x 37 mm, edge to edge across: no side margins, so left 0 and pitch 70;
         // the 1 mm that 8 x 37 leaves of 297 worked out as equal top and bottom margins, 0.5.
-        { "70x37", Page::A4, 3, 8, 70, 37, 0, 0.5, 70, 37,
+        { "70x37", QPageSize::A4, 3, 8, 70, 37, 0, 0.5, 70, 37,
             QT_TRANSLATE_NOOP("Labels", "24-up 70 × 37 mm stock") },
         // 30 a sheet: top 0.5 in, left 0.188 in (3/16), a 0.125 in gap across (pitch 2.75 in),
         // rows touching, as the CSV of Avery sheets at gist.github.com/armadsen/5084458 gives
         // 5160; the label-template page of wiki.trackandtrace.tools gives 8160 the same. Right
         // 3/16 in, bottom 0.5 in.
-        { "5160", Page::Letter, 3, 10, 2.625 * in, 1 * in, 0.1875 * in, 0.5 * in, 2.75 * in, 1 * in,
-            "5160, 8160" },
+        { "5160", QPageSize::Letter, 3, 10, 2.625 * in, 1 * in, 0.1875 * in, 0.5 * in, 2.75 * in,
+            1 * in, "5160, 8160" },
         // 20 a sheet: top 0.5 in, left 0.156 in (5/32), a 0.188 in gap (3/16, pitch 4.1875 in), as
         // the same CSV gives 5161. Right 5/32 in, bottom 0.5 in.
-        { "5161", Page::Letter, 2, 10, 4 * in, 1 * in, 0.15625 * in, 0.5 * in, 4.1875 * in, 1 * in,
-            "5161, 5261, 5961, 8161, 8461" },
+        { "5161", QPageSize::Letter, 2, 10, 4 * in, 1 * in, 0.15625 * in, 0.5 * in, 4.1875 * in,
+            1 * in, "5161, 5261, 5961, 8161, 8461" },
         // 10 a sheet: top 0.5 in, left 5/32 in, gap 3/16 in as third-party label tables on GitHub
         // give 5163: the columns of 5161, the same 4 in labels. Bottom 11 - 0.5 - 5 x 2 = 0.5 in.
-        { "5163", Page::Letter, 2, 5, 4 * in, 2 * in, 0.15625 * in, 0.5 * in, 4.1875 * in, 2 * in,
-            "5163, 5263, 5963, 8163, 8463" },
+        { "5163", QPageSize::Letter, 2, 5, 4 * in, 2 * in, 0.15625 * in, 0.5 * in, 4.1875 * in,
+            2 * in, "5163, 5263, 5963, 8163, 8463" },
         // 80 a sheet: top 0.5 in, left 0.3 in, a 0.3 in gap (pitch 2.05 in), as third-party label
         // tables on GitHub give 5167 (one gives left 0.3125 and gap 0.28125, which leave unequal
         // side margins). Right 8.5 - 0.3 - 3 x 2.05 - 1.75 = 0.3 in, bottom 0.5 in.
-        { "5167", Page::Letter, 4, 20, 1.75 * in, 0.5 * in, 0.3 * in, 0.5 * in, 2.05 * in, 0.5 * in,
-            "5167, 8167" },
+        { "5167", QPageSize::Letter, 4, 20, 1.75 * in, 0.5 * in, 0.3 * in, 0.5 * in, 2.05 * in,
+            0.5 * in, "5167, 8167" },
     };
 
 } // namespace
@@ -100,23 +100,19 @@ QPointF Stock::labelCorner(int index) const
     return margin + QPointF(column * pitch.width(), row * pitch.height());
 }
 
-QSizeF pageSize(Page page)
+QString pageName(const QPageSize& page)
 {
-    return page == Page::Letter ? QSizeF(8.5 * in, 11 * in) : QSizeF(210, 297);
-}
-
-QString pageName(Page page)
-{
-    switch (page) {
-    case Page::A4:
+    switch (page.id()) {
+    case QPageSize::A4:
         return QStringLiteral("A4");
-    case Page::Letter:
+    case QPageSize::Letter:
         //: The US paper size
         return Labels::tr("Letter");
-    case Page::Custom:
+    default:
         break;
     }
-    return Labels::tr("custom");
+    const QSizeF size = page.size(QPageSize::Millimeter);
+    return Labels::tr("%1 \u00d7 %2 mm").arg(mm(size.width()), mm(size.height()));
 }
 
 const std::vector<Stock>& stocks()
@@ -126,8 +122,7 @@ const std::vector<Stock>& stocks()
         for (const Row& row : table) {
             Stock stock;
             stock.name = QLatin1String(row.name);
-            stock.page = row.page;
-            stock.pageSize = pageSize(row.page);
+            stock.page = QPageSize(row.page);
             stock.columns = row.columns;
             stock.rows = row.rows;
             stock.label = QSizeF(row.width, row.height);
@@ -175,13 +170,13 @@ QString whyNotAStock(const Stock& s)
     }
     const double right = s.margin.x() + (s.columns - 1) * s.pitch.width() + s.label.width();
     const double bottom = s.margin.y() + (s.rows - 1) * s.pitch.height() + s.label.height();
-    if (right > s.pageSize.width() + slack) {
+    if (right > s.pageSize().width() + slack) {
         return Labels::tr("the labels reach %1 mm across a page %2 mm wide")
-            .arg(mm(right), mm(s.pageSize.width()));
+            .arg(mm(right), mm(s.pageSize().width()));
     }
-    if (bottom > s.pageSize.height() + slack) {
+    if (bottom > s.pageSize().height() + slack) {
         return Labels::tr("the labels reach %1 mm down a page %2 mm tall")
-            .arg(mm(bottom), mm(s.pageSize.height()));
+            .arg(mm(bottom), mm(s.pageSize().height()));
     }
     return {};
 }
@@ -190,9 +185,7 @@ QString describe(const Stock& s)
 {
     //: A label stock: its page, columns x rows, and the label's width x height.
     return Labels::tr("%1, %2 \u00d7 %3, %4 \u00d7 %5 mm")
-        .arg(s.page == Page::Custom
-                ? Labels::tr("%1 \u00d7 %2 mm").arg(mm(s.pageSize.width()), mm(s.pageSize.height()))
-                : pageName(s.page))
+        .arg(pageName(s.page))
         .arg(s.columns)
         .arg(s.rows)
         .arg(mm(s.label.width()), mm(s.label.height()));

@@ -1,6 +1,7 @@
 #ifndef SYMBOL_STOCKS_H
 #define SYMBOL_STOCKS_H
 
+#include <QPageSize>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -10,12 +11,9 @@
 // Sheets of labels as their makers lay them out, in millimetres from the page's top left corner.
 namespace labels {
 
-enum class Page { A4, Letter, Custom };
-
 struct Stock {
     QString name; // as --labels takes it
-    Page page = Page::A4;
-    QSizeF pageSize; // mm
+    QPageSize page = QPageSize(QPageSize::A4);
     int columns = 0;
     int rows = 0;
     QSizeF label; // mm
@@ -24,6 +22,7 @@ struct Stock {
     QString fits; // the product numbers it fits
 
     int perSheet() const { return columns * rows; }
+    QSizeF pageSize() const { return page.size(QPageSize::Millimeter); } // mm
     // The top left corner of label `index` (from 1, across then down), mm.
     QPointF labelCorner(int index) const;
 };
@@ -33,9 +32,8 @@ const std::vector<Stock>& stocks();
 // The stock of that name, in any case; nullptr for none.
 const Stock* findStock(const QString& name);
 
-// The page's size in mm.
-QSizeF pageSize(Page page);
-QString pageName(Page page);
+// "A4", "Letter", or a custom page's size: "100 × 150 mm".
+QString pageName(const QPageSize& page);
 
 // Why figures typed in make no stock (a count of nothing, labels wider than their pitch, a sheet
 // larger than its page); empty when they make one.

@@ -93,7 +93,8 @@ void TestLabels::stockTable()
     const labels::Stock* s = labels::findStock(stock);
     QVERIFY(s);
     const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
-    QVERIFY(near(s->pageSize.width(), page.width()) && near(s->pageSize.height(), page.height()));
+    QVERIFY(
+        near(s->pageSize().width(), page.width()) && near(s->pageSize().height(), page.height()));
     QCOMPARE(s->perSheet(), perSheet);
     QVERIFY(near(s->label.width(), label.width()) && near(s->label.height(), label.height()));
     const QPointF at = s->labelCorner(index);
@@ -114,8 +115,8 @@ void TestLabels::everyStockFitsItsPage()
         QCOMPARE(labels::whyNotAStock(stock), QString());
         QVERIFY(!stock.fits.isEmpty());
         const QPointF last = stock.labelCorner(stock.perSheet());
-        QVERIFY2(last.x() + stock.label.width() <= stock.pageSize.width() + 1e-9
-                && last.y() + stock.label.height() <= stock.pageSize.height() + 1e-9,
+        QVERIFY2(last.x() + stock.label.width() <= stock.pageSize().width() + 1e-9
+                && last.y() + stock.label.height() <= stock.pageSize().height() + 1e-9,
             qPrintable(stock.name));
     }
     for (const char* name :

@@ -114,7 +114,7 @@ void LabelsDialog::stockChosen()
         QSignalBlocker(ui_->rows), QSignalBlocker(ui_->width), QSignalBlocker(ui_->height),
         QSignalBlocker(ui_->left), QSignalBlocker(ui_->top), QSignalBlocker(ui_->across),
         QSignalBlocker(ui_->down) };
-    ui_->customPage->setCurrentIndex(s.page == labels::Page::Letter ? 1 : 0);
+    ui_->customPage->setCurrentIndex(s.page.id() == QPageSize::Letter ? 1 : 0);
     ui_->columns->setValue(s.columns);
     ui_->rows->setValue(s.rows);
     ui_->width->setValue(s.label.width());
@@ -135,8 +135,8 @@ labels::Stock LabelsDialog::chosenStock() const
     labels::Stock stock;
     stock.name = QStringLiteral("custom");
     // The page sizes in the order of the form's list.
-    stock.page = ui_->customPage->currentIndex() == 1 ? labels::Page::Letter : labels::Page::A4;
-    stock.pageSize = labels::pageSize(stock.page);
+    stock.page
+        = QPageSize(ui_->customPage->currentIndex() == 1 ? QPageSize::Letter : QPageSize::A4);
     stock.columns = ui_->columns->value();
     stock.rows = ui_->rows->value();
     stock.label = QSizeF(ui_->width->value(), ui_->height->value());
@@ -172,7 +172,7 @@ void LabelsDialog::refresh()
     // Printed, the labels whose bar code falls outside the printer's printable area stay blank.
     printJob_ = job_;
     const bool printer = printer_->isValid() && !printer_->printerName().isEmpty();
-    if (printer && printer_->setPageSize(labels::pageSizeOf(job_.stock))) {
+    if (printer && printer_->setPageSize(job_.stock.page)) {
         printJob_.printable = printer_->pageLayout().paintRect(QPageLayout::Millimeter);
     }
     printLayout_ = labels::layOut(printJob_);
@@ -231,7 +231,7 @@ void LabelsDialog::print()
     if (!ready_) {
         return;
     }
-    printer_->setPageSize(labels::pageSizeOf(job_.stock));
+    printer_->setPageSize(job_.stock.page);
     //: The print job's name in the printer's queue
     printer_->setDocName(tr("EAN-13 labels"));
     offerFile(*printer_, QDir(folder()).filePath(tr("labels.pdf")));
@@ -278,7 +278,7 @@ bool LabelsDialog::printOn(QPrinter& printer)
         //: Why nothing was printed, after "Not printed: "
         return notPrinted(tr("the codes, the stock or the sizes are not right yet"));
     }
-    if (!printer.setPageSize(labels::pageSizeOf(job_.stock))) {
+    if (!printer.setPageSize(job_.stock.page)) {
         //: Why nothing was printed, after "Not printed: "
         return notPrinted(tr("the printer has no page of the stock's size"));
     }

@@ -33,7 +33,7 @@ void SheetPreview::paintEvent(QPaintEvent*)
         return;
     }
     const labels::Stock& stock = job_->stock;
-    const QSizeF page = stock.pageSize;
+    const QSizeF page = stock.pageSize();
     if (page.isEmpty()) {
         return;
     }
