@@ -760,7 +760,7 @@ void TestForm1::messageStaysUntilEdited()
     QCOMPARE(form->ean13l->Caption(), std::string("8583801010215"));
     QCOMPARE(message(), QString());
     QTest::keySequence(box, QKeySequence::Copy);
-    QCOMPARE(message(), "Copied bar code 8583801010215: a picture and its digits");
+    QCOMPARE(message(), "Copied bar code \u20688583801010215\u2069: a picture and its digits");
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(message(), QString());
 }
@@ -803,7 +803,9 @@ void TestForm1::upcAOffered()
     // A later message, while the box still holds the twelve, goes before the offer.
     QTest::keySequence(box, QKeySequence::Copy);
     QCOMPARE(message(),
-        "Copied bar code 0360002914522: a picture and its digits. 036000291452 is also a whole "
+        "Copied bar code \u20680360002914522\u2069: a picture and its digits. 036000291452 is also "
+        "a "
+        "whole "
         "UPC-A number, whose EAN-13 is 0036000291452");
     QVERIFY(form->upcb->isVisible());
     QVERIFY(!form->upcb->geometry().intersects(form->msgl->geometry()));

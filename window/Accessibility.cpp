@@ -426,6 +426,8 @@ private:
     {
         QMenu* menu = box_->createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        // The language's way, as the bar code menu (see BarcodeGestures::showMenu).
+        menu->setLayoutDirection(QGuiApplication::layoutDirection());
         menu->addSeparator();
         menu->addAction(form_.gestures()->actions().constFirst());
         forgetItemsWithMenu(*menu);
