@@ -491,7 +491,7 @@ void TestCli::labelsTooSmall()
         "\u00d7 ");
     QVERIFY2(run.err.startsWith(said), qPrintable(run.err));
     QVERIFY2(run.err.endsWith(
-                 QStringLiteral(" mm, even at 80 % of its nominal size (0.264 mm a module)\n")),
+                 QStringLiteral(" mm, even at 80 % of its nominal size (0.264 mm per module)\n")),
         qPrintable(run.err));
     const double height = run.err.mid(said.size()).section(QLatin1Char(' '), 0, 0).toDouble();
     QVERIFY2(height > 19.60 && height < 25, qPrintable(run.err));

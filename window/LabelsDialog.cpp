@@ -158,18 +158,18 @@ LabelsDialog::LabelsDialog(QWidget* parent, const std::optional<symbol::Code>& c
     fields->addRow(custom_);
 
     codes_ = new QPlainTextEdit(this);
-    // Tab goes on to the next field: the codes are one a line, never a tab apart.
+    // Tab goes on to the next field: the codes are one per line, never a tab apart.
     codes_->setTabChangesFocus(true);
     codes_->setObjectName(QStringLiteral("codes"));
     codes_->setLineWrapMode(QPlainTextEdit::NoWrap);
     //: Shown in the empty codes field
     codes_->setPlaceholderText(
-        tr("One code a line: twelve digits, or thirteen with their check digit"));
+        tr("One code per line: twelve digits, or thirteen with their check digit"));
     if (current) {
         codes_->setPlainText(QString::fromStdString(current->digits));
     }
     //: A field's label; the letter after & is its Alt key, which no other field of the dialog has
-    addRow(fields, tr("&Codes, one a line:"), codes_);
+    addRow(fields, tr("&Codes, one per line:"), codes_);
 
     copies_ = new QSpinBox(this);
     copies_->setRange(1, 1000);
@@ -424,7 +424,7 @@ void LabelsDialog::refresh()
         }
     } else if (job_.codes.empty()) {
         //: The status while the codes field is empty
-        lines << tr("Type or paste the codes, one a line.");
+        lines << tr("Type or paste the codes, one per line.");
     } else if (!pdfLayout_.error.isEmpty()) {
         //: %1 says why the labels do not fit: the stock too small, a first label past the sheet
         lines << tr("Nothing can be printed: %1.").arg(pdfLayout_.error);
@@ -439,14 +439,14 @@ void LabelsDialog::refresh()
         QString size;
         if (shown.fit.module == labels::nominalModule) {
             //: The status: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar
-            //: codes' size ("the nominal size, 0.33 mm a module")
+            //: codes' size ("the nominal size, 0.33 mm per module")
             size = tr("%1 on %2, the bar codes at %3.").arg(labelCount, sheetCount, fit);
         } else {
             const QSize nominal = labels::printedSize(labels::nominalModule);
             const QLocale locale;
             //: The status where the labels take the bar codes only below their nominal size:
             //: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar codes' size
-            //: ("96.1 % of the nominal size, 0.317 mm a module"), %4 x %5 a bar code's size at
+            //: ("96.1 % of the nominal size, 0.317 mm per module"), %4 x %5 a bar code's size at
             //: the nominal size, %6 x %7 a label's
             size = tr("%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 \u00d7 "
                       "%5 mm, larger than a label's %6 \u00d7 %7 mm.")
