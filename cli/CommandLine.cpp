@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "input/Bidi.h"
 #include "input/CodeList.h"
 #include "input/Input.h"
 #include "symbol/Output.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -51,6 +53,14 @@ namespace {
         std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
     }
 
+    // A left-to-right piece (a file, a value typed) set apart in a right-to-left language's
+    // sentence; in a left-to-right one it needs nothing, and scripts reading the line get no
+    // invisible characters.
+    QString ltr(const QString& piece)
+    {
+        return QLocale().textDirection() == Qt::RightToLeft ? input::isolated(piece) : piece;
+    }
+
     // A code as it was read, and where it was given: "argument 3", "codes.txt:17".
     struct Given {
         QString where;
@@ -74,10 +84,10 @@ namespace {
                 "  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE ('-': standard\n"
                 "                                           output)\n"
                 "  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/<13 digits>.TYPE\n"
-                "  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one a line\n"
+                "  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line\n"
                 "                                           ('-': standard input)\n"
                 "  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)\n"
-                "           -o FILE.pdf                     sheets of labels, one code a label\n"
+                "           -o FILE.pdf                     sheets of labels, one code per label\n"
                 "  Project1 --list-stocks                   the label stocks --labels takes\n"
                 "\n"
                 "A CODE is twelve digits, or thirteen ending in their check digit; digits of\n"
@@ -246,11 +256,13 @@ namespace {
             const QString value = parser_.value(option);
             const int n = value.toInt(&ok);
             if (!ok || n < min || n > max) {
-                usage(tr("--%1 takes %2, %3 to %4, not '%5'")
-                          .arg(option.names().constFirst(), what)
+                //: %1 is the option (--start, --copies), %2 what it takes, %3 to %4 its
+                //: least and greatest, %5 the value given
+                usage(tr("%1 takes %2, %3 to %4, not '%5'")
+                          .arg(ltr(QStringLiteral("--") + option.names().constFirst()), what)
                           .arg(min)
                           .arg(max)
-                          .arg(value));
+                          .arg(ltr(value)));
                 return std::nullopt;
             }
             return n;
@@ -264,7 +276,7 @@ namespace {
             if (!stock) {
                 return usage(tr("--labels: no stock is named '%1'; --list-stocks "
                                 "lists them")
-                                 .arg(name));
+                                 .arg(ltr(name)));
             }
             if (!parser_.isSet(output_)) {
                 return usage(tr("--labels writes one PDF: give -o FILE.pdf"));
@@ -280,8 +292,8 @@ namespace {
             labels::Job job;
             job.stock = *stock;
             if (parser_.isSet(start_)) {
-                const std::optional<int> start = number(
-                    start_, 1, stock->perSheet(), tr("a label of %1's sheet").arg(stock->name));
+                const std::optional<int> start = number(start_, 1, stock->perSheet(),
+                    tr("a label of %1's sheet").arg(ltr(stock->name)));
                 if (!start) {
                     return 2;
                 }
@@ -339,7 +351,7 @@ namespace {
                 const QString value = parser_.value(type_);
                 const std::optional<symbol::Type> type = symbol::typeOfSuffix(value);
                 if (!type) {
-                    usage(tr("-t takes svg, png or pdf, not '%1'").arg(value));
+                    usage(tr("-t takes svg, png or pdf, not '%1'").arg(ltr(value)));
                 }
                 return type;
             }
@@ -350,9 +362,10 @@ namespace {
             }
             const std::optional<symbol::Type> type = symbol::typeOfSuffix(suffix);
             if (!type) {
-                usage(tr("%1: .%2 is none of the types; name the file .svg, .png or "
+                //: %1 is the file named, %2 its extension with its dot (.jpg)
+                usage(tr("%1: %2 is none of the types; name the file .svg, .png or "
                          ".pdf, or give -t")
-                          .arg(output, suffix));
+                          .arg(ltr(output), ltr(QLatin1Char('.') + suffix)));
             }
             return type;
         }
@@ -391,8 +404,8 @@ namespace {
             return given;
         }
 
-        // The codes of a file, one a line, as the labels dialog reads them. False, with the reason
-        // said, where it cannot be read or holds none.
+        // The codes of a file, one per line, as the labels dialog reads them. False, with the
+        // reason said, where it cannot be read or holds none.
         static bool readCodes(const QString& name, std::vector<Given>& given)
         {
             const bool standardInput = name == QLatin1String("-");
@@ -411,11 +424,11 @@ namespace {
                 return false;
             }
             for (const input::ListedCode& line : input::readCodeList(QString::fromUtf8(all))) {
-                given.push_back(
-                    { QStringLiteral("%1:%2").arg(shown).arg(line.line), line.code, line.message });
+                given.push_back({ ltr(QStringLiteral("%1:%2").arg(shown).arg(line.line)), line.code,
+                    line.message });
             }
             if (given.empty()) {
-                error(tr("%1: no codes in it").arg(shown));
+                error(tr("%1: no codes in it").arg(ltr(shown)));
                 return false;
             }
             return true;
@@ -433,7 +446,7 @@ namespace {
                 return tr("no such folder");
             }
             if (!folder.isDir()) {
-                return tr("%1 is not a folder").arg(file.path());
+                return tr("%1 is not a folder").arg(ltr(file.path()));
             }
             // The file is written beside itself first, so the folder must take a new file.
             if (::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK | X_OK)
@@ -469,11 +482,11 @@ namespace {
                "folder."),
             QStringLiteral("DIR") };
         const QCommandLineOption input_ { { QStringLiteral("i"), QStringLiteral("input") },
-            tr("Reads the codes from FILE, one a line; blank lines and lines starting "
+            tr("Reads the codes from FILE, one per line; blank lines and lines starting "
                "with # are skipped. '-' is standard input."),
             QStringLiteral("FILE") };
         const QCommandLineOption labels_ { QStringLiteral("labels"),
-            tr("Lays the codes out on sheets of STOCK's labels, one code a label, "
+            tr("Lays the codes out on sheets of STOCK's labels, one code per label, "
                "into the PDF -o names."),
             QStringLiteral("STOCK") };
         const QCommandLineOption start_ { QStringLiteral("start"),

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-// Lists of codes, one a line, as the labels dialog and the command line's -i read them.
+// Lists of codes, one per line, as the labels dialog and the command line's -i read them.
 namespace input {
 
 // A line of a list that holds something, and the code read from it by the rules of a paste.

@@ -70,10 +70,10 @@ QString describe(const Fit& fit)
 {
     const double module = fit.module / double(unitsPerMm);
     if (fit.module == nominalModule) {
-        return Labels::tr("the nominal size, %1 mm a module")
+        return Labels::tr("the nominal size, %1 mm per module")
             .arg(QLocale().toString(module, 'f', 2));
     }
-    return Labels::tr("%1 % of the nominal size, %2 mm a module")
+    return Labels::tr("%1 % of the nominal size, %2 mm per module")
         .arg(percent(fit.module), QLocale().toString(module, 'f', 3));
 }
 
@@ -89,7 +89,7 @@ Layout layOut(const Job& job)
     layout.fit = fit(stock);
     if (layout.fit.module == 0) {
         layout.error = Labels::tr("the labels are %1 \u00d7 %2 mm; a bar code needs at least "
-                                  "%3 \u00d7 %4 mm, even at %5 % of its nominal size (%6 mm a "
+                                  "%3 \u00d7 %4 mm, even at %5 % of its nominal size (%6 mm per "
                                   "module)")
                            .arg(mm(stock.label.width()), mm(stock.label.height()),
                                QLocale().toString(layout.fit.needs.width(), 'f', 2),

@@ -34,7 +34,7 @@ struct Fit {
 };
 // How large the symbol stands on the stock's labels.
 Fit fit(const Stock& stock);
-// "the nominal size, 0.33 mm a module", "96.1 % of the nominal size, 0.317 mm a module".
+// "the nominal size, 0.33 mm per module", "96.1 % of the nominal size, 0.317 mm per module".
 QString describe(const Fit& fit);
 
 // The width of the symbol with its quiet zones, and the height of what is printed, µm.

@@ -111,6 +111,8 @@ private slots:
     void helpFitsATerminal();
     void speaksTheLanguage_data();
     void speaksTheLanguage();
+    void namesSetApart_data();
+    void namesSetApart();
     void labelsTooSmall();
     void folderNotWritable();
     void writeFails();
@@ -436,6 +438,41 @@ void TestCli::helpFitsATerminal()
     }
 }
 
+void TestCli::namesSetApart_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("catalog");
+    QTest::addColumn<bool>("apart");
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "de" << false;
+    QTest::newRow("Arabic") << "ar_EG.UTF-8"
+                            << "ar" << true;
+}
+
+// A file's name and a value typed, in a right-to-left language's message, set apart in Unicode's
+// first-strong isolates (U+2068 ... U+2069), so that a terminal that lays out right to left keeps
+// their characters in order; in a left-to-right language's, as typed.
+void TestCli::namesSetApart()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, catalog);
+    QFETCH(bool, apart);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/ean13_") + catalog));
+    const QString sentence = translator.translate(
+        "CommandLine", "%1: %2 is none of the types; name the file .svg, .png or .pdf, or give -t");
+    QVERIFY(!sentence.isEmpty());
+    const auto shown = [apart](const char* piece) {
+        return apart ? QStringLiteral("\u2068%1\u2069").arg(QLatin1String(piece))
+                     : QString::fromLatin1(piece);
+    };
+    const Run run = project1(dir(), { "-o", "label.jpg", "4006381333931" }, {}, {}, language);
+    QCOMPARE(run.status, 2);
+    const QString said
+        = QStringLiteral("Project1: ") + sentence.arg(shown("label.jpg"), shown(".jpg"));
+    QVERIFY2(run.err.startsWith(said + QLatin1Char('\n')), qPrintable(run.err));
+}
+
 void TestCli::speaksTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
@@ -491,7 +528,7 @@ void TestCli::labelsTooSmall()
         "\u00d7 ");
     QVERIFY2(run.err.startsWith(said), qPrintable(run.err));
     QVERIFY2(run.err.endsWith(
-                 QStringLiteral(" mm, even at 80 % of its nominal size (0.264 mm a module)\n")),
+                 QStringLiteral(" mm, even at 80 % of its nominal size (0.264 mm per module)\n")),
         qPrintable(run.err));
     const double height = run.err.mid(said.size()).section(QLatin1Char(' '), 0, 0).toDouble();
     QVERIFY2(height > 19.60 && height < 25, qPrintable(run.err));

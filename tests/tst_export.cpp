@@ -264,7 +264,8 @@ void TestExport::copies()
         QCOMPARE(message(), QString());
         return;
     }
-    QCOMPARE(message(), QString("Copied bar code %1: a picture and its digits").arg(text));
+    QCOMPARE(
+        message(), QString("Copied bar code \u2068%1\u2069: a picture and its digits").arg(text));
     QCOMPARE(imageFormats(data), QStringList({ "image/png", "image/svg+xml" }));
     QCOMPARE(zbarRead(QImage::fromData(data->data("image/png"), "PNG")), text);
     const QImage svg = rendered(data->data("image/svg+xml"), 3);
@@ -519,7 +520,7 @@ void TestExport::saveIsWhatACopyCarries_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("format");
-    QTest::addColumn<QString>("note"); // after "Saved <path>"
+    QTest::addColumn<QString>("note"); // after "Saved <path>", each name set apart in isolates
     QTest::newRow("as offered") << 0 << ""
                                 << "4006381333931.svg"
                                 << "svg"
@@ -549,12 +550,16 @@ void TestExport::saveIsWhatACopyCarries_data()
         << 0 << "label.jpg"
         << "label.jpg.svg"
         << "svg"
-        << "; .svg added, as \u201Clabel.jpg\u201D names no type of SVG, PNG or PDF";
+        << "; \u2068.svg\u2069 added, as \u201C\u2068label.jpg\u2069\u201D names no type of SVG, "
+           "PNG "
+           "or PDF";
     QTest::newRow("PNG chosen, a dot in the name")
         << 1 << "shelf 2.5"
         << "shelf 2.5.png"
         << "png"
-        << "; .png added, as \u201Cshelf 2.5\u201D names no type of SVG, PNG or PDF";
+        << "; \u2068.png\u2069 added, as \u201C\u2068shelf 2.5\u2069\u201D names no type of SVG, "
+           "PNG "
+           "or PDF";
 }
 
 // Ctrl+S: the dialog offers the 13 digits as SVG in the user's pictures folder; the format is the
@@ -601,7 +606,7 @@ void TestExport::saveIsWhatACopyCarries()
     QFile saved(QDir(pictures()).filePath(file));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
-    QCOMPARE(message(), "Saved " + saved.fileName() + note);
+    QCOMPARE(message(), "Saved \u2068" + saved.fileName() + "\u2069" + note);
 
     form->ean12in->deselect();
     pressCopy(form->ean12in);
@@ -651,12 +656,12 @@ void TestExport::addedExtensionAsksBeforeReplacing()
         },
         QMessageBox::StandardButton(answer));
     QCOMPARE(asked,
-        QStringList(
-            { "Save bar code as", "label.jpg.svg already exists.\nDo you want to replace it?" }));
+        QStringList({ "Save bar code as",
+            "\u2068label.jpg.svg\u2069 already exists.\nDo you want to replace it?" }));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll() != old, replaced);
-    QCOMPARE(message().startsWith("Saved " + path), replaced);
+    QCOMPARE(message().startsWith("Saved \u2068" + path + "\u2069"), replaced);
 }
 
 // The dialog opens where the last save went for as long as the program runs; a new run starts
@@ -783,7 +788,8 @@ void TestExport::failedSaveLeavesTheFile()
     }
 
     QVERIFY(!saved);
-    const QString said = QStringLiteral("Not saved: %1: %2").arg(path, reason);
+    const QString said
+        = QStringLiteral("Not saved: \u2068%1\u2069: \u2068%2\u2069").arg(path, reason);
     QCOMPARE(message(), said);
     QCOMPARE(box, QStringList({ "Not saved", said }));
     if (!kept.isEmpty()) {

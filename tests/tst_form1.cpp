@@ -220,7 +220,12 @@ void TestForm1::startsAsDesigned()
     QCOMPARE(form->Color(), clWhite);
 
     QCOMPARE(form->ean12in->geometry(), QRect(20, 20, 151, 23));
-    QCOMPARE(form->enacngb->geometry(), QRect(175, 20, 96, 23));
+    // The button as designed, widened to the right only by what a face's caption needs beyond
+    // the style's room (a pixel or two for English in DejaVu Sans).
+    const QRect button = form->enacngb->geometry();
+    QCOMPARE(button.topLeft(), QPoint(175, 20));
+    QCOMPARE(button.height(), 23);
+    QVERIFY2(button.width() >= 96 && button.width() <= 100, qPrintable(rectName(button)));
     QCOMPARE(form->ean13l->geometry(), QRect(23, 45, 104, 15));
     QCOMPARE(form->enacngb->text(), QString("Generate check"));
     QCOMPARE(form->ean12in->MaxLength(), 12);
@@ -763,7 +768,7 @@ void TestForm1::messageStaysUntilEdited()
     QCOMPARE(form->ean13l->Caption(), std::string("8583801010215"));
     QCOMPARE(message(), QString());
     QTest::keySequence(box, QKeySequence::Copy);
-    QCOMPARE(message(), "Copied bar code 8583801010215: a picture and its digits");
+    QCOMPARE(message(), "Copied bar code \u20688583801010215\u2069: a picture and its digits");
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(message(), QString());
 }
@@ -806,7 +811,9 @@ void TestForm1::upcAOffered()
     // A later message, while the box still holds the twelve, goes before the offer.
     QTest::keySequence(box, QKeySequence::Copy);
     QCOMPARE(message(),
-        "Copied bar code 0360002914522: a picture and its digits. 036000291452 is also a whole "
+        "Copied bar code \u20680360002914522\u2069: a picture and its digits. 036000291452 is also "
+        "a "
+        "whole "
         "UPC-A number, whose EAN-13 is 0036000291452");
     QVERIFY(form->upcb->isVisible());
     QVERIFY(!form->upcb->geometry().intersects(form->msgl->geometry()));

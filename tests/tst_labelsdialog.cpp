@@ -1,5 +1,5 @@
 // The labels dialog on the offscreen platform, used from the keyboard alone: Ctrl+L opens it before
-// the first bar code, codes typed or pasted one a line, bad lines named, copies, the first label,
+// the first bar code, codes typed or pasted one per line, bad lines named, copies, the first label,
 // stocks chosen with the arrow keys (one too small refused, one below nominal said), custom
 // figures, the preview's page count, a PDF saved through the file dialog or printed to a file
 // where there is no printer, what a screen reader
@@ -126,7 +126,7 @@ void TestLabelsDialog::opensBeforeTheFirstBarcode()
     QCOMPARE(dialog->windowTitle(), QString("Print labels"));
     QCOMPARE(focused(), field<QPlainTextEdit>("codes"));
     QCOMPARE(field<QPlainTextEdit>("codes")->toPlainText(), QString());
-    QCOMPARE(dialog->status(), QString("Type or paste the codes, one a line."));
+    QCOMPARE(dialog->status(), QString("Type or paste the codes, one per line."));
     QCOMPARE(pages(), QString("no pages yet"));
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
         QCOMPARE(button->isEnabled(), button->text() == QLatin1String("Close"));
@@ -140,7 +140,7 @@ void TestLabelsDialog::startsWithTheCurrentCode()
     QVERIFY(dialog);
     QCOMPARE(field<QPlainTextEdit>("codes")->toPlainText(), QString("4006381333931"));
     QCOMPARE(dialog->status(),
-        QString("1 label on 1 sheet, the bar codes at the nominal size, 0.33 mm a module."));
+        QString("1 label on 1 sheet, the bar codes at the nominal size, 0.33 mm per module."));
     QCOMPARE(pages(), QString("of 1 page"));
     QVERIFY(dialog->ready());
 }
@@ -162,27 +162,27 @@ void TestLabelsDialog::keyboardOnly_data()
         << codes << "2"
         << ""
         << "of 2 pages"
-        << "24 labels on 2 sheets, the bar codes at the nominal size, 0.33 mm a module.";
+        << "24 labels on 2 sheets, the bar codes at the nominal size, 0.33 mm per module.";
     QTest::newRow("a partly used sheet from label 20")
         << codes.mid(0, 3) << ""
         << "20"
         << "of 2 pages"
-        << "3 labels on 2 sheets, the bar codes at the nominal size, 0.33 mm a module.";
+        << "3 labels on 2 sheets, the bar codes at the nominal size, 0.33 mm per module.";
     QTest::newRow("blank and comment lines passed over")
         << QStringList { "# shelf 3", "", "400638133393", "8583-8010 1021" } << ""
         << ""
         << "of 1 page"
-        << "2 labels on 1 sheet, the bar codes at the nominal size, 0.33 mm a module.";
+        << "2 labels on 1 sheet, the bar codes at the nominal size, 0.33 mm per module.";
     QTest::newRow("a spreadsheet's column pasted")
         << QStringList { "paste", "4006381333931\r\n8583801010215\r\n\t0123456789012\r\n" } << "2"
         << ""
         << "of 1 page"
-        << "6 labels on 1 sheet, the bar codes at the nominal size, 0.33 mm a module.";
+        << "6 labels on 1 sheet, the bar codes at the nominal size, 0.33 mm per module.";
     QTest::newRow("lines that are more than a code, said")
         << QStringList { "EAN: 4006381333931", "036000291452" } << ""
         << ""
         << "of 1 page"
-        << "2 labels on 1 sheet, the bar codes at the nominal size, 0.33 mm a module.\n"
+        << "2 labels on 1 sheet, the bar codes at the nominal size, 0.33 mm per module.\n"
            "Line 1: Left out of the code: \u201cEAN:\u201d\n"
            "Line 2: 036000291452 is also a whole UPC-A number, whose EAN-13 is 0036000291452";
     QTest::newRow("bad lines named, nothing to print")
@@ -315,7 +315,7 @@ void TestLabelsDialog::customStock()
     QVERIFY(!dialog->ready());
     typeOver(QStringLiteral("2"));
     QCOMPARE(dialog->status(),
-        QString("1 label on 1 sheet, the bar codes at the nominal size, 0.33 mm a module."));
+        QString("1 label on 1 sheet, the bar codes at the nominal size, 0.33 mm per module."));
     QCOMPARE(dialog->job().stock.perSheet(), 14);
 }
 
@@ -495,7 +495,7 @@ void TestLabelsDialog::accessibleNames()
     const auto labelledBy = stock->relations(QAccessible::Label);
     QCOMPARE(labelledBy.size(), 1);
     QCOMPARE(labelledBy.value(0).first->text(QAccessible::Name), QString("Stock:"));
-    const std::pair<const char*, const char*> named[] = { { "codes", "Codes, one a line" },
+    const std::pair<const char*, const char*> named[] = { { "codes", "Codes, one per line" },
         { "copies", "Copies of each code" }, { "first", "First label on the first sheet" },
         { "offsetAcross", "Printer offset across" }, { "offsetDown", "Printer offset down" },
         { "page", "Preview page" }, { "preview", "Preview of the sheets" },

@@ -45,13 +45,13 @@ void TestLabelsStatus::status_data()
     QTest::addColumn<labels::StatusFacts>("facts");
     QTest::addColumn<QString>("said"); // # for a number that depends on the digits' face
 
-    const QString nominal = "the bar codes at the nominal size, 0.33 mm a module.";
+    const QString nominal = "the bar codes at the nominal size, 0.33 mm per module.";
     labels::StatusFacts f;
     f.label = QSizeF(60, 20);
     f.printer = "a4";
 
     f.read = {};
-    QTest::newRow("no codes") << f << "Type or paste the codes, one a line.";
+    QTest::newRow("no codes") << f << "Type or paste the codes, one per line.";
 
     // Six bad lines shown, then the count of the rest; the line read as more than a code waits.
     f.read
@@ -85,7 +85,7 @@ void TestLabelsStatus::status_data()
     f.printed = f.pdf;
     QTest::newRow("below nominal")
         << f
-        << "1 label on 1 sheet, the bar codes at 90.9 % of the nominal size, 0.300 mm a module: at "
+        << "1 label on 1 sheet, the bar codes at 90.9 % of the nominal size, 0.300 mm per module: at "
            "the nominal size a bar code is 37.29 \u00d7 # mm, larger than a label's 60 \u00d7 20 "
            "mm.";
 

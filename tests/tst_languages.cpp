@@ -3,10 +3,10 @@
 // dialog titles) as the program installs them; every translation measured against its place; and
 // under a right-to-left language the window as designed, only the message line turned.
 //
-// Each CTest entry runs it under one LANG. The program's own catalogs are filled by translators:
-// until a language's catalog holds a translation, its rows of the program's texts are skipped,
-// saying so; from then on every one of them must be translated.
+// Each CTest entry runs it under one LANG. Every language the tests run in has a catalog of the
+// program's own: one missing or empty, as a build that lost it would leave, fails.
 #include "formfixture.h"
+#include "input/Bidi.h"
 #include "pixels.h"
 #include "testcodes.h"
 #include "window/Gestures.h"
@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -28,6 +29,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
 
@@ -39,7 +41,9 @@ namespace {
 
 // The window as designed (the form description's geometry, at 96 dpi).
 const QRect designedBox(20, 20, 151, 23);
-const QRect designedButton(175, 20, 96, 23);
+const QRect designedButton(175, 20, 96, 23); // wider where a caption needs it
+// What the UPC-A number 036000291452 offers to make: its EAN-13, a 0 before its twelve digits.
+const QString offeredCode = QStringLiteral("0036000291452");
 const QRect designedLabel(23, 45, 104, 15);
 const QRect designedMessageLine(20, 64, 560, 30);
 
@@ -57,6 +61,50 @@ bool programTranslated()
     return catalog.load(
                QLocale(), QStringLiteral("ean13"), QStringLiteral("_"), QStringLiteral(":/i18n"))
         && !catalog.isEmpty();
+}
+
+// Where the button is not as designed but for a width its caption needs: it keeps its place and
+// height, is never narrower, and stays within the window, clear of the box, the label and the
+// message line.
+QString buttonMisplaced(const TForm1& form)
+{
+    const QRect button = form.enacngb->geometry();
+    if (button.topLeft() != designedButton.topLeft() || button.height() != designedButton.height()
+        || button.width() < designedButton.width() || !form.rect().contains(button)
+        || button.intersects(designedBox) || button.intersects(designedLabel)
+        || button.intersects(designedMessageLine)) {
+        return QStringLiteral("the button is at %1").arg(rectName(button));
+    }
+    return {};
+}
+
+// The menu's items whose text or shortcut its edge cuts: ink in the columns just inside its frame,
+// as the menu draws it.
+QStringList cutItems(QMenu& menu)
+{
+    QStringList cut;
+    const QImage drawn = menu.grab().toImage();
+    for (QAction* action : menu.actions()) {
+        const QRect item = menu.actionGeometry(action);
+        if (action->isSeparator() || item.isEmpty()) {
+            continue;
+        }
+        // The item spans the menu's frame; its ground shows just inside it, above the text.
+        const int ground = qGray(drawn.pixel(item.left() + 2, item.top() + 2));
+        const auto inked = [&](int x) {
+            for (int y = item.top() + 3; y <= item.bottom() - 3; ++y) {
+                if (std::abs(qGray(drawn.pixel(x, y)) - ground) > 40) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (inked(item.left() + 1) || inked(item.left() + 2) || inked(item.right() - 1)
+            || inked(item.right() - 2)) {
+            cut << action->text();
+        }
+    }
+    return cut;
 }
 
 // A menu item's text without the shortcut Qt puts after a tab.
@@ -121,6 +169,7 @@ private slots:
     void fits_data();
     void fits();
     void rightToLeft();
+    void pathsInOrder();
 
 private:
     enum class Place {
@@ -284,7 +333,7 @@ void TestLanguages::texts()
     QFETCH(QString, source);
     QFETCH(bool, program);
     if (!english() && program && !programTranslated()) {
-        QSKIP("the program's catalog for this language holds no translation yet");
+        QFAIL("the program's catalog for this language is missing or empty");
     }
     openForm();
     const QStringList texts = shown(Place(place));
@@ -358,7 +407,8 @@ void TestLanguages::fits()
 
     // The button's caption within what its style leaves of it for a caption.
     QPushButton& button = *form->enacngb;
-    QCOMPARE(button.size(), designedButton.size());
+    misfit << buttonMisplaced(*form);
+    misfit.removeAll(QString());
     QStyleOptionButton option;
     option.initFrom(&button);
     option.features = QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
@@ -375,10 +425,12 @@ void TestLanguages::fits()
                       .arg(room.height());
     }
     // The menus.
-    const auto menuWidth = [this](const std::function<void()>& open) {
+    QStringList cut;
+    const auto menuWidth = [this, &cut](const std::function<void()>& open) {
         int width = 0;
-        openedMenu(open, [&width](QMenu* menu) {
+        openedMenu(open, [&width, &cut](QMenu* menu) {
             width = menu->sizeHint().width();
+            cut = cutItems(*menu);
             menu->close();
         });
         return width;
@@ -395,6 +447,10 @@ void TestLanguages::fits()
         const int width = menuWidth(open);
         if (width == 0 || width > area.width()) {
             misfit << QStringLiteral("the %1 is %2 px wide").arg(name).arg(width);
+        }
+        if (!cut.isEmpty()) {
+            misfit << QStringLiteral("the %1 cuts \u201C%2\u201D at its edge")
+                          .arg(name, cut.join(QStringLiteral("\u201D, \u201C")));
         }
     }
 
@@ -414,6 +470,14 @@ void TestLanguages::fits()
     form->ean12in->end(false);
     QTest::keyClicks(form->ean12in, QStringLiteral("7"));
     check(QStringLiteral("a wrong 13th digit while the UPC-A offer stands"));
+    QTemporaryDir deep;
+    QVERIFY(deep.isValid());
+    answerBox([&] {
+        form->gestures()->save(deep.filePath(QStringLiteral("a folder not there with a long name/"
+                                                            "0360002914522.svg")),
+            BarcodeGestures::Format::Svg);
+    });
+    check(QStringLiteral("a failed save while the UPC-A offer stands"));
     generate(QStringLiteral("400638133393"));
     QVERIFY(form->gestures()->copy());
     check(QStringLiteral("a copy"));
@@ -470,6 +534,11 @@ QStringList TestLanguages::misfits(const QString& what)
         misfit << QStringLiteral("%1: the line is at %2").arg(what, rectName(line.geometry()));
     }
     if (form->upcb->isVisible()) {
+        // What the offer makes is said whole, whatever stands before it.
+        if (!text.contains(offeredCode)) {
+            misfit << QStringLiteral("%1: \u201C%2\u201D does not show the offered %3")
+                          .arg(what, text, offeredCode);
+        }
         const QRect offer = form->upcb->geometry();
         if (offer.left() < designedMessageLine.left() || offer.right() > designedMessageLine.right()
             || offer.width() < form->upcb->sizeHint().width()
@@ -498,7 +567,8 @@ void TestLanguages::rightToLeft()
         QCOMPARE(widget->layoutDirection(), Qt::LeftToRight);
     }
     QCOMPARE(form->ean12in->geometry(), designedBox);
-    QCOMPARE(form->enacngb->geometry(), designedButton);
+    const QString misplaced = buttonMisplaced(*form);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     QCOMPARE(form->ean13l->geometry(), designedLabel);
     QCOMPARE(form->msgl->geometry(), designedMessageLine);
     QCOMPARE(form->msgl->layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
@@ -554,6 +624,62 @@ void TestLanguages::rightToLeft()
     QVERIFY(preview);
     QCOMPARE(preview->layoutDirection(), Qt::LeftToRight);
     labels->reject();
+}
+
+// A path in a message keeps its characters in order in every language: set apart in isolates,
+// which take no room of their own, it is laid out as one left-to-right run, each character to the
+// right of the one before it; under a right-to-left language it stands to the left of the words
+// before it, as the sentence runs.
+void TestLanguages::pathsInOrder()
+{
+    openForm();
+    generate(QStringLiteral("400638133393"));
+    QTemporaryDir files;
+    QVERIFY(files.isValid());
+    const QString path = files.filePath(QStringLiteral("4006381333931.svg"));
+    QVERIFY(form->gestures()->save(path, BarcodeGestures::Format::Svg));
+    const QString text = message();
+    const int at = text.indexOf(path);
+    QVERIFY2(at > 0, qPrintable(text));
+    QCOMPARE(text.at(at - 1), QChar(0x2068));
+    QCOMPARE(text.at(at + path.size()), QChar(0x2069));
+    QString bare = text;
+    bare.remove(QChar(0x2068)).remove(QChar(0x2069));
+    const QFontMetricsF metrics(form->msgl->font());
+    QCOMPARE(metrics.horizontalAdvance(text), metrics.horizontalAdvance(bare));
+
+    // Laid out as the message line lays it out, on one row.
+    QTextLayout layout(text, form->msgl->font());
+    QTextOption option;
+    option.setTextDirection(form->msgl->layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    QCOMPARE(line.textLength(), text.size());
+    // Where each character is drawn: the middle of its glyphs.
+    const auto middle = [&line](int i) {
+        QRectF drawn;
+        for (const QGlyphRun& run : line.glyphRuns(i, 1)) {
+            drawn |= run.boundingRect();
+        }
+        return drawn.isEmpty() ? qQNaN() : drawn.center().x();
+    };
+    for (int i = at + 1; i < at + path.size(); ++i) {
+        QVERIFY2(middle(i) > middle(i - 1),
+            qPrintable(QStringLiteral("\u201C%1\u201D (character %2 of the path) is drawn at %3, "
+                                      "\u201C%4\u201D before it at %5")
+                           .arg(text.at(i))
+                           .arg(i - at)
+                           .arg(middle(i))
+                           .arg(text.at(i - 1))
+                           .arg(middle(i - 1))));
+    }
+    if (QLocale().textDirection() == Qt::RightToLeft) {
+        QVERIFY2(middle(at + path.size() - 1) < middle(0),
+            "the path is not left of the words before it");
+    }
 }
 
 QTEST_MAIN(TestLanguages)

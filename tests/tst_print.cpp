@@ -127,7 +127,7 @@ void TestPrint::savedPdf()
     generate(QLatin1String(code->code));
     const QString pdf = home.filePath(full + QStringLiteral(".pdf"));
     QVERIFY(form->gestures()->save(pdf, BarcodeGestures::Format::Pdf));
-    QCOMPARE(message(), "Saved " + pdf);
+    QCOMPARE(message(), "Saved \u2068" + pdf + "\u2069");
 
     const pdfsymbol::Facts facts = pdfsymbol::facts(pdf);
     QCOMPARE(facts.pages, 1);
@@ -186,7 +186,7 @@ void TestPrint::printedOnQueue()
     const int before = server.jobs(queue);
     QFile::remove(output(queue));
     QVERIFY(form->gestures()->printOn(printer));
-    QCOMPARE(message(), "Sent to " + queue);
+    QCOMPARE(message(), "Sent to \u2068" + queue + "\u2069");
     QCOMPARE(server.jobs(queue), before + 1);
     checkPrinted(queue, pagePoints, CupsServer::printableCorner, code);
 }
@@ -249,13 +249,13 @@ void TestPrint::printableAreaTooSmall()
     QCOMPARE(done, printed);
     QCOMPARE(QFile::exists(file), printed);
     if (printed) {
-        QCOMPARE(message(), "Sent to " + file);
+        QCOMPARE(message(), "Sent to \u2068" + file + "\u2069");
         QCOMPARE(box, QStringList());
         return;
     }
     // The message line and a message box name the printer (here the file printed to) and why.
-    QVERIFY2(message().startsWith(
-                 "Not printed on " + file + QStringLiteral(": the bar code needs 37.29 \u00d7 ")),
+    QVERIFY2(message().startsWith("Not printed on \u2068" + file
+                 + QStringLiteral("\u2069: the bar code needs \u206837.29\u2069 \u00d7 ")),
         qPrintable(message()));
     QCOMPARE(box, QStringList({ "Not printed", message() }));
 }
@@ -304,7 +304,7 @@ void TestPrint::printDialog()
     if (accepted) {
         checkPrinted(QStringLiteral("a4"), QSizeF(595, 842), CupsServer::printableCorner, code);
     }
-    QCOMPARE(message(), accepted ? QString("Sent to a4") : QString());
+    QCOMPARE(message(), accepted ? QString("Sent to \u2068a4\u2069") : QString());
 }
 
 // Print to File prints to a file named by the code, in the folder a save opens in, on every
@@ -345,7 +345,7 @@ void TestPrint::printToFileHasAName()
 
     QVERIFY(seen);
     QCOMPARE(named, file);
-    QCOMPARE(message(), "Sent to " + file);
+    QCOMPARE(message(), "Sent to \u2068" + file + "\u2069");
     QFile printed(file);
     QVERIFY(printed.open(QIODevice::ReadOnly));
     QVERIFY(printed.read(5) == "%PDF-");

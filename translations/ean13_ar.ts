@@ -46,12 +46,12 @@
     <message>
         <source>Nothing to save yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+S before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation>لا شيء للحفظ بعد: زر «رقم التحقق» يُنشئ الرمز الشريطي</translation>
+        <translation>لا شيء للحفظ بعد: زر «احسب رقم التحقق» يُنشئ الرمز الشريطي</translation>
     </message>
     <message>
         <source>Nothing to print yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+P before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation>لا شيء للطباعة بعد: زر «رقم التحقق» يُنشئ الرمز الشريطي</translation>
+        <translation>لا شيء للطباعة بعد: زر «احسب رقم التحقق» يُنشئ الرمز الشريطي</translation>
     </message>
     <message>
         <source>Save bar code as</source>
@@ -79,11 +79,6 @@ Do you want to replace it?</source>
         <source>Saved %1</source>
         <extracomment>%1 is the file saved</extracomment>
         <translation>حُفظ %1</translation>
-    </message>
-    <message>
-        <source>Saved %1; .%2 added, as “%3” names no type of SVG, PNG or PDF</source>
-        <extracomment>%1 is the file saved; %2 its type&apos;s extension (svg, png or pdf), added to %3, the name the user typed</extracomment>
-        <translation>حُفظ %1؛ أُضيف الامتداد %2 لأن «%3» لا يدل على أي من الأنواع SVG أو PNG أو PDF</translation>
     </message>
     <message>
         <source>EAN-13 %1</source>
@@ -115,6 +110,11 @@ Do you want to replace it?</source>
         <extracomment>%1 is the printer</extracomment>
         <translation>لم يُطبع على %1: تعذّر فتح الطابعة</translation>
     </message>
+    <message>
+        <source>Saved %1; %2 added, as “%3” names no type of SVG, PNG or PDF</source>
+        <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
+        <translation>حُفظ %1؛ أُضيف الامتداد %2 لأن «%3» لا يدل على أي من الأنواع SVG أو PNG أو PDF</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>
@@ -131,49 +131,16 @@ Do you want to replace it?</source>
     <message>
         <source>Ctrl+C copies it on the Generate check button, and in the input box when nothing is selected there (with text selected it copies the text); so does the bar code menu: the Menu key or Shift+F10</source>
         <extracomment>The drawn bar code&apos;s description for a screen reader: how to copy it; &quot;Generate check&quot; is the button&apos;s caption, the Menu key the keyboard&apos;s</extracomment>
-        <translation>ينسخه Ctrl+C على زر «رقم التحقق»، وفي مربع الإدخال حين لا يكون فيه شيء محدد (ومع نص محدد ينسخ النص)؛ وكذلك قائمة الرمز الشريطي: مفتاح القائمة أو Shift+F10</translation>
+        <translation>ينسخه Ctrl+C على زر «احسب رقم التحقق»، وفي مربع الإدخال حين لا يكون فيه شيء محدد (ومع نص محدد ينسخ النص)؛ وكذلك قائمة الرمز الشريطي: مفتاح القائمة أو Shift+F10</translation>
     </message>
     <message>
         <source>Generate check makes one from the twelve digits typed</source>
         <extracomment>The drawn bar code&apos;s description before the first code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation>زر «رقم التحقق» يُنشئه من الأرقام الاثني عشر المكتوبة</translation>
+        <translation>زر «احسب رقم التحقق» يُنشئه من الأرقام الاثني عشر المكتوبة</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
-writes files and opens none.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
-                                           output)
-  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one a line
-                                           (&apos;-&apos;: standard input)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     sheets of labels, one code a label
-  Project1 --list-stocks                   the label stocks --labels takes
-
-A CODE is twelve digits, or thirteen ending in their check digit; digits of
-any script, spaces and hyphens are read as in the window. When any code is
-wrong, each is named and nothing is written.</source>
-        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation>ينشئ رموز EAN-13 الشريطية. بلا وسائط يفتح نافذته، ومعها يكتب ملفات ولا يفتح
-أي نافذة.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   رمز واحد في FILE
-                                           (&apos;-&apos; للمخرج القياسي)
-  Project1 [-t TYPE] [-d DIR] CODE...      كل رمز في DIR/&lt;أرقامه الـ13&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      رموز FILE، رمز في كل سطر
-                                           (&apos;-&apos; للمدخل القياسي)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     أوراق ملصقات، رمز في كل ملصق
-  Project1 --list-stocks                   أنواع الورق التي يأخذها --labels
-
-الرمز CODE اثنا عشر رقما، أو ثلاثة عشر آخرها رقم التحقق؛ وتقرأ أرقام أي نظام
-كتابة والمسافات والشرطات كما في النافذة. إن كان أي رمز خاطئا، ذكر كل رمز خاطئ
-ولم يكتب شيء.</translation>
-    </message>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
         <translation>اثنا عشر رقمًا، أو ثلاثة عشر مع رقم التحقق.</translation>
@@ -197,10 +164,6 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>-o writes one code given as an argument; use -d for several</source>
         <translation>يكتب -o رمزًا واحدًا يُعطى وسيطًا؛ استعمل -d لعدة رموز</translation>
-    </message>
-    <message>
-        <source>--%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
-        <translation>يأخذ --%1 %2، من %3 إلى %4، لا &apos;%5&apos;</translation>
     </message>
     <message>
         <source>--labels: no stock is named &apos;%1&apos;; --list-stocks lists them</source>
@@ -231,10 +194,6 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>-t takes svg, png or pdf, not &apos;%1&apos;</source>
         <translation>يأخذ -t القيمة svg أو png أو pdf، لا &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>%1: .%2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
-        <translation>%1: الامتداد .%2 ليس من الأنواع؛ سمِّ الملف بامتداد .svg أو .png أو .pdf، أو أعطِ -t</translation>
     </message>
     <message>
         <source>argument %1</source>
@@ -285,14 +244,6 @@ wrong, each is named and nothing is written.</source>
         <translation>يكتب كل رمز في DIR/&lt;أرقامه الـ13&gt;.TYPE. الافتراضي: المجلد الحالي.</translation>
     </message>
     <message>
-        <source>Reads the codes from FILE, one a line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation>يقرأ الرموز من FILE، رمزًا في كل سطر؛ وتُتخطى الأسطر الفارغة والأسطر التي تبدأ بـ #. والملف &apos;-&apos; هو المدخل القياسي.</translation>
-    </message>
-    <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code a label, into the PDF -o names.</source>
-        <translation>يرتب الرموز على أوراق ملصقات من نوع الورق STOCK، رمزًا في كل ملصق، في ملف PDF الذي يحدده -o.</translation>
-    </message>
-    <message>
         <source>Starts on label N of the first sheet, leaving the N-1 before it blank. Default: 1.</source>
         <translation>يبدأ من الملصق N في الورقة الأولى، تاركًا الملصقات N-1 التي قبله فارغة. الافتراضي: 1.</translation>
     </message>
@@ -303,6 +254,57 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>Lists the label stocks: name, page, columns x rows, label size and the products each fits.</source>
         <translation>يسرد أنواع ورق الملصقات: الاسم والصفحة والأعمدة x الصفوف ومقاس الملصق والمنتجات التي يناسبها كل نوع.</translation>
+    </message>
+    <message>
+        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
+writes files and opens none.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
+                                           output)
+  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
+                                           (&apos;-&apos;: standard input)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     sheets of labels, one code per label
+  Project1 --list-stocks                   the label stocks --labels takes
+
+A CODE is twelve digits, or thirteen ending in their check digit; digits of
+any script, spaces and hyphens are read as in the window. When any code is
+wrong, each is named and nothing is written.</source>
+        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
+        <translation>ينشئ رموز EAN-13 الشريطية. بلا وسائط يفتح نافذته، ومعها يكتب ملفات ولا يفتح
+أي نافذة.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   رمز واحد في FILE
+                                           (&apos;-&apos; للمخرج القياسي)
+  Project1 [-t TYPE] [-d DIR] CODE...      كل رمز في DIR/&lt;أرقامه الـ13&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      رموز FILE، رمز في كل سطر
+                                           (&apos;-&apos; للمدخل القياسي)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     أوراق ملصقات، رمز في كل ملصق
+  Project1 --list-stocks                   طُرز الملصقات التي يأخذها --labels
+
+الرمز CODE اثنا عشر رقما، أو ثلاثة عشر آخرها رقم التحقق؛ وتقرأ أرقام أي نظام
+كتابة والمسافات والشرطات كما في النافذة. إن كان أي رمز خاطئا، ذكر كل رمز خاطئ
+ولم يكتب شيء.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
+        <extracomment>%1 is the option (--start, --copies), %2 what it takes, %3 to %4 its least and greatest, %5 the value given</extracomment>
+        <translation>يأخذ %1 %2، من %3 إلى %4، لا &apos;%5&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
+        <extracomment>%1 is the file named, %2 its extension with its dot (.jpg)</extracomment>
+        <translation>%1: الامتداد %2 ليس من الأنواع؛ سمِّ الملف بامتداد .svg أو .png أو .pdf، أو أعطِ -t</translation>
+    </message>
+    <message>
+        <source>Reads the codes from FILE, one per line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
+        <translation>يقرأ الرموز من FILE، رمزًا في كل سطر؛ وتُتخطى الأسطر الفارغة والأسطر التي تبدأ بـ #. والملف &apos;-&apos; هو المدخل القياسي.</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
+        <translation>يرتب الرموز على أوراق ملصقات من طراز STOCK، رمزًا في كل ملصق، في ملف PDF الذي يحدده -o.</translation>
     </message>
 </context>
 <context>
@@ -505,10 +507,6 @@ wrong, each is named and nothing is written.</source>
 <context>
     <name>Labels</name>
     <message>
-        <source>custom</source>
-        <translation>مخصّص</translation>
-    </message>
-    <message>
         <source>a sheet needs at least one column and one row of labels</source>
         <translation>تحتاج الورقة إلى عمود واحد وصف واحد من الملصقات على الأقل</translation>
     </message>
@@ -546,18 +544,6 @@ wrong, each is named and nothing is written.</source>
         <translation>%1 × %2 mm</translation>
     </message>
     <message>
-        <source>the nominal size, %1 mm a module</source>
-        <translation>المقاس الاسمي، %1 mm للوحدة</translation>
-    </message>
-    <message>
-        <source>%1 % of the nominal size, %2 mm a module</source>
-        <translation>%1 ٪ من المقاس الاسمي، %2 mm للوحدة</translation>
-    </message>
-    <message>
-        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm a module)</source>
-        <translation>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي يحتاج إلى %3 × %4 mm على الأقل، حتى بنسبة %5 ٪ من مقاسه الاسمي (%6 mm للوحدة)</translation>
-    </message>
-    <message>
         <source>no codes</source>
         <translation>لا رموز</translation>
     </message>
@@ -591,6 +577,18 @@ wrong, each is named and nothing is written.</source>
         <extracomment>The US paper size</extracomment>
         <translation>Letter</translation>
     </message>
+    <message>
+        <source>the nominal size, %1 mm per module</source>
+        <translation>المقاس الاسمي، %1 mm للوحدة</translation>
+    </message>
+    <message>
+        <source>%1 % of the nominal size, %2 mm per module</source>
+        <translation>%1 ٪ من المقاس الاسمي، %2 mm للوحدة</translation>
+    </message>
+    <message>
+        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
+        <translation>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي يحتاج إلى %3 × %4 mm على الأقل، حتى بنسبة %5 ٪ من مقاسه الاسمي (%6 mm للوحدة)</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>
@@ -617,22 +615,12 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>&amp;Stock:</source>
         <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation>نو&amp;ع الورق:</translation>
+        <translation>ورق المل&amp;صقات:</translation>
     </message>
     <message>
         <source>Custom stock</source>
         <extracomment>The box of the custom stock&apos;s fields</extracomment>
-        <translation>نوع ورق مخصّص</translation>
-    </message>
-    <message>
-        <source>One code a line: twelve digits, or thirteen with their check digit</source>
-        <extracomment>Shown in the empty codes field</extracomment>
-        <translation>رمز في كل سطر: اثنا عشر رقمًا، أو ثلاثة عشر مع رقم التحقق</translation>
-    </message>
-    <message>
-        <source>&amp;Codes, one a line:</source>
-        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation>الرمو&amp;ز، رمز في كل سطر:</translation>
+        <translation>ورق ملصقات مخصّص</translation>
     </message>
     <message>
         <source>C&amp;opies of each code:</source>
@@ -752,11 +740,6 @@ wrong, each is named and nothing is written.</source>
         </translation>
     </message>
     <message>
-        <source>Type or paste the codes, one a line.</source>
-        <extracomment>The status while the codes field is empty</extracomment>
-        <translation>اكتب الرموز أو الصقها، رمزًا في كل سطر.</translation>
-    </message>
-    <message>
         <source>Nothing can be printed: %1.</source>
         <extracomment>%1 says why the labels do not fit: the stock too small, a first label past the sheet</extracomment>
         <translation>لا يمكن طباعة شيء: %1.</translation>
@@ -789,12 +772,12 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3.</source>
-        <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm a module&quot;)</extracomment>
+        <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm per module&quot;)</extracomment>
         <translation>%1 على %2، وحجم الرموز الشريطية: %3.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
-        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm a module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
+        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
         <translation>%1 على %2، وحجم الرموز الشريطية: %3؛ فالرمز الشريطي بالمقاس الاسمي %4 × %5 mm، أكبر من الملصق البالغ %6 × %7 mm.</translation>
     </message>
     <message>
@@ -886,12 +869,12 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>the codes, the stock or the sizes are not right yet</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation>الرموز أو نوع الورق أو المقاسات ليست صحيحة بعد</translation>
+        <translation>الرموز أو ورق الملصقات أو المقاسات ليست صحيحة بعد</translation>
     </message>
     <message>
         <source>the printer has no page of the stock&apos;s size</source>
         <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
-        <translation>ليس لدى الطابعة صفحة بمقاس نوع الورق</translation>
+        <translation>ليس لدى الطابعة صفحة بمقاس ورق الملصقات</translation>
     </message>
     <message>
         <source>the printer could not be opened</source>
@@ -942,6 +925,21 @@ wrong, each is named and nothing is written.</source>
         <extracomment>In the status: %1 is the file, %2 why it was not written (as the system says it)</extracomment>
         <translation>لم يُحفظ: %1: %2.</translation>
     </message>
+    <message>
+        <source>One code per line: twelve digits, or thirteen with their check digit</source>
+        <extracomment>Shown in the empty codes field</extracomment>
+        <translation>رمز في كل سطر: اثنا عشر رقمًا، أو ثلاثة عشر مع رقم التحقق</translation>
+    </message>
+    <message>
+        <source>&amp;Codes, one per line:</source>
+        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <translation>الرمو&amp;ز، رمز في كل سطر:</translation>
+    </message>
+    <message>
+        <source>Type or paste the codes, one per line.</source>
+        <extracomment>The status while the codes field is empty</extracomment>
+        <translation>اكتب الرموز أو الصقها، رمزًا في كل سطر.</translation>
+    </message>
 </context>
 <context>
     <name>SheetPreview</name>
@@ -966,7 +964,7 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>Generate check</source>
         <extracomment>The button that makes the check digit and the bar code of the twelve digits typed; it must fit 96 x 23 px</extracomment>
-        <translation>رقم التحقق</translation>
+        <translation>احسب رقم التحقق</translation>
     </message>
     <message>
         <source>The full article number with its check digit</source>
@@ -981,7 +979,7 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>&amp;Make it (Alt+M)</source>
         <extracomment>A link-like button after the message that a code also reads as a UPC-A number: it makes that number&apos;s EAN-13. The letter after &amp; and the one in Alt+ must be the same</extracomment>
-        <translation>&amp;اصنعه (Alt+ا)</translation>
+        <translation>&amp;اصنعه (⁨Alt+ا⁩)</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -997,6 +995,11 @@ wrong, each is named and nothing is written.</source>
         <source>%1. Alt+M makes it</source>
         <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer&apos;s (Make it) Alt key</extracomment>
         <translation>%1. اضغط Alt+ا لصنعه</translation>
+    </message>
+    <message>
+        <source>Also UPC-A: EAN-13 %1</source>
+        <extracomment>The UPC-A offer&apos;s sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
+        <translation>وهو أيضًا UPC-A، ورمزه EAN-13 هو %1</translation>
     </message>
 </context>
 </TS>

@@ -46,12 +46,12 @@
     <message>
         <source>Nothing to save yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+S before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation>Noch nichts zu speichern: „Prüfziffer“ erzeugt den Strichcode</translation>
+        <translation>Noch nichts zu speichern: „Prüfziffer berechnen“ erzeugt den Strichcode</translation>
     </message>
     <message>
         <source>Nothing to print yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+P before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation>Noch nichts zu drucken: „Prüfziffer“ erzeugt den Strichcode</translation>
+        <translation>Noch nichts zu drucken: „Prüfziffer berechnen“ erzeugt den Strichcode</translation>
     </message>
     <message>
         <source>Save bar code as</source>
@@ -79,11 +79,6 @@ Soll sie überschrieben werden?</translation>
         <source>Saved %1</source>
         <extracomment>%1 is the file saved</extracomment>
         <translation>Gespeichert als %1</translation>
-    </message>
-    <message>
-        <source>Saved %1; .%2 added, as “%3” names no type of SVG, PNG or PDF</source>
-        <extracomment>%1 is the file saved; %2 its type&apos;s extension (svg, png or pdf), added to %3, the name the user typed</extracomment>
-        <translation>Gespeichert als %1; .%2 angehängt, da „%3“ keinen der Typen SVG, PNG oder PDF angibt</translation>
     </message>
     <message>
         <source>EAN-13 %1</source>
@@ -115,6 +110,11 @@ Soll sie überschrieben werden?</translation>
         <extracomment>%1 is the printer</extracomment>
         <translation>Nicht auf %1 gedruckt: Der Drucker ließ sich nicht öffnen</translation>
     </message>
+    <message>
+        <source>Saved %1; %2 added, as “%3” names no type of SVG, PNG or PDF</source>
+        <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
+        <translation>Gespeichert als %1; %2 angehängt, da „%3“ keinen der Typen SVG, PNG oder PDF angibt</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>
@@ -131,50 +131,16 @@ Soll sie überschrieben werden?</translation>
     <message>
         <source>Ctrl+C copies it on the Generate check button, and in the input box when nothing is selected there (with text selected it copies the text); so does the bar code menu: the Menu key or Shift+F10</source>
         <extracomment>The drawn bar code&apos;s description for a screen reader: how to copy it; &quot;Generate check&quot; is the button&apos;s caption, the Menu key the keyboard&apos;s</extracomment>
-        <translation>Strg+C kopiert ihn auf der Schaltfläche „Prüfziffer“ und im Eingabefeld, wenn dort nichts ausgewählt ist (bei ausgewähltem Text wird der Text kopiert); ebenso das Strichcode-Menü: die Menütaste oder Umschalt+F10</translation>
+        <translation>Strg+C kopiert ihn auf der Schaltfläche „Prüfziffer berechnen“ und im Eingabefeld, wenn dort nichts ausgewählt ist (bei ausgewähltem Text wird der Text kopiert); ebenso das Strichcode-Menü: die Menütaste oder Umschalt+F10</translation>
     </message>
     <message>
         <source>Generate check makes one from the twelve digits typed</source>
         <extracomment>The drawn bar code&apos;s description before the first code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation>„Prüfziffer“ erzeugt ihn aus den eingegebenen zwölf Ziffern</translation>
+        <translation>„Prüfziffer berechnen“ erzeugt ihn aus den eingegebenen zwölf Ziffern</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
-writes files and opens none.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
-                                           output)
-  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one a line
-                                           (&apos;-&apos;: standard input)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     sheets of labels, one code a label
-  Project1 --list-stocks                   the label stocks --labels takes
-
-A CODE is twelve digits, or thirteen ending in their check digit; digits of
-any script, spaces and hyphens are read as in the window. When any code is
-wrong, each is named and nothing is written.</source>
-        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation>Erzeugt EAN-13-Strichcodes. Ohne Argumente öffnet das Programm sein Fenster;
-mit Argumenten schreibt es Dateien und öffnet keines.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   einen Code in FILE (&apos;-&apos;:
-                                           Standardausgabe)
-  Project1 [-t TYPE] [-d DIR] CODE...      jeden Code in DIR/&lt;13 Ziffern&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      die Codes aus FILE, einen pro Zeile
-                                           (&apos;-&apos;: Standardeingabe)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     Etiketten auf Blättern, je ein Code
-  Project1 --list-stocks                   die Etikettenformate für --labels
-
-Ein CODE besteht aus zwölf Ziffern oder dreizehn mit der Prüfziffer am Ende;
-Ziffern jeder Schrift, Leerzeichen und Bindestriche werden wie im Fenster
-gelesen. Ist ein Code falsch, werden alle falschen genannt, und nichts wird
-geschrieben.</translation>
-    </message>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
         <translation>Zwölf Ziffern oder dreizehn mit ihrer Prüfziffer.</translation>
@@ -198,10 +164,6 @@ geschrieben.</translation>
     <message>
         <source>-o writes one code given as an argument; use -d for several</source>
         <translation>-o schreibt einen als Argument angegebenen Code; für mehrere -d verwenden</translation>
-    </message>
-    <message>
-        <source>--%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
-        <translation>--%1 erwartet %2, %3 bis %4, nicht &apos;%5&apos;</translation>
     </message>
     <message>
         <source>--labels: no stock is named &apos;%1&apos;; --list-stocks lists them</source>
@@ -232,10 +194,6 @@ geschrieben.</translation>
     <message>
         <source>-t takes svg, png or pdf, not &apos;%1&apos;</source>
         <translation>-t erwartet svg, png oder pdf, nicht &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>%1: .%2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
-        <translation>%1: .%2 ist kein bekannter Typ; den Dateinamen auf .svg, .png oder .pdf enden lassen oder -t angeben</translation>
     </message>
     <message>
         <source>argument %1</source>
@@ -286,14 +244,6 @@ geschrieben.</translation>
         <translation>Schreibt jeden Code in DIR/&lt;seine 13 Ziffern&gt;.TYPE. Standard: der aktuelle Ordner.</translation>
     </message>
     <message>
-        <source>Reads the codes from FILE, one a line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation>Liest die Codes aus FILE, einen pro Zeile; leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen. &apos;-&apos; ist die Standardeingabe.</translation>
-    </message>
-    <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code a label, into the PDF -o names.</source>
-        <translation>Verteilt die Codes auf Etikettenblätter im Format STOCK, einen Code je Etikett, in die mit -o genannte PDF-Datei.</translation>
-    </message>
-    <message>
         <source>Starts on label N of the first sheet, leaving the N-1 before it blank. Default: 1.</source>
         <translation>Beginnt auf dem ersten Blatt bei Etikett N und lässt die N-1 davor leer. Standard: 1.</translation>
     </message>
@@ -304,6 +254,58 @@ geschrieben.</translation>
     <message>
         <source>Lists the label stocks: name, page, columns x rows, label size and the products each fits.</source>
         <translation>Listet die Etikettenformate auf: Name, Seite, Spalten x Zeilen, Etikettengröße und die jeweils passenden Produkte.</translation>
+    </message>
+    <message>
+        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
+writes files and opens none.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
+                                           output)
+  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
+                                           (&apos;-&apos;: standard input)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     sheets of labels, one code per label
+  Project1 --list-stocks                   the label stocks --labels takes
+
+A CODE is twelve digits, or thirteen ending in their check digit; digits of
+any script, spaces and hyphens are read as in the window. When any code is
+wrong, each is named and nothing is written.</source>
+        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
+        <translation>Erzeugt EAN-13-Strichcodes. Ohne Argumente öffnet das Programm sein Fenster;
+mit Argumenten schreibt es Dateien und öffnet keines.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   einen Code in FILE (&apos;-&apos;:
+                                           Standardausgabe)
+  Project1 [-t TYPE] [-d DIR] CODE...      jeden Code in DIR/&lt;13 Ziffern&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      die Codes aus FILE, einen pro Zeile
+                                           (&apos;-&apos;: Standardeingabe)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     Etiketten auf Blättern, je ein Code
+  Project1 --list-stocks                   die Etikettenformate für --labels
+
+Ein CODE besteht aus zwölf Ziffern oder dreizehn mit der Prüfziffer am Ende;
+Ziffern jeder Schrift, Leerzeichen und Bindestriche werden wie im Fenster
+gelesen. Ist ein Code falsch, werden alle falschen genannt, und nichts wird
+geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
+        <extracomment>%1 is the option (--start, --copies), %2 what it takes, %3 to %4 its least and greatest, %5 the value given</extracomment>
+        <translation>%1 erwartet %2, %3 bis %4, nicht &apos;%5&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
+        <extracomment>%1 is the file named, %2 its extension with its dot (.jpg)</extracomment>
+        <translation>%1: %2 ist kein bekannter Typ; den Dateinamen auf .svg, .png oder .pdf enden lassen oder -t angeben</translation>
+    </message>
+    <message>
+        <source>Reads the codes from FILE, one per line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
+        <translation>Liest die Codes aus FILE, einen pro Zeile; leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen. &apos;-&apos; ist die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
+        <translation>Verteilt die Codes auf Etikettenblätter im Format STOCK, einen Code je Etikett, in die mit -o genannte PDF-Datei.</translation>
     </message>
 </context>
 <context>
@@ -474,10 +476,6 @@ geschrieben.</translation>
 <context>
     <name>Labels</name>
     <message>
-        <source>custom</source>
-        <translation>benutzerdefiniert</translation>
-    </message>
-    <message>
         <source>a sheet needs at least one column and one row of labels</source>
         <translation>ein Blatt braucht mindestens eine Spalte und eine Zeile Etiketten</translation>
     </message>
@@ -515,18 +513,6 @@ geschrieben.</translation>
         <translation>%1 × %2 mm</translation>
     </message>
     <message>
-        <source>the nominal size, %1 mm a module</source>
-        <translation>in Nenngröße, %1 mm je Modul</translation>
-    </message>
-    <message>
-        <source>%1 % of the nominal size, %2 mm a module</source>
-        <translation>mit %1 % der Nenngröße, %2 mm je Modul</translation>
-    </message>
-    <message>
-        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm a module)</source>
-        <translation>die Etiketten messen %1 × %2 mm; ein Strichcode braucht mindestens %3 × %4 mm, selbst bei %5 % seiner Nenngröße (%6 mm je Modul)</translation>
-    </message>
-    <message>
         <source>no codes</source>
         <translation>keine Codes</translation>
     </message>
@@ -560,6 +546,18 @@ geschrieben.</translation>
         <extracomment>The US paper size</extracomment>
         <translation>Letter</translation>
     </message>
+    <message>
+        <source>the nominal size, %1 mm per module</source>
+        <translation>in Nenngröße, %1 mm je Modul</translation>
+    </message>
+    <message>
+        <source>%1 % of the nominal size, %2 mm per module</source>
+        <translation>mit %1 % der Nenngröße, %2 mm je Modul</translation>
+    </message>
+    <message>
+        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
+        <translation>die Etiketten messen %1 × %2 mm; ein Strichcode braucht mindestens %3 × %4 mm, selbst bei %5 % seiner Nenngröße (%6 mm je Modul)</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>
@@ -592,16 +590,6 @@ geschrieben.</translation>
         <source>Custom stock</source>
         <extracomment>The box of the custom stock&apos;s fields</extracomment>
         <translation>Benutzerdefiniertes Etikettenformat</translation>
-    </message>
-    <message>
-        <source>One code a line: twelve digits, or thirteen with their check digit</source>
-        <extracomment>Shown in the empty codes field</extracomment>
-        <translation>Ein Code pro Zeile: zwölf Ziffern oder dreizehn mit Prüfziffer</translation>
-    </message>
-    <message>
-        <source>&amp;Codes, one a line:</source>
-        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation>&amp;Codes, einer pro Zeile:</translation>
     </message>
     <message>
         <source>C&amp;opies of each code:</source>
@@ -666,7 +654,7 @@ geschrieben.</translation>
     <message>
         <source>Rows:</source>
         <extracomment>A custom stock&apos;s field: labels down the sheet</extracomment>
-        <translation>Zeilen:</translation>
+        <translation>Reihen:</translation>
     </message>
     <message>
         <source>Label width:</source>
@@ -717,11 +705,6 @@ geschrieben.</translation>
         </translation>
     </message>
     <message>
-        <source>Type or paste the codes, one a line.</source>
-        <extracomment>The status while the codes field is empty</extracomment>
-        <translation>Die Codes eingeben oder einfügen, einen pro Zeile.</translation>
-    </message>
-    <message>
         <source>Nothing can be printed: %1.</source>
         <extracomment>%1 says why the labels do not fit: the stock too small, a first label past the sheet</extracomment>
         <translation>Es kann nichts gedruckt werden: %1.</translation>
@@ -746,12 +729,12 @@ geschrieben.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3.</source>
-        <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm a module&quot;)</extracomment>
+        <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm per module&quot;)</extracomment>
         <translation>%1 auf %2, die Strichcodes %3.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
-        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm a module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
+        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
         <translation>%1 auf %2, die Strichcodes %3: In Nenngröße misst ein Strichcode %4 × %5 mm, größer als ein Etikett mit %6 × %7 mm.</translation>
     </message>
     <message>
@@ -871,6 +854,21 @@ geschrieben.</translation>
         <extracomment>In the status: %1 is the file, %2 why it was not written (as the system says it)</extracomment>
         <translation>Nicht gespeichert: %1: %2.</translation>
     </message>
+    <message>
+        <source>One code per line: twelve digits, or thirteen with their check digit</source>
+        <extracomment>Shown in the empty codes field</extracomment>
+        <translation>Ein Code pro Zeile: zwölf Ziffern oder dreizehn mit Prüfziffer</translation>
+    </message>
+    <message>
+        <source>&amp;Codes, one per line:</source>
+        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <translation>&amp;Codes, einer pro Zeile:</translation>
+    </message>
+    <message>
+        <source>Type or paste the codes, one per line.</source>
+        <extracomment>The status while the codes field is empty</extracomment>
+        <translation>Die Codes eingeben oder einfügen, einen pro Zeile.</translation>
+    </message>
 </context>
 <context>
     <name>SheetPreview</name>
@@ -895,7 +893,7 @@ geschrieben.</translation>
     <message>
         <source>Generate check</source>
         <extracomment>The button that makes the check digit and the bar code of the twelve digits typed; it must fit 96 x 23 px</extracomment>
-        <translation>Prüfziffer</translation>
+        <translation>Prüfziffer berechnen</translation>
     </message>
     <message>
         <source>The full article number with its check digit</source>
@@ -926,6 +924,11 @@ geschrieben.</translation>
         <source>%1. Alt+M makes it</source>
         <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer&apos;s (Make it) Alt key</extracomment>
         <translation>%1. Alt+E erzeugt diesen Code</translation>
+    </message>
+    <message>
+        <source>Also UPC-A: EAN-13 %1</source>
+        <extracomment>The UPC-A offer&apos;s sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
+        <translation>Auch UPC-A: EAN-13 %1</translation>
     </message>
 </context>
 </TS>

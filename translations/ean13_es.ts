@@ -46,12 +46,12 @@
     <message>
         <source>Nothing to save yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+S before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation>Aún no hay nada que guardar: pulse Generar para crear el código de barras</translation>
+        <translation>Aún no hay nada que guardar: pulse Calcular dígito de control para crear el código de barras</translation>
     </message>
     <message>
         <source>Nothing to print yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+P before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation>Aún no hay nada que imprimir: pulse Generar para crear el código de barras</translation>
+        <translation>Aún no hay nada que imprimir: pulse Calcular dígito de control para crear el código de barras</translation>
     </message>
     <message>
         <source>Save bar code as</source>
@@ -79,11 +79,6 @@ Do you want to replace it?</source>
         <source>Saved %1</source>
         <extracomment>%1 is the file saved</extracomment>
         <translation>Se ha guardado %1</translation>
-    </message>
-    <message>
-        <source>Saved %1; .%2 added, as “%3” names no type of SVG, PNG or PDF</source>
-        <extracomment>%1 is the file saved; %2 its type&apos;s extension (svg, png or pdf), added to %3, the name the user typed</extracomment>
-        <translation>Se ha guardado %1; se ha añadido .%2, pues «%3» no indica ninguno de los tipos SVG, PNG o PDF</translation>
     </message>
     <message>
         <source>EAN-13 %1</source>
@@ -115,6 +110,11 @@ Do you want to replace it?</source>
         <extracomment>%1 is the printer</extracomment>
         <translation>No se ha impreso en %1: no se pudo abrir la impresora</translation>
     </message>
+    <message>
+        <source>Saved %1; %2 added, as “%3” names no type of SVG, PNG or PDF</source>
+        <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
+        <translation>Se ha guardado %1; se ha añadido %2, pues «%3» no indica ninguno de los tipos SVG, PNG o PDF</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>
@@ -131,51 +131,16 @@ Do you want to replace it?</source>
     <message>
         <source>Ctrl+C copies it on the Generate check button, and in the input box when nothing is selected there (with text selected it copies the text); so does the bar code menu: the Menu key or Shift+F10</source>
         <extracomment>The drawn bar code&apos;s description for a screen reader: how to copy it; &quot;Generate check&quot; is the button&apos;s caption, the Menu key the keyboard&apos;s</extracomment>
-        <translation>Control+C lo copia desde el botón Generar, y desde el cuadro de entrada cuando no hay nada seleccionado en él (con texto seleccionado, copia el texto); también lo copia el menú del código de barras: la tecla Menú o Mayúsculas+F10</translation>
+        <translation>Control+C lo copia desde el botón Calcular dígito de control, y desde el cuadro de entrada cuando no hay nada seleccionado en él (con texto seleccionado, copia el texto); también lo copia el menú del código de barras: la tecla Menú o Mayúsculas+F10</translation>
     </message>
     <message>
         <source>Generate check makes one from the twelve digits typed</source>
         <extracomment>The drawn bar code&apos;s description before the first code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation>Generar crea uno a partir de los doce dígitos escritos</translation>
+        <translation>Calcular dígito de control crea uno a partir de los doce dígitos escritos</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
-writes files and opens none.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
-                                           output)
-  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one a line
-                                           (&apos;-&apos;: standard input)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     sheets of labels, one code a label
-  Project1 --list-stocks                   the label stocks --labels takes
-
-A CODE is twelve digits, or thirteen ending in their check digit; digits of
-any script, spaces and hyphens are read as in the window. When any code is
-wrong, each is named and nothing is written.</source>
-        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation>Crea códigos de barras EAN-13. Sin argumentos abre su ventana; con ellos
-escribe archivos y no abre ninguna.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   un código en FILE («-»: salida
-                                           estándar)
-  Project1 [-t TYPE] [-d DIR] CODE...      cada código en DIR/&lt;13 dígitos&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      los códigos de FILE, uno por línea
-                                           («-»: entrada estándar)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     hojas de etiquetas, un código por
-                                           etiqueta
-  Project1 --list-stocks                   los modelos de hoja para --labels
-
-Un CODE consta de doce dígitos, o de trece que terminan en su dígito de
-control; los dígitos de cualquier escritura, los espacios y los guiones se
-leen como en la ventana. Si hay códigos incorrectos, se indica cada uno de
-ellos y no se escribe nada.</translation>
-    </message>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
         <translation>Doce dígitos, o trece con su dígito de control.</translation>
@@ -199,10 +164,6 @@ ellos y no se escribe nada.</translation>
     <message>
         <source>-o writes one code given as an argument; use -d for several</source>
         <translation>-o escribe un solo código dado como argumento; use -d para varios</translation>
-    </message>
-    <message>
-        <source>--%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
-        <translation>--%1 acepta %2, de %3 a %4, no «%5»</translation>
     </message>
     <message>
         <source>--labels: no stock is named &apos;%1&apos;; --list-stocks lists them</source>
@@ -233,10 +194,6 @@ ellos y no se escribe nada.</translation>
     <message>
         <source>-t takes svg, png or pdf, not &apos;%1&apos;</source>
         <translation>-t acepta svg, png o pdf, no «%1»</translation>
-    </message>
-    <message>
-        <source>%1: .%2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
-        <translation>%1: .%2 no es ninguno de los tipos; dé al archivo la extensión .svg, .png o .pdf, o indique -t</translation>
     </message>
     <message>
         <source>argument %1</source>
@@ -287,14 +244,6 @@ ellos y no se escribe nada.</translation>
         <translation>Escribe cada código en DIR/&lt;sus 13 dígitos&gt;.TYPE. Predeterminado: la carpeta actual.</translation>
     </message>
     <message>
-        <source>Reads the codes from FILE, one a line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation>Lee los códigos de FILE, uno por línea; se omiten las líneas en blanco y las que empiezan por #. «-» es la entrada estándar.</translation>
-    </message>
-    <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code a label, into the PDF -o names.</source>
-        <translation>Dispone los códigos en hojas de etiquetas del modelo STOCK, uno por etiqueta, en el PDF que indica -o.</translation>
-    </message>
-    <message>
         <source>Starts on label N of the first sheet, leaving the N-1 before it blank. Default: 1.</source>
         <translation>Empieza en la etiqueta N de la primera hoja y deja en blanco las N-1 anteriores. Predeterminado: 1.</translation>
     </message>
@@ -305,6 +254,59 @@ ellos y no se escribe nada.</translation>
     <message>
         <source>Lists the label stocks: name, page, columns x rows, label size and the products each fits.</source>
         <translation>Enumera los modelos de hoja: su nombre, página, columnas x filas, tamaño de etiqueta y los productos compatibles con cada uno.</translation>
+    </message>
+    <message>
+        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
+writes files and opens none.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
+                                           output)
+  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
+                                           (&apos;-&apos;: standard input)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     sheets of labels, one code per label
+  Project1 --list-stocks                   the label stocks --labels takes
+
+A CODE is twelve digits, or thirteen ending in their check digit; digits of
+any script, spaces and hyphens are read as in the window. When any code is
+wrong, each is named and nothing is written.</source>
+        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
+        <translation>Crea códigos de barras EAN-13. Sin argumentos abre su ventana; con ellos
+escribe archivos y no abre ninguna.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   un código en FILE («-»: salida
+                                           estándar)
+  Project1 [-t TYPE] [-d DIR] CODE...      cada código en DIR/&lt;13 dígitos&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      los códigos de FILE, uno por línea
+                                           («-»: entrada estándar)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     hojas de etiquetas, un código por
+                                           etiqueta
+  Project1 --list-stocks                   los modelos de hoja para --labels
+
+Un CODE consta de doce dígitos, o de trece que terminan en su dígito de
+control; los dígitos de cualquier escritura, los espacios y los guiones se
+leen como en la ventana. Si hay códigos incorrectos, se indica cada uno de
+ellos y no se escribe nada.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
+        <extracomment>%1 is the option (--start, --copies), %2 what it takes, %3 to %4 its least and greatest, %5 the value given</extracomment>
+        <translation>%1 acepta %2, de %3 a %4, no «%5»</translation>
+    </message>
+    <message>
+        <source>%1: %2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
+        <extracomment>%1 is the file named, %2 its extension with its dot (.jpg)</extracomment>
+        <translation>%1: %2 no es ninguno de los tipos; dé al archivo la extensión .svg, .png o .pdf, o indique -t</translation>
+    </message>
+    <message>
+        <source>Reads the codes from FILE, one per line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
+        <translation>Lee los códigos de FILE, uno por línea; se omiten las líneas en blanco y las que empiezan por #. «-» es la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
+        <translation>Dispone los códigos en hojas de etiquetas del modelo STOCK, uno por etiqueta, en el PDF que indica -o.</translation>
     </message>
 </context>
 <context>
@@ -475,10 +477,6 @@ ellos y no se escribe nada.</translation>
 <context>
     <name>Labels</name>
     <message>
-        <source>custom</source>
-        <translation>personalizada</translation>
-    </message>
-    <message>
         <source>a sheet needs at least one column and one row of labels</source>
         <translation>una hoja necesita al menos una columna y una fila de etiquetas</translation>
     </message>
@@ -516,18 +514,6 @@ ellos y no se escribe nada.</translation>
         <translation>%1 × %2 mm</translation>
     </message>
     <message>
-        <source>the nominal size, %1 mm a module</source>
-        <translation>tamaño nominal, %1 mm por módulo</translation>
-    </message>
-    <message>
-        <source>%1 % of the nominal size, %2 mm a module</source>
-        <translation>%1 % del tamaño nominal, %2 mm por módulo</translation>
-    </message>
-    <message>
-        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm a module)</source>
-        <translation>las etiquetas miden %1 × %2 mm; un código de barras necesita al menos %3 × %4 mm, incluso al %5 % de su tamaño nominal (%6 mm por módulo)</translation>
-    </message>
-    <message>
         <source>no codes</source>
         <translation>no hay códigos</translation>
     </message>
@@ -561,6 +547,18 @@ ellos y no se escribe nada.</translation>
         <extracomment>The US paper size</extracomment>
         <translation>Carta</translation>
     </message>
+    <message>
+        <source>the nominal size, %1 mm per module</source>
+        <translation>tamaño nominal, %1 mm por módulo</translation>
+    </message>
+    <message>
+        <source>%1 % of the nominal size, %2 mm per module</source>
+        <translation>%1 % del tamaño nominal, %2 mm por módulo</translation>
+    </message>
+    <message>
+        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
+        <translation>las etiquetas miden %1 × %2 mm; un código de barras necesita al menos %3 × %4 mm, incluso al %5 % de su tamaño nominal (%6 mm por módulo)</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>
@@ -593,16 +591,6 @@ ellos y no se escribe nada.</translation>
         <source>Custom stock</source>
         <extracomment>The box of the custom stock&apos;s fields</extracomment>
         <translation>Modelo personalizado</translation>
-    </message>
-    <message>
-        <source>One code a line: twelve digits, or thirteen with their check digit</source>
-        <extracomment>Shown in the empty codes field</extracomment>
-        <translation>Un código por línea: doce dígitos, o trece con su dígito de control</translation>
-    </message>
-    <message>
-        <source>&amp;Codes, one a line:</source>
-        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation>Códigos, &amp;uno por línea:</translation>
     </message>
     <message>
         <source>C&amp;opies of each code:</source>
@@ -718,11 +706,6 @@ ellos y no se escribe nada.</translation>
         </translation>
     </message>
     <message>
-        <source>Type or paste the codes, one a line.</source>
-        <extracomment>The status while the codes field is empty</extracomment>
-        <translation>Escriba o pegue los códigos, uno por línea.</translation>
-    </message>
-    <message>
         <source>Nothing can be printed: %1.</source>
         <extracomment>%1 says why the labels do not fit: the stock too small, a first label past the sheet</extracomment>
         <translation>No se puede imprimir nada: %1.</translation>
@@ -747,12 +730,12 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3.</source>
-        <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm a module&quot;)</extracomment>
+        <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm per module&quot;)</extracomment>
         <translation>%1 en %2, los códigos de barras a %3.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
-        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm a module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
+        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
         <translation>%1 en %2, los códigos de barras a %3: a tamaño nominal, un código de barras mide %4 × %5 mm, más que los %6 × %7 mm de una etiqueta.</translation>
     </message>
     <message>
@@ -872,6 +855,21 @@ ellos y no se escribe nada.</translation>
         <extracomment>In the status: %1 is the file, %2 why it was not written (as the system says it)</extracomment>
         <translation>No se ha guardado: %1: %2.</translation>
     </message>
+    <message>
+        <source>One code per line: twelve digits, or thirteen with their check digit</source>
+        <extracomment>Shown in the empty codes field</extracomment>
+        <translation>Un código por línea: doce dígitos, o trece con su dígito de control</translation>
+    </message>
+    <message>
+        <source>&amp;Codes, one per line:</source>
+        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <translation>Códigos, &amp;uno por línea:</translation>
+    </message>
+    <message>
+        <source>Type or paste the codes, one per line.</source>
+        <extracomment>The status while the codes field is empty</extracomment>
+        <translation>Escriba o pegue los códigos, uno por línea.</translation>
+    </message>
 </context>
 <context>
     <name>SheetPreview</name>
@@ -896,7 +894,7 @@ ellos y no se escribe nada.</translation>
     <message>
         <source>Generate check</source>
         <extracomment>The button that makes the check digit and the bar code of the twelve digits typed; it must fit 96 x 23 px</extracomment>
-        <translation>Generar</translation>
+        <translation>Calcular dígito de control</translation>
     </message>
     <message>
         <source>The full article number with its check digit</source>
@@ -927,6 +925,11 @@ ellos y no se escribe nada.</translation>
         <source>%1. Alt+M makes it</source>
         <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer&apos;s (Make it) Alt key</extracomment>
         <translation>%1. Alt+C lo crea</translation>
+    </message>
+    <message>
+        <source>Also UPC-A: EAN-13 %1</source>
+        <extracomment>The UPC-A offer&apos;s sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
+        <translation>También UPC-A: EAN-13 %1</translation>
     </message>
 </context>
 </TS>

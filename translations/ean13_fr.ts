@@ -81,11 +81,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Enregistré sous %1</translation>
     </message>
     <message>
-        <source>Saved %1; .%2 added, as “%3” names no type of SVG, PNG or PDF</source>
-        <extracomment>%1 is the file saved; %2 its type&apos;s extension (svg, png or pdf), added to %3, the name the user typed</extracomment>
-        <translation>Enregistré sous %1&#xa0;; .%2 ajouté, car «&#xa0;%3&#xa0;» ne désigne aucun type SVG, PNG ou PDF</translation>
-    </message>
-    <message>
         <source>EAN-13 %1</source>
         <extracomment>The print job&apos;s name in the printer&apos;s queue; %1 is the 13-digit code</extracomment>
         <translation>EAN-13 %1</translation>
@@ -115,6 +110,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <extracomment>%1 is the printer</extracomment>
         <translation>Impossible d&apos;imprimer sur %1&#xa0;: l&apos;imprimante n&apos;a pas pu être ouverte</translation>
     </message>
+    <message>
+        <source>Saved %1; %2 added, as “%3” names no type of SVG, PNG or PDF</source>
+        <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
+        <translation>Enregistré sous %1&#xa0;; %2 ajouté, car «&#xa0;%3&#xa0;» ne désigne aucun type SVG, PNG ou PDF</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>
@@ -142,42 +142,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
-writes files and opens none.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
-                                           output)
-  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one a line
-                                           (&apos;-&apos;: standard input)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     sheets of labels, one code a label
-  Project1 --list-stocks                   the label stocks --labels takes
-
-A CODE is twelve digits, or thirteen ending in their check digit; digits of
-any script, spaces and hyphens are read as in the window. When any code is
-wrong, each is named and nothing is written.</source>
-        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation>Crée des codes-barres EAN-13. Sans argument, le programme ouvre sa fenêtre&#xa0;;
-avec des arguments, il écrit des fichiers et n&apos;ouvre aucune fenêtre.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   un code dans FILE («&#xa0;-&#xa0;»&#xa0;: sortie
-                                           standard)
-  Project1 [-t TYPE] [-d DIR] CODE...      chaque code dans
-                                           DIR/&lt;13 chiffres&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      les codes de FILE, un par ligne
-                                           («&#xa0;-&#xa0;»&#xa0;: entrée standard)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     planches d&apos;étiquettes, un code par
-                                           étiquette
-  Project1 --list-stocks                   les modèles de planches acceptés
-                                           par --labels
-
-Un CODE compte douze chiffres, ou treize finissant par leur clé de contrôle&#xa0;;
-les chiffres de toute écriture, les espaces et les tirets sont lus comme dans
-la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est écrit.</translation>
-    </message>
-    <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
         <translation>Douze chiffres, ou treize avec leur clé de contrôle.</translation>
     </message>
@@ -200,10 +164,6 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
     <message>
         <source>-o writes one code given as an argument; use -d for several</source>
         <translation>-o écrit un seul code donné en argument&#xa0;; utilisez -d pour plusieurs</translation>
-    </message>
-    <message>
-        <source>--%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
-        <translation>--%1 attend %2, de %3 à %4, et non «&#xa0;%5&#xa0;»</translation>
     </message>
     <message>
         <source>--labels: no stock is named &apos;%1&apos;; --list-stocks lists them</source>
@@ -234,10 +194,6 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
     <message>
         <source>-t takes svg, png or pdf, not &apos;%1&apos;</source>
         <translation>-t attend svg, png ou pdf, et non «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>%1: .%2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
-        <translation>%1&#xa0;: .%2 n&apos;est aucun des types&#xa0;; nommez le fichier en .svg, .png ou .pdf, ou indiquez -t</translation>
     </message>
     <message>
         <source>argument %1</source>
@@ -288,14 +244,6 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <translation>Écrit chaque code dans DIR/&lt;ses 13 chiffres&gt;.TYPE. Par défaut&#xa0;: le dossier courant.</translation>
     </message>
     <message>
-        <source>Reads the codes from FILE, one a line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation>Lit les codes dans FILE («&#xa0;-&#xa0;»&#xa0;: entrée standard), un par ligne&#xa0;; les lignes vides et celles qui commencent par # sont ignorées.</translation>
-    </message>
-    <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code a label, into the PDF -o names.</source>
-        <translation>Dispose les codes sur des planches d&apos;étiquettes du modèle STOCK, un code par étiquette, dans le PDF nommé par -o.</translation>
-    </message>
-    <message>
         <source>Starts on label N of the first sheet, leaving the N-1 before it blank. Default: 1.</source>
         <translation>Commence à l&apos;étiquette N de la première planche, en laissant vides les N-1 précédentes. Par défaut&#xa0;: 1.</translation>
     </message>
@@ -306,6 +254,60 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
     <message>
         <source>Lists the label stocks: name, page, columns x rows, label size and the products each fits.</source>
         <translation>Liste les modèles de planches&#xa0;: nom, page, colonnes x lignes, taille des étiquettes et produits auxquels chacun correspond.</translation>
+    </message>
+    <message>
+        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
+writes files and opens none.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
+                                           output)
+  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
+                                           (&apos;-&apos;: standard input)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     sheets of labels, one code per label
+  Project1 --list-stocks                   the label stocks --labels takes
+
+A CODE is twelve digits, or thirteen ending in their check digit; digits of
+any script, spaces and hyphens are read as in the window. When any code is
+wrong, each is named and nothing is written.</source>
+        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
+        <translation>Crée des codes-barres EAN-13. Sans argument, le programme ouvre sa fenêtre&#xa0;;
+avec des arguments, il écrit des fichiers et n&apos;ouvre aucune fenêtre.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   un code dans FILE («&#xa0;-&#xa0;»&#xa0;: sortie
+                                           standard)
+  Project1 [-t TYPE] [-d DIR] CODE...      chaque code dans
+                                           DIR/&lt;13 chiffres&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      les codes de FILE, un par ligne
+                                           («&#xa0;-&#xa0;»&#xa0;: entrée standard)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     planches d&apos;étiquettes, un code par
+                                           étiquette
+  Project1 --list-stocks                   les modèles de planches acceptés
+                                           par --labels
+
+Un CODE compte douze chiffres, ou treize finissant par leur clé de contrôle&#xa0;;
+les chiffres de toute écriture, les espaces et les tirets sont lus comme dans
+la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est écrit.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
+        <extracomment>%1 is the option (--start, --copies), %2 what it takes, %3 to %4 its least and greatest, %5 the value given</extracomment>
+        <translation>%1 attend %2, de %3 à %4, et non «&#xa0;%5&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: %2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
+        <extracomment>%1 is the file named, %2 its extension with its dot (.jpg)</extracomment>
+        <translation>%1&#xa0;: %2 n&apos;est aucun des types&#xa0;; nommez le fichier en .svg, .png ou .pdf, ou indiquez -t</translation>
+    </message>
+    <message>
+        <source>Reads the codes from FILE, one per line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
+        <translation>Lit les codes dans FILE («&#xa0;-&#xa0;»&#xa0;: entrée standard), un par ligne&#xa0;; les lignes vides et celles qui commencent par # sont ignorées.</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
+        <translation>Dispose les codes sur des planches d&apos;étiquettes du modèle STOCK, un code par étiquette, dans le PDF nommé par -o.</translation>
     </message>
 </context>
 <context>
@@ -476,10 +478,6 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
 <context>
     <name>Labels</name>
     <message>
-        <source>custom</source>
-        <translation>personnalisée</translation>
-    </message>
-    <message>
         <source>a sheet needs at least one column and one row of labels</source>
         <translation>une planche doit avoir au moins une colonne et une ligne d&apos;étiquettes</translation>
     </message>
@@ -517,18 +515,6 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <translation>%1 × %2&#xa0;mm</translation>
     </message>
     <message>
-        <source>the nominal size, %1 mm a module</source>
-        <translation>la taille nominale, %1&#xa0;mm par module</translation>
-    </message>
-    <message>
-        <source>%1 % of the nominal size, %2 mm a module</source>
-        <translation>%1&#xa0;% de la taille nominale, %2&#xa0;mm par module</translation>
-    </message>
-    <message>
-        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm a module)</source>
-        <translation>les étiquettes mesurent %1 × %2&#xa0;mm&#xa0;; un code-barres demande au moins %3 × %4&#xa0;mm, même à %5&#xa0;% de sa taille nominale (%6&#xa0;mm par module)</translation>
-    </message>
-    <message>
         <source>no codes</source>
         <translation>aucun code</translation>
     </message>
@@ -562,6 +548,18 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <extracomment>The US paper size</extracomment>
         <translation>Lettre US</translation>
     </message>
+    <message>
+        <source>the nominal size, %1 mm per module</source>
+        <translation>la taille nominale, %1&#xa0;mm par module</translation>
+    </message>
+    <message>
+        <source>%1 % of the nominal size, %2 mm per module</source>
+        <translation>%1&#xa0;% de la taille nominale, %2&#xa0;mm par module</translation>
+    </message>
+    <message>
+        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
+        <translation>les étiquettes mesurent %1 × %2&#xa0;mm&#xa0;; un code-barres demande au moins %3 × %4&#xa0;mm, même à %5&#xa0;% de sa taille nominale (%6&#xa0;mm par module)</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>
@@ -594,16 +592,6 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <source>Custom stock</source>
         <extracomment>The box of the custom stock&apos;s fields</extracomment>
         <translation>Modèle personnalisé</translation>
-    </message>
-    <message>
-        <source>One code a line: twelve digits, or thirteen with their check digit</source>
-        <extracomment>Shown in the empty codes field</extracomment>
-        <translation>Un code par ligne&#xa0;: douze chiffres, ou treize avec leur clé de contrôle</translation>
-    </message>
-    <message>
-        <source>&amp;Codes, one a line:</source>
-        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation>&amp;Codes, un par ligne&#xa0;:</translation>
     </message>
     <message>
         <source>C&amp;opies of each code:</source>
@@ -668,7 +656,7 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
     <message>
         <source>Rows:</source>
         <extracomment>A custom stock&apos;s field: labels down the sheet</extracomment>
-        <translation>Lignes&#xa0;:</translation>
+        <translation>Rangées&#xa0;:</translation>
     </message>
     <message>
         <source>Label width:</source>
@@ -719,11 +707,6 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         </translation>
     </message>
     <message>
-        <source>Type or paste the codes, one a line.</source>
-        <extracomment>The status while the codes field is empty</extracomment>
-        <translation>Saisissez ou collez les codes, un par ligne.</translation>
-    </message>
-    <message>
         <source>Nothing can be printed: %1.</source>
         <extracomment>%1 says why the labels do not fit: the stock too small, a first label past the sheet</extracomment>
         <translation>Rien ne peut être imprimé&#xa0;: %1.</translation>
@@ -748,12 +731,12 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3.</source>
-        <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm a module&quot;)</extracomment>
+        <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm per module&quot;)</extracomment>
         <translation>%1 sur %2, les codes-barres à %3.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
-        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm a module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
+        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
         <translation>%1 sur %2, les codes-barres à %3&#xa0;: à la taille nominale, un code-barres mesure %4 × %5&#xa0;mm, plus que les %6 × %7&#xa0;mm d&apos;une étiquette.</translation>
     </message>
     <message>
@@ -873,6 +856,21 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <extracomment>In the status: %1 is the file, %2 why it was not written (as the system says it)</extracomment>
         <translation>Impossible d&apos;enregistrer %1&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>One code per line: twelve digits, or thirteen with their check digit</source>
+        <extracomment>Shown in the empty codes field</extracomment>
+        <translation>Un code par ligne&#xa0;: douze chiffres, ou treize avec leur clé de contrôle</translation>
+    </message>
+    <message>
+        <source>&amp;Codes, one per line:</source>
+        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <translation>&amp;Codes, un par ligne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Type or paste the codes, one per line.</source>
+        <extracomment>The status while the codes field is empty</extracomment>
+        <translation>Saisissez ou collez les codes, un par ligne.</translation>
+    </message>
 </context>
 <context>
     <name>SheetPreview</name>
@@ -928,6 +926,11 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <source>%1. Alt+M makes it</source>
         <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer&apos;s (Make it) Alt key</extracomment>
         <translation>%1. Alt+C le crée</translation>
+    </message>
+    <message>
+        <source>Also UPC-A: EAN-13 %1</source>
+        <extracomment>The UPC-A offer&apos;s sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
+        <translation>Également UPC-A&#xa0;: EAN-13 %1</translation>
     </message>
 </context>
 </TS>

@@ -46,12 +46,12 @@
     <message>
         <source>Nothing to save yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+S before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation>Nie ma jeszcze czego zachować: kod kreskowy tworzy przycisk Generuj</translation>
+        <translation>Nie ma jeszcze czego zachować: kod kreskowy tworzy przycisk „Oblicz cyfrę kontrolną”</translation>
     </message>
     <message>
         <source>Nothing to print yet: Generate check makes the bar code</source>
         <extracomment>Ctrl+P before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation>Nie ma jeszcze czego wydrukować: kod kreskowy tworzy przycisk Generuj</translation>
+        <translation>Nie ma jeszcze czego wydrukować: kod kreskowy tworzy przycisk „Oblicz cyfrę kontrolną”</translation>
     </message>
     <message>
         <source>Save bar code as</source>
@@ -79,11 +79,6 @@ Czy chcesz go zastąpić?</translation>
         <source>Saved %1</source>
         <extracomment>%1 is the file saved</extracomment>
         <translation>Zachowano %1</translation>
-    </message>
-    <message>
-        <source>Saved %1; .%2 added, as “%3” names no type of SVG, PNG or PDF</source>
-        <extracomment>%1 is the file saved; %2 its type&apos;s extension (svg, png or pdf), added to %3, the name the user typed</extracomment>
-        <translation>Zachowano %1; dodano .%2, bo „%3” nie wskazuje typu SVG, PNG ani PDF</translation>
     </message>
     <message>
         <source>EAN-13 %1</source>
@@ -115,6 +110,11 @@ Czy chcesz go zastąpić?</translation>
         <extracomment>%1 is the printer</extracomment>
         <translation>Nie wydrukowano na %1: nie udało się otworzyć drukarki</translation>
     </message>
+    <message>
+        <source>Saved %1; %2 added, as “%3” names no type of SVG, PNG or PDF</source>
+        <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
+        <translation>Zachowano %1; dodano %2, bo „%3” nie wskazuje typu SVG, PNG ani PDF</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>
@@ -131,49 +131,16 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Ctrl+C copies it on the Generate check button, and in the input box when nothing is selected there (with text selected it copies the text); so does the bar code menu: the Menu key or Shift+F10</source>
         <extracomment>The drawn bar code&apos;s description for a screen reader: how to copy it; &quot;Generate check&quot; is the button&apos;s caption, the Menu key the keyboard&apos;s</extracomment>
-        <translation>Ctrl+C kopiuje go, gdy aktywny jest przycisk Generuj, a w polu tekstowym wtedy, gdy nic w nim nie zaznaczono (przy zaznaczonym tekście kopiuje tekst); to samo robi menu kodu kreskowego: klawisz Menu lub Shift+F10</translation>
+        <translation>Ctrl+C kopiuje go, gdy aktywny jest przycisk „Oblicz cyfrę kontrolną”, a w polu tekstowym wtedy, gdy nic w nim nie zaznaczono (przy zaznaczonym tekście kopiuje tekst); to samo robi menu kodu kreskowego: klawisz Menu lub Shift+F10</translation>
     </message>
     <message>
         <source>Generate check makes one from the twelve digits typed</source>
         <extracomment>The drawn bar code&apos;s description before the first code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
-        <translation>Przycisk Generuj tworzy kod z dwunastu wpisanych cyfr</translation>
+        <translation>Przycisk „Oblicz cyfrę kontrolną” tworzy kod z dwunastu wpisanych cyfr</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
-writes files and opens none.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
-                                           output)
-  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one a line
-                                           (&apos;-&apos;: standard input)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     sheets of labels, one code a label
-  Project1 --list-stocks                   the label stocks --labels takes
-
-A CODE is twelve digits, or thirteen ending in their check digit; digits of
-any script, spaces and hyphens are read as in the window. When any code is
-wrong, each is named and nothing is written.</source>
-        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation>Tworzy kody kreskowe EAN-13. Bez argumentów otwiera swoje okno, a z nimi
-zapisuje pliki i żadnego okna nie otwiera.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   jeden kod do pliku FILE („-”:
-                                           standardowe wyjście)
-  Project1 [-t TYPE] [-d DIR] CODE...      każdy kod do DIR/&lt;13 cyfr&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      kody z pliku FILE, jeden w wierszu
-                                           („-”: standardowe wejście)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     arkusze etykiet, jeden kod na każdej
-  Project1 --list-stocks                   rodzaje etykiet dla --labels
-
-CODE to dwanaście cyfr albo trzynaście zakończonych cyfrą kontrolną; cyfry
-dowolnego pisma, spacje i łączniki są odczytywane tak jak w oknie. Jeśli
-któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapisuje.</translation>
-    </message>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
         <translation>Dwanaście cyfr albo trzynaście z cyfrą kontrolną.</translation>
@@ -197,10 +164,6 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <message>
         <source>-o writes one code given as an argument; use -d for several</source>
         <translation>-o zapisuje jeden kod podany jako argument; dla kilku kodów użyj -d</translation>
-    </message>
-    <message>
-        <source>--%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
-        <translation>--%1 przyjmuje %2, od %3 do %4, a nie „%5”</translation>
     </message>
     <message>
         <source>--labels: no stock is named &apos;%1&apos;; --list-stocks lists them</source>
@@ -231,10 +194,6 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <message>
         <source>-t takes svg, png or pdf, not &apos;%1&apos;</source>
         <translation>-t przyjmuje svg, png lub pdf, a nie „%1”</translation>
-    </message>
-    <message>
-        <source>%1: .%2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
-        <translation>%1: .%2 nie jest żadnym z typów; nadaj plikowi rozszerzenie .svg, .png lub .pdf albo podaj -t</translation>
     </message>
     <message>
         <source>argument %1</source>
@@ -285,14 +244,6 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <translation>Zapisuje każdy kod do DIR/&lt;jego 13 cyfr&gt;.TYPE. Domyślnie: bieżący katalog.</translation>
     </message>
     <message>
-        <source>Reads the codes from FILE, one a line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation>Czyta kody z pliku FILE, jeden w wierszu; pomija puste wiersze i wiersze zaczynające się od #. „-” to standardowe wejście.</translation>
-    </message>
-    <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code a label, into the PDF -o names.</source>
-        <translation>Rozmieszcza kody na arkuszach etykiet rodzaju STOCK, jeden kod na etykietę, w pliku PDF podanym w -o.</translation>
-    </message>
-    <message>
         <source>Starts on label N of the first sheet, leaving the N-1 before it blank. Default: 1.</source>
         <translation>Zaczyna od etykiety N pierwszego arkusza, zostawiając N-1 etykiet przed nią pustych. Domyślnie: 1.</translation>
     </message>
@@ -303,6 +254,57 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <message>
         <source>Lists the label stocks: name, page, columns x rows, label size and the products each fits.</source>
         <translation>Wymienia rodzaje etykiet: nazwę, stronę, kolumny x wiersze, rozmiar etykiety oraz produkty, do których pasuje każdy z nich.</translation>
+    </message>
+    <message>
+        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
+writes files and opens none.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
+                                           output)
+  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
+                                           (&apos;-&apos;: standard input)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     sheets of labels, one code per label
+  Project1 --list-stocks                   the label stocks --labels takes
+
+A CODE is twelve digits, or thirteen ending in their check digit; digits of
+any script, spaces and hyphens are read as in the window. When any code is
+wrong, each is named and nothing is written.</source>
+        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
+        <translation>Tworzy kody kreskowe EAN-13. Bez argumentów otwiera swoje okno, a z nimi
+zapisuje pliki i żadnego okna nie otwiera.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   jeden kod do pliku FILE („-”:
+                                           standardowe wyjście)
+  Project1 [-t TYPE] [-d DIR] CODE...      każdy kod do DIR/&lt;13 cyfr&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      kody z pliku FILE, jeden w wierszu
+                                           („-”: standardowe wejście)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     arkusze etykiet, jeden kod na każdej
+  Project1 --list-stocks                   rodzaje etykiet dla --labels
+
+CODE to dwanaście cyfr albo trzynaście zakończonych cyfrą kontrolną; cyfry
+dowolnego pisma, spacje i łączniki są odczytywane tak jak w oknie. Jeśli
+któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapisuje.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
+        <extracomment>%1 is the option (--start, --copies), %2 what it takes, %3 to %4 its least and greatest, %5 the value given</extracomment>
+        <translation>%1 przyjmuje %2, od %3 do %4, a nie „%5”</translation>
+    </message>
+    <message>
+        <source>%1: %2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
+        <extracomment>%1 is the file named, %2 its extension with its dot (.jpg)</extracomment>
+        <translation>%1: %2 nie jest żadnym z typów; nadaj plikowi rozszerzenie .svg, .png lub .pdf albo podaj -t</translation>
+    </message>
+    <message>
+        <source>Reads the codes from FILE, one per line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
+        <translation>Czyta kody z pliku FILE, jeden w wierszu; pomija puste wiersze i wiersze zaczynające się od #. „-” to standardowe wejście.</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
+        <translation>Rozmieszcza kody na arkuszach etykiet rodzaju STOCK, jeden kod na etykietę, w pliku PDF podanym w -o.</translation>
     </message>
 </context>
 <context>
@@ -481,10 +483,6 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
 <context>
     <name>Labels</name>
     <message>
-        <source>custom</source>
-        <translation>własny</translation>
-    </message>
-    <message>
         <source>a sheet needs at least one column and one row of labels</source>
         <translation>arkusz wymaga co najmniej jednej kolumny i jednego wiersza etykiet</translation>
     </message>
@@ -522,18 +520,6 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <translation>%1 × %2 mm</translation>
     </message>
     <message>
-        <source>the nominal size, %1 mm a module</source>
-        <translation>rozmiar nominalny, %1 mm na moduł</translation>
-    </message>
-    <message>
-        <source>%1 % of the nominal size, %2 mm a module</source>
-        <translation>%1% rozmiaru nominalnego, %2 mm na moduł</translation>
-    </message>
-    <message>
-        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm a module)</source>
-        <translation>etykiety mają %1 × %2 mm; kod kreskowy wymaga co najmniej %3 × %4 mm, nawet przy %5% rozmiaru nominalnego (%6 mm na moduł)</translation>
-    </message>
-    <message>
         <source>no codes</source>
         <translation>brak kodów</translation>
     </message>
@@ -567,6 +553,18 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <extracomment>The US paper size</extracomment>
         <translation>Letter</translation>
     </message>
+    <message>
+        <source>the nominal size, %1 mm per module</source>
+        <translation>rozmiar nominalny, %1 mm na moduł</translation>
+    </message>
+    <message>
+        <source>%1 % of the nominal size, %2 mm per module</source>
+        <translation>%1% rozmiaru nominalnego, %2 mm na moduł</translation>
+    </message>
+    <message>
+        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
+        <translation>etykiety mają %1 × %2 mm; kod kreskowy wymaga co najmniej %3 × %4 mm, nawet przy %5% rozmiaru nominalnego (%6 mm na moduł)</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>
@@ -599,16 +597,6 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <source>Custom stock</source>
         <extracomment>The box of the custom stock&apos;s fields</extracomment>
         <translation>Własny rodzaj etykiet</translation>
-    </message>
-    <message>
-        <source>One code a line: twelve digits, or thirteen with their check digit</source>
-        <extracomment>Shown in the empty codes field</extracomment>
-        <translation>Jeden kod w wierszu: dwanaście cyfr albo trzynaście z cyfrą kontrolną</translation>
-    </message>
-    <message>
-        <source>&amp;Codes, one a line:</source>
-        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation>&amp;Kody, jeden w wierszu:</translation>
     </message>
     <message>
         <source>C&amp;opies of each code:</source>
@@ -673,7 +661,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <message>
         <source>Rows:</source>
         <extracomment>A custom stock&apos;s field: labels down the sheet</extracomment>
-        <translation>Wiersze:</translation>
+        <translation>Rzędy:</translation>
     </message>
     <message>
         <source>Label width:</source>
@@ -725,11 +713,6 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         </translation>
     </message>
     <message>
-        <source>Type or paste the codes, one a line.</source>
-        <extracomment>The status while the codes field is empty</extracomment>
-        <translation>Wpisz lub wklej kody, jeden w wierszu.</translation>
-    </message>
-    <message>
         <source>Nothing can be printed: %1.</source>
         <extracomment>%1 says why the labels do not fit: the stock too small, a first label past the sheet</extracomment>
         <translation>Nie można niczego wydrukować: %1.</translation>
@@ -756,12 +739,12 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3.</source>
-        <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm a module&quot;)</extracomment>
+        <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm per module&quot;)</extracomment>
         <translation>%1 na %2; kody kreskowe: %3.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
-        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm a module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
+        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
         <translation>%1 na %2; kody kreskowe: %3, bo w rozmiarze nominalnym kod kreskowy ma %4 × %5 mm, więcej niż etykieta (%6 × %7 mm).</translation>
     </message>
     <message>
@@ -888,6 +871,21 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <extracomment>In the status: %1 is the file, %2 why it was not written (as the system says it)</extracomment>
         <translation>Nie zachowano: %1: %2.</translation>
     </message>
+    <message>
+        <source>One code per line: twelve digits, or thirteen with their check digit</source>
+        <extracomment>Shown in the empty codes field</extracomment>
+        <translation>Jeden kod w wierszu: dwanaście cyfr albo trzynaście z cyfrą kontrolną</translation>
+    </message>
+    <message>
+        <source>&amp;Codes, one per line:</source>
+        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <translation>&amp;Kody, jeden w wierszu:</translation>
+    </message>
+    <message>
+        <source>Type or paste the codes, one per line.</source>
+        <extracomment>The status while the codes field is empty</extracomment>
+        <translation>Wpisz lub wklej kody, jeden w wierszu.</translation>
+    </message>
 </context>
 <context>
     <name>SheetPreview</name>
@@ -912,7 +910,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <message>
         <source>Generate check</source>
         <extracomment>The button that makes the check digit and the bar code of the twelve digits typed; it must fit 96 x 23 px</extracomment>
-        <translation>Generuj</translation>
+        <translation>Oblicz cyfrę kontrolną</translation>
     </message>
     <message>
         <source>The full article number with its check digit</source>
@@ -943,6 +941,11 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <source>%1. Alt+M makes it</source>
         <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer&apos;s (Make it) Alt key</extracomment>
         <translation>%1. Alt+U tworzy ten kod</translation>
+    </message>
+    <message>
+        <source>Also UPC-A: EAN-13 %1</source>
+        <extracomment>The UPC-A offer&apos;s sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
+        <translation>Również UPC-A: EAN-13 %1</translation>
     </message>
 </context>
 </TS>

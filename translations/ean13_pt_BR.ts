@@ -81,11 +81,6 @@ Deseja substituí-lo?</translation>
         <translation>Salvo como %1</translation>
     </message>
     <message>
-        <source>Saved %1; .%2 added, as “%3” names no type of SVG, PNG or PDF</source>
-        <extracomment>%1 is the file saved; %2 its type&apos;s extension (svg, png or pdf), added to %3, the name the user typed</extracomment>
-        <translation>Salvo como %1; .%2 acrescentado, pois “%3” não indica o tipo SVG, PNG nem PDF</translation>
-    </message>
-    <message>
         <source>EAN-13 %1</source>
         <extracomment>The print job&apos;s name in the printer&apos;s queue; %1 is the 13-digit code</extracomment>
         <translation>EAN-13 %1</translation>
@@ -115,6 +110,11 @@ Deseja substituí-lo?</translation>
         <extracomment>%1 is the printer</extracomment>
         <translation>Não impresso em %1: não foi possível abrir a impressora</translation>
     </message>
+    <message>
+        <source>Saved %1; %2 added, as “%3” names no type of SVG, PNG or PDF</source>
+        <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
+        <translation>Salvo como %1; %2 acrescentado, pois “%3” não indica o tipo SVG, PNG nem PDF</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>
@@ -142,39 +142,6 @@ Deseja substituí-lo?</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
-writes files and opens none.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
-                                           output)
-  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one a line
-                                           (&apos;-&apos;: standard input)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     sheets of labels, one code a label
-  Project1 --list-stocks                   the label stocks --labels takes
-
-A CODE is twelve digits, or thirteen ending in their check digit; digits of
-any script, spaces and hyphens are read as in the window. When any code is
-wrong, each is named and nothing is written.</source>
-        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation>Cria códigos de barras EAN-13. Sem argumentos, abre sua janela; com eles,
-grava arquivos e não abre nenhuma.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   um código em FILE (&apos;-&apos;: saída
-                                           padrão)
-  Project1 [-t TYPE] [-d DIR] CODE...      cada código em DIR/&lt;13 dígitos&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      os códigos de FILE, um por linha
-                                           (&apos;-&apos;: entrada padrão)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     etiquetas em folhas, um código cada
-  Project1 --list-stocks                   os modelos que --labels aceita
-
-Um CODE tem doze dígitos, ou treze terminando no dígito verificador; dígitos
-de qualquer escrita, espaços e hifens são lidos como na janela. Quando algum
-código está errado, cada um é apontado e nada é gravado.</translation>
-    </message>
-    <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
         <translation>Doze dígitos, ou treze com o dígito verificador.</translation>
     </message>
@@ -197,10 +164,6 @@ código está errado, cada um é apontado e nada é gravado.</translation>
     <message>
         <source>-o writes one code given as an argument; use -d for several</source>
         <translation>-o grava um único código dado como argumento; use -d para vários</translation>
-    </message>
-    <message>
-        <source>--%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
-        <translation>--%1 aceita %2, de %3 a %4, não &apos;%5&apos;</translation>
     </message>
     <message>
         <source>--labels: no stock is named &apos;%1&apos;; --list-stocks lists them</source>
@@ -231,10 +194,6 @@ código está errado, cada um é apontado e nada é gravado.</translation>
     <message>
         <source>-t takes svg, png or pdf, not &apos;%1&apos;</source>
         <translation>-t aceita svg, png ou pdf, não &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>%1: .%2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
-        <translation>%1: .%2 não é nenhum dos tipos; nomeie o arquivo .svg, .png ou .pdf, ou use -t</translation>
     </message>
     <message>
         <source>argument %1</source>
@@ -285,14 +244,6 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <translation>Grava cada código em DIR/&lt;seus 13 dígitos&gt;.TYPE. Padrão: a pasta atual.</translation>
     </message>
     <message>
-        <source>Reads the codes from FILE, one a line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation>Lê os códigos de FILE, um por linha; linhas em branco e linhas iniciadas por # são ignoradas. &apos;-&apos; é a entrada padrão.</translation>
-    </message>
-    <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code a label, into the PDF -o names.</source>
-        <translation>Dispõe os códigos em folhas de etiquetas do modelo STOCK, um código por etiqueta, no PDF indicado por -o.</translation>
-    </message>
-    <message>
         <source>Starts on label N of the first sheet, leaving the N-1 before it blank. Default: 1.</source>
         <translation>Começa na etiqueta N da primeira folha, deixando em branco as N-1 anteriores. Padrão: 1.</translation>
     </message>
@@ -303,6 +254,57 @@ código está errado, cada um é apontado e nada é gravado.</translation>
     <message>
         <source>Lists the label stocks: name, page, columns x rows, label size and the products each fits.</source>
         <translation>Lista os modelos de etiqueta: nome, página, colunas x linhas, tamanho da etiqueta e os produtos a que cada um serve.</translation>
+    </message>
+    <message>
+        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
+writes files and opens none.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
+                                           output)
+  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
+                                           (&apos;-&apos;: standard input)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     sheets of labels, one code per label
+  Project1 --list-stocks                   the label stocks --labels takes
+
+A CODE is twelve digits, or thirteen ending in their check digit; digits of
+any script, spaces and hyphens are read as in the window. When any code is
+wrong, each is named and nothing is written.</source>
+        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
+        <translation>Cria códigos de barras EAN-13. Sem argumentos, abre sua janela; com eles,
+grava arquivos e não abre nenhuma.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   um código em FILE (&apos;-&apos;: saída
+                                           padrão)
+  Project1 [-t TYPE] [-d DIR] CODE...      cada código em DIR/&lt;13 dígitos&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      os códigos de FILE, um por linha
+                                           (&apos;-&apos;: entrada padrão)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     etiquetas em folhas, um código cada
+  Project1 --list-stocks                   os modelos que --labels aceita
+
+Um CODE tem doze dígitos, ou treze terminando no dígito verificador; dígitos
+de qualquer escrita, espaços e hifens são lidos como na janela. Quando algum
+código está errado, cada um é apontado e nada é gravado.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
+        <extracomment>%1 is the option (--start, --copies), %2 what it takes, %3 to %4 its least and greatest, %5 the value given</extracomment>
+        <translation>%1 aceita %2, de %3 a %4, não &apos;%5&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
+        <extracomment>%1 is the file named, %2 its extension with its dot (.jpg)</extracomment>
+        <translation>%1: %2 não é nenhum dos tipos; nomeie o arquivo .svg, .png ou .pdf, ou use -t</translation>
+    </message>
+    <message>
+        <source>Reads the codes from FILE, one per line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
+        <translation>Lê os códigos de FILE, um por linha; linhas em branco e linhas iniciadas por # são ignoradas. &apos;-&apos; é a entrada padrão.</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
+        <translation>Dispõe os códigos em folhas de etiquetas do modelo STOCK, um código por etiqueta, no PDF indicado por -o.</translation>
     </message>
 </context>
 <context>
@@ -473,10 +475,6 @@ código está errado, cada um é apontado e nada é gravado.</translation>
 <context>
     <name>Labels</name>
     <message>
-        <source>custom</source>
-        <translation>personalizado</translation>
-    </message>
-    <message>
         <source>a sheet needs at least one column and one row of labels</source>
         <translation>uma folha precisa de pelo menos uma coluna e uma linha de etiquetas</translation>
     </message>
@@ -514,18 +512,6 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <translation>%1 × %2 mm</translation>
     </message>
     <message>
-        <source>the nominal size, %1 mm a module</source>
-        <translation>tamanho nominal, %1 mm por módulo</translation>
-    </message>
-    <message>
-        <source>%1 % of the nominal size, %2 mm a module</source>
-        <translation>%1% do tamanho nominal, %2 mm por módulo</translation>
-    </message>
-    <message>
-        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm a module)</source>
-        <translation>as etiquetas têm %1 × %2 mm; um código de barras precisa de pelo menos %3 × %4 mm, mesmo a %5% do tamanho nominal (%6 mm por módulo)</translation>
-    </message>
-    <message>
         <source>no codes</source>
         <translation>nenhum código</translation>
     </message>
@@ -559,6 +545,18 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <extracomment>The US paper size</extracomment>
         <translation>Carta</translation>
     </message>
+    <message>
+        <source>the nominal size, %1 mm per module</source>
+        <translation>tamanho nominal, %1 mm por módulo</translation>
+    </message>
+    <message>
+        <source>%1 % of the nominal size, %2 mm per module</source>
+        <translation>%1% do tamanho nominal, %2 mm por módulo</translation>
+    </message>
+    <message>
+        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
+        <translation>as etiquetas têm %1 × %2 mm; um código de barras precisa de pelo menos %3 × %4 mm, mesmo a %5% do tamanho nominal (%6 mm por módulo)</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>
@@ -591,16 +589,6 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <source>Custom stock</source>
         <extracomment>The box of the custom stock&apos;s fields</extracomment>
         <translation>Modelo personalizado</translation>
-    </message>
-    <message>
-        <source>One code a line: twelve digits, or thirteen with their check digit</source>
-        <extracomment>Shown in the empty codes field</extracomment>
-        <translation>Um código por linha: doze dígitos, ou treze com o dígito verificador</translation>
-    </message>
-    <message>
-        <source>&amp;Codes, one a line:</source>
-        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
-        <translation>&amp;Códigos, um por linha:</translation>
     </message>
     <message>
         <source>C&amp;opies of each code:</source>
@@ -665,7 +653,7 @@ código está errado, cada um é apontado e nada é gravado.</translation>
     <message>
         <source>Rows:</source>
         <extracomment>A custom stock&apos;s field: labels down the sheet</extracomment>
-        <translation>Linhas:</translation>
+        <translation>Fileiras:</translation>
     </message>
     <message>
         <source>Label width:</source>
@@ -716,11 +704,6 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         </translation>
     </message>
     <message>
-        <source>Type or paste the codes, one a line.</source>
-        <extracomment>The status while the codes field is empty</extracomment>
-        <translation>Digite ou cole os códigos, um por linha.</translation>
-    </message>
-    <message>
         <source>Nothing can be printed: %1.</source>
         <extracomment>%1 says why the labels do not fit: the stock too small, a first label past the sheet</extracomment>
         <translation>Nada pode ser impresso: %1.</translation>
@@ -745,12 +728,12 @@ código está errado, cada um é apontado e nada é gravado.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3.</source>
-        <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm a module&quot;)</extracomment>
+        <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm per module&quot;)</extracomment>
         <translation>%1 em %2, os códigos de barras em %3.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
-        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm a module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
+        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
         <translation>%1 em %2, os códigos de barras em %3: no tamanho nominal, um código de barras tem %4 × %5 mm, mais que os %6 × %7 mm de uma etiqueta.</translation>
     </message>
     <message>
@@ -870,6 +853,21 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <extracomment>In the status: %1 is the file, %2 why it was not written (as the system says it)</extracomment>
         <translation>Não salvo: %1: %2.</translation>
     </message>
+    <message>
+        <source>One code per line: twelve digits, or thirteen with their check digit</source>
+        <extracomment>Shown in the empty codes field</extracomment>
+        <translation>Um código por linha: doze dígitos, ou treze com o dígito verificador</translation>
+    </message>
+    <message>
+        <source>&amp;Codes, one per line:</source>
+        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <translation>&amp;Códigos, um por linha:</translation>
+    </message>
+    <message>
+        <source>Type or paste the codes, one per line.</source>
+        <extracomment>The status while the codes field is empty</extracomment>
+        <translation>Digite ou cole os códigos, um por linha.</translation>
+    </message>
 </context>
 <context>
     <name>SheetPreview</name>
@@ -925,6 +923,11 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <source>%1. Alt+M makes it</source>
         <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer&apos;s (Make it) Alt key</extracomment>
         <translation>%1. Alt+G gera esse código</translation>
+    </message>
+    <message>
+        <source>Also UPC-A: EAN-13 %1</source>
+        <extracomment>The UPC-A offer&apos;s sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
+        <translation>Também UPC-A: EAN-13 %1</translation>
     </message>
 </context>
 </TS>

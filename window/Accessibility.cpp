@@ -34,7 +34,9 @@ QString digitByDigit(const QString& text)
         } else {
             spoken += digits;
         }
-        if (i < text.size()) {
+        // The isolates that keep a code or a path in order on screen are no text for a speech
+        // engine or a braille display.
+        if (i < text.size() && text[i] != QChar(0x2068) && text[i] != QChar(0x2069)) {
             spoken += text[i];
         }
         run = 0;

@@ -28,7 +28,8 @@ void makeAccessible(QWidget& form, CurrentCode current);
 // label at, and andThen after them where there is more to say of the code.
 void announceBarcode(QWidget& at, const QString& andThen = QString());
 
-// Text as a screen reader is to say it: every run of five digits or more digit by digit.
+// Text as a screen reader is to say it: every run of five digits or more digit by digit, and
+// without the isolates that order it on screen.
 QString digitByDigit(const QString& text);
 
 // Makes text heard at once by a screen reader, as a notification in at's window; at is where the

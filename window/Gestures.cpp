@@ -5,6 +5,7 @@
 #include "Menus.h"
 #include "Print.h"
 #include "Saving.h"
+#include "input/Bidi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -163,7 +164,8 @@ bool BarcodeGestures::copy()
     }
     QGuiApplication::clipboard()->setMimeData(data);
     //: In the message line after Ctrl+C; %1 is the 13-digit code
-    emit told(tr("Copied bar code %1: a picture and its digits").arg(data->text()));
+    emit told(
+        tr("Copied bar code %1: a picture and its digits").arg(input::isolated(data->text())));
     return true;
 }
 
@@ -258,6 +260,9 @@ bool BarcodeGestures::windowEvent(QEvent* event)
 void BarcodeGestures::showMenu(QPoint globalAt, bool fromKeyboard)
 {
     QMenu menu(&window_);
+    // Its items are sentences, read the language's way rather than the form's. (Qt 6.4 draws a
+    // left-to-right menu under a right-to-left language with its shortcuts cut at its edge.)
+    menu.setLayoutDirection(QGuiApplication::layoutDirection());
     menu.addActions(actions_);
     forgetItemsWithMenu(menu);
     if (fromKeyboard) {
@@ -270,6 +275,8 @@ void BarcodeGestures::showBoxMenu(QPoint globalAt, bool fromKeyboard)
 {
     QMenu* menu = box_.createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The language's way, as the bar code menu.
+    menu->setLayoutDirection(QGuiApplication::layoutDirection());
     menu->addSeparator();
     menu->addAction(copyAction_);
     forgetItemsWithMenu(*menu);
@@ -338,22 +345,25 @@ bool BarcodeGestures::save(const QString& path, Format format, const QString& ty
         return false;
     }
     const QString why = symbol::writeWhole(path, symbol::bytes(*code, format, pngModule()));
-    const QString file = QDir::toNativeSeparators(path);
+    // Paths, codes and the system's words keep their own order in a right-to-left sentence.
+    const QString file = input::isolated(QDir::toNativeSeparators(path));
     if (!why.isEmpty()) {
         //: The title of the message box of a save that failed
         failed(tr("Not saved"),
             //: %1 is the file, %2 why it was not written (as the system says it)
-            tr("Not saved: %1: %2").arg(file, why));
+            tr("Not saved: %1: %2").arg(file, input::isolated(why)));
         return false;
     }
     if (typedName.isEmpty()) {
         //: %1 is the file saved
         emit told(tr("Saved %1").arg(file));
     } else {
-        //: %1 is the file saved; %2 its type's extension (svg, png or pdf), added to %3, the name
-        //: the user typed
-        emit told(tr("Saved %1; .%2 added, as \u201C%3\u201D names no type of SVG, PNG or PDF")
-                      .arg(file, QLatin1String(symbol::suffix(format)), typedName));
+        //: %1 is the file saved; %2 its type's extension (.svg, .png or .pdf), added to %3, the
+        //: name the user typed
+        emit told(tr("Saved %1; %2 added, as \u201C%3\u201D names no type of SVG, PNG or PDF")
+                      .arg(file,
+                          input::isolated(QLatin1Char('.') + QLatin1String(symbol::suffix(format))),
+                          input::isolated(typedName)));
     }
     return true;
 }
@@ -412,7 +422,7 @@ bool BarcodeGestures::printOn(QPrinter& printer)
     if (!code) {
         return false;
     }
-    const QString to = printedTo(printer);
+    const QString to = input::isolated(printedTo(printer));
     switch (print::symbol(printer, *code)) {
     case print::Printed::Yes:
         //: In the message line once printed; %1 is the printer, or the file printed to
@@ -422,7 +432,8 @@ bool BarcodeGestures::printOn(QPrinter& printer)
         const QSizeF needs = symbol::nominalMillimetres();
         const QSizeF area = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
         const QLocale locale;
-        const auto mm = [&locale](qreal value) { return locale.toString(value, 'f', 2); };
+        const auto mm
+            = [&locale](qreal value) { return input::isolated(locale.toString(value, 'f', 2)); };
         //: The title of the message box of a print that failed
         failed(tr("Not printed"),
             //: %1 is the printer; %2 x %3 the bar code's size, %4 x %5 the printable area's

@@ -15,7 +15,7 @@ namespace Ui {
 class LabelsDialog;
 }
 
-// Sheets of labels: a stock, the codes one a line, copies of each, the first label of a partly
+// Sheets of labels: a stock, the codes one per line, copies of each, the first label of a partly
 // used sheet and a printer's offset, a preview of the pages with their count, then the print
 // dialog or a PDF. Kept for as long as the program runs, with what was typed into it. The form is
 // LabelsDialog.ui; what it says, LabelsStatus.

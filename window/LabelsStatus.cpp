@@ -27,7 +27,7 @@ namespace {
         const QString fit = describe(shown.fit);
         if (shown.fit.module == nominalModule) {
             //: The status: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar
-            //: codes' size ("the nominal size, 0.33 mm a module")
+            //: codes' size ("the nominal size, 0.33 mm per module")
             return LabelsDialog::tr("%1 on %2, the bar codes at %3.")
                 .arg(labelCount, sheetCount, fit);
         }
@@ -35,7 +35,7 @@ namespace {
         const QLocale locale;
         //: The status where the labels take the bar codes only below their nominal size:
         //: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar codes' size
-        //: ("96.1 % of the nominal size, 0.317 mm a module"), %4 x %5 a bar code's size at
+        //: ("96.1 % of the nominal size, 0.317 mm per module"), %4 x %5 a bar code's size at
         //: the nominal size, %6 x %7 a label's
         return LabelsDialog::tr("%1 on %2, the bar codes at %3: at the nominal size a bar code is "
                                 "%4 \u00d7 %5 mm, larger than a label's %6 \u00d7 %7 mm.")
@@ -72,7 +72,7 @@ QString status(const StatusFacts& facts)
         }
     } else if (!codes) {
         //: The status while the codes field is empty
-        lines << LabelsDialog::tr("Type or paste the codes, one a line.");
+        lines << LabelsDialog::tr("Type or paste the codes, one per line.");
     } else if (!facts.pdf.error.isEmpty()) {
         //: %1 says why the labels do not fit: the stock too small, a first label past the sheet
         lines << LabelsDialog::tr("Nothing can be printed: %1.").arg(facts.pdf.error);

@@ -1,5 +1,7 @@
 #include "Saving.h"
 
+#include "input/Bidi.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -15,7 +17,7 @@ QString withSuffix(
                //: Asked before the save replaces a file; %1 is the file's name
                QCoreApplication::translate(
                    "BarcodeGestures", "%1 already exists.\nDo you want to replace it?")
-                   .arg(QFileInfo(longer).fileName()),
+                   .arg(input::isolated(QFileInfo(longer).fileName())),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes) {
         return {};

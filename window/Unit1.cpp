@@ -4,6 +4,7 @@
 #include "Drawing.h"
 #include "Gestures.h"
 #include "encoding/ean13_utl.h"
+#include "input/Bidi.h"
 #include "input/Input.h"
 #include "ui_Unit1.h"
 
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QWindow>
 
 #include <cstddef>
@@ -30,6 +32,7 @@ TForm1::TForm1(QWidget* parent)
     msgl = form.msgl;
     upcb = form.upcb;
     messageArea_ = msgl->geometry();
+    fitCaption(*enacngb);
     // Under a right-to-left language the window keeps its designed geometry and the code reads
     // left to right in the box, the label and the drawing; only the message line, which is
     // sentences, runs in the language's direction.
@@ -50,6 +53,23 @@ TForm1::TForm1(QWidget* parent)
     };
     ean12in->OnChange = [this](TObject* sender) { ean12inChange(sender); };
     fitToScreen();
+}
+
+// A caption longer in translation than what the style leaves of the designed button for it widens
+// the button into the free space on its right; its place, its height and its least width stay as
+// designed.
+void TForm1::fitCaption(QPushButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.features = QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
+    option.text = button.text();
+    const int room
+        = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+    const int needs = button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width();
+    if (needs > room) {
+        button.resize(button.width() + needs - room, button.height());
+    }
 }
 
 bool TForm1::event(QEvent* event)
@@ -78,16 +98,7 @@ void TForm1::tell(const QString& message)
     // goes before the offer rather than in its place, for the code shown is still another
     // article's number too.
     if (!offered_.isEmpty()) {
-        // A long message cuts the offer's sentence short, never itself; the offer stays whole.
-        const QFontMetrics metrics = msgl->fontMetrics();
-        QString notice = notice_;
-        //: A message, then the UPC-A offer that stays after it in the message line
-        const auto line = [&] { return tr("%1. %2").arg(message, notice); };
-        for (int width = metrics.horizontalAdvance(notice_); !fitsLine(line()) && width > 0;
-             width -= metrics.averageCharWidth()) {
-            notice = metrics.elidedText(notice_, Qt::ElideRight, width);
-        }
-        showLine(line());
+        showLine(offerLine(message));
     } else {
         showMessage(message, ean12in->text());
     }
@@ -100,6 +111,30 @@ void TForm1::showMessage(const QString& message, const QString& about)
     notice_.clear();
     messageAbout_ = about;
     showLine(message);
+}
+
+QString TForm1::offerLine(const QString& message) const
+{
+    // The number offered is what the offer is about, so it is always shown whole. A long message
+    // takes the offer's short sentence, and is itself cut short only where even that does not fit.
+    //: A message, then the UPC-A offer that stays after it in the message line
+    const auto line = [&message](const QString& notice, const QString& shown) {
+        return message.isEmpty() ? notice : tr("%1. %2").arg(shown, notice);
+    };
+    if (fitsLine(line(notice_, message))) {
+        return line(notice_, message);
+    }
+    const QString code = offered_ + QString::fromStdString(ean13_check(offered_.toStdString()));
+    //: The UPC-A offer's sentence made short to fit the message line; %1 is the 13-digit code
+    //: the offer makes. The code must stay whole
+    const QString brief = tr("Also UPC-A: EAN-13 %1").arg(input::isolated(code));
+    const QFontMetrics metrics = msgl->fontMetrics();
+    QString shown = message;
+    for (int width = metrics.horizontalAdvance(message); !fitsLine(line(brief, shown)) && width > 0;
+         width -= metrics.averageCharWidth()) {
+        shown = metrics.elidedText(message, Qt::ElideRight, width);
+    }
+    return line(brief, shown);
 }
 
 bool TForm1::fitsLine(const QString& text) const
@@ -148,7 +183,7 @@ void TForm1::offerUpcA(const QString& twelve)
     upcb->setAccessibleName(digitByDigit(
         tr("Make EAN-13 %1")
             .arg(offered_ + QString::fromStdString(ean13_check(offered_.toStdString())))));
-    showLine(notice_);
+    showLine(offerLine(QString()));
 }
 
 // An edit takes the message away, unless the message is about the text the edit made.

@@ -52,12 +52,16 @@ private:
     void showMessage(const QString& message, const QString& about);
     // The message line's text, and the offer at its end while there is one.
     void showLine(const QString& text);
+    // What the message line says while the offer stands: message, if any, then the offer's
+    // sentence.
+    QString offerLine(const QString& message) const;
     // Whether text fits the message line's rows beside the offer.
     bool fitsLine(const QString& text) const;
     // The message line says that the twelve digits just made also read as a UPC-A number, and
     // offers to make that number's EAN-13.
     void offerUpcA(const QString& twelve);
     void fitToScreen();
+    static void fitCaption(QPushButton& button);
 
     BarcodeGestures* gestures_;
     std::optional<symbol::Code> barcode_;

@@ -115,8 +115,8 @@ def run(project1, env):
 
     # What each field is called, as Orca says it on arriving there.
     nodes = descendants(dialog)
-    codes = named(nodes, Atspi.Role.TEXT, "Codes, one a line")
-    check(len(codes) == 1, "a text named Codes, one a line")
+    codes = named(nodes, Atspi.Role.TEXT, "Codes, one per line")
+    check(len(codes) == 1, "a text named Codes, one per line")
     for name in ("Copies of each code", "First label on the first sheet", "Printer offset across",
                  "Printer offset down", "Preview page"):
         check(len(named(nodes, Atspi.Role.SPIN_BUTTON, name)) == 1, "a spin button named " + name)
@@ -129,7 +129,7 @@ def run(project1, env):
           "a combo box with the first stock, labelled Stock: %r"
           % [(s.get_name(), labelled_by(s)) for s in stocks])
     check(named(nodes, Atspi.Role.LABEL, "no pages yet"), "the page count says no pages yet")
-    check(named(nodes, Atspi.Role.LABEL, "Type or paste the codes, one a line."),
+    check(named(nodes, Atspi.Role.LABEL, "Type or paste the codes, one per line."),
           "the status says what to do")
     if not codes or not check(pump(WAIT, lambda: focused(codes[0])), "the codes have the focus"):
         return 1
@@ -142,7 +142,7 @@ def run(project1, env):
     xdotool(env, "type", "--delay", "20", "22")
     check(pump(WAIT, lambda: named(descendants(dialog), Atspi.Role.LABEL, "of 2 pages")),
           "after 22 copies, the page count says of 2 pages")
-    status = "22 labels on 2 sheets, the bar codes at the nominal size, 0.33 mm a module."
+    status = "22 labels on 2 sheets, the bar codes at the nominal size, 0.33 mm per module."
     check(pump(WAIT, lambda: named(descendants(dialog), Atspi.Role.LABEL, status)),
           "the status says " + status)
 
