@@ -12,7 +12,12 @@
 #include <QSvgGenerator>
 #include <QtMath>
 
+#include <png.h>
+#include <zlib.h>
+
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace symbol {
 
@@ -52,6 +57,92 @@ namespace {
         font.setPixelSize(digitModules * module);
         font.setHintingPreference(QFont::PreferNoHinting);
         return font;
+    }
+
+    void drawDigits(QPainter& painter, int module, const Code& code, Digits digits)
+    {
+        const QFont font = digitFont(module);
+        const double baseline = barBottom(module) + QFontMetricsF(font).ascent();
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (digits == Digits::Text) {
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            for (const DigitPiece& piece : digitPieces) {
+                painter.drawText(
+                    QPointF(piece.left * module, baseline), characters(code.digits, piece));
+            }
+        } else {
+            // Outlines, so that the digits look the same where the face is missing.
+            QPainterPath text;
+            for (const DigitPiece& piece : digitPieces) {
+                text.addText(
+                    QPointF(piece.left * module, baseline), font, characters(code.digits, piece));
+            }
+            painter.fillPath(text, Qt::black);
+        }
+        painter.restore();
+    }
+
+    // One rectangle for each run of dark modules of the same height.
+    std::vector<QRect> bars(int module, const Code& code)
+    {
+        const std::string& bars = code.bars;
+        std::vector<QRect> runs;
+        const std::size_t count = bars.size();
+        for (std::size_t i = 1; i <= count;) {
+            if (bars[i - 1] != '1') {
+                ++i;
+                continue;
+            }
+            const bool guard = isGuardModule(i);
+            std::size_t end = i + 1;
+            while (end <= count && bars[end - 1] == '1' && isGuardModule(end) == guard) {
+                ++end;
+            }
+            const int bottom = barBottom(module) + (guard ? guardExtra * module : 0);
+            runs.emplace_back(int(quietLeft + i - 1) * module, 0, int(end - i) * module, bottom);
+            i = end;
+        }
+        return runs;
+    }
+
+    // A grey picture as a PNG. libpng itself rather than Qt's writer, which leaves libpng to try
+    // five filters on every row: two thirds of a PNG's time went there. Each row is taken as the
+    // difference from the one above, which the bars' rows repeat, so the rows are mostly zeros,
+    // which zlib's run-length strategy packs fastest and smallest.
+    QByteArray encodePng(const QImage& image, int dotsPerMetre)
+    {
+        QByteArray png;
+        png_structp writer
+            = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = writer ? png_create_info_struct(writer) : nullptr;
+        if (!info || setjmp(png_jmpbuf(writer))) {
+            png_destroy_write_struct(&writer, &info);
+            return {};
+        }
+        png_set_write_fn(
+            writer, &png,
+            [](png_structp writer, png_bytep data, png_size_t size) {
+                static_cast<QByteArray*>(png_get_io_ptr(writer))
+                    ->append(reinterpret_cast<const char*>(data), qsizetype(size));
+            },
+            nullptr);
+        png_set_IHDR(writer, info, png_uint_32(image.width()), png_uint_32(image.height()), 8,
+            PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+            PNG_FILTER_TYPE_DEFAULT);
+        png_set_pHYs(writer, info, png_uint_32(dotsPerMetre), png_uint_32(dotsPerMetre),
+            PNG_RESOLUTION_METER);
+        png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+        png_set_compression_level(writer, 1);
+        png_set_compression_strategy(writer, Z_RLE);
+        png_write_info(writer, info);
+        for (int y = 0; y < image.height(); ++y) {
+            png_write_row(writer, image.constScanLine(y));
+        }
+        png_write_end(writer, info);
+        png_destroy_write_struct(&writer, &info);
+        return png;
     }
 
 } // namespace
@@ -94,46 +185,9 @@ double printedHeight(int module)
 
 void drawInk(QPainter& painter, int module, const Code& code, Digits digits)
 {
-    const std::string& bars = code.bars;
-
-    const QFont font = digitFont(module);
-    const double baseline = barBottom(module) + QFontMetricsF(font).ascent();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (digits == Digits::Text) {
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        for (const DigitPiece& piece : digitPieces) {
-            painter.drawText(
-                QPointF(piece.left * module, baseline), characters(code.digits, piece));
-        }
-    } else {
-        // Outlines, so that the digits look the same where the face is missing.
-        QPainterPath text;
-        for (const DigitPiece& piece : digitPieces) {
-            text.addText(
-                QPointF(piece.left * module, baseline), font, characters(code.digits, piece));
-        }
-        painter.fillPath(text, Qt::black);
-    }
-    painter.restore();
-
-    // One rectangle for each run of dark modules of the same height.
-    const std::size_t count = bars.size();
-    for (std::size_t i = 1; i <= count;) {
-        if (bars[i - 1] != '1') {
-            ++i;
-            continue;
-        }
-        const bool guard = isGuardModule(i);
-        std::size_t end = i + 1;
-        while (end <= count && bars[end - 1] == '1' && isGuardModule(end) == guard) {
-            ++end;
-        }
-        const int bottom = barBottom(module) + (guard ? guardExtra * module : 0);
-        painter.fillRect(
-            QRect(int(quietLeft + i - 1) * module, 0, int(end - i) * module, bottom), Qt::black);
-        i = end;
+    drawDigits(painter, module, code, digits);
+    for (const QRect& bar : bars(module, code)) {
+        painter.fillRect(bar, Qt::black);
     }
 }
 
@@ -152,19 +206,22 @@ QByteArray png(const Code& code, int module)
 {
     // All that is drawn is black, white or a grey between, so one channel holds it.
     QImage image(size(module), QImage::Format_Grayscale8);
+    // The ground and the bars are whole pixels, set straight into the picture: through the
+    // painter each bar was a fill shared out among Qt's threads, whose hand-overs cost more than
+    // the fills on a busy machine.
+    image.fill(255);
+    for (const QRect& bar : bars(module, code)) {
+        const QRect inside = bar.intersected(image.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            std::memset(image.scanLine(y) + inside.left(), 0, std::size_t(inside.width()));
+        }
+    }
     QPainter painter(&image);
-    draw(painter, module, code);
+    drawDigits(painter, module, code, Digits::Outlines);
     painter.end();
     // Printed at the nominal 0.33 mm a module by programs that read the PNG's resolution.
     const int dotsPerMetre = qRound(module / 0.33e-3);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    // Qt's PNG writer takes quality 80 as zlib's fastest level: a few kB more, half the time.
-    image.save(&buffer, "PNG", 80);
-    return png;
+    return encodePng(image, dotsPerMetre);
 }
 
 QByteArray svg(const Code& code)
