@@ -11,11 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <iterator>
+#include <malloc.h>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
@@ -194,12 +196,21 @@ namespace {
                 }
                 return 0;
             }
-            for (std::size_t k = 0; k < made.size(); ++k) {
-                const QString why
-                    = batch.add(paths[int(k)], symbol::bytes(made[k], *type, pngModule));
-                if (!why.isEmpty()) {
-                    error(why);
-                    return 1;
+            // Made on every core a few dozen at a time, and written in order.
+            constexpr std::size_t step = 64;
+            for (std::size_t first = 0; first < made.size(); first += step) {
+                const std::vector<symbol::Code> some(made.begin() + qsizetype(first),
+                    made.begin() + qsizetype(std::min(first + step, made.size())));
+                const QList<QByteArray> files = QtConcurrent::blockingMapped<QList<QByteArray>>(
+                    some, [type](const symbol::Code& code) {
+                        return symbol::bytes(code, *type, pngModule);
+                    });
+                for (qsizetype k = 0; k < files.size(); ++k) {
+                    const QString why = batch.add(paths[qsizetype(first) + k], files[k]);
+                    if (!why.isEmpty()) {
+                        error(why);
+                        return 1;
+                    }
                 }
             }
             const QString why = batch.commit();
@@ -547,6 +558,13 @@ int run(int argc, char** argv)
     // options are not taken here, so Qt sees none of the arguments.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
+#ifdef __GLIBC__
+    // Each code of a batch takes and frees the same memory again (Qt's PDF writer 16 MB of it).
+    // glibc maps such blocks anew and gives memory back each time by default, and with threads
+    // about that costs a flush on every core: a thousand PDFs spent a third of their time so.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     static char name[] = "Project1";
     int qtArgc = 1;
     char* qtArgv[] = { name, nullptr };
