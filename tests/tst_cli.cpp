@@ -643,7 +643,9 @@ void TestCli::batchTakenBack()
     if (fault == Fault::Rename) {
         more.insert(QStringLiteral("LD_PRELOAD"), qEnvironmentVariable("FAILRENAME"));
         more.insert(QStringLiteral("FAIL_RENAME"), QStringLiteral("3"));
-        more.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+        // Under AddressSanitizer its runtime must come first, unless told otherwise.
+        more.insert(QStringLiteral("ASAN_OPTIONS"),
+            qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
     }
     const Run run = project1(
         dir(), QStringList { "-d", folder } + codes, {},
