@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <cerrno>
@@ -177,8 +178,17 @@ namespace {
                             : name);
                 }
             }
-            // Every path is checked before the first file is written, so that a batch that cannot
-            // be written whole writes nothing.
+            // Taken back, folders and all, unless every file is written.
+            symbol::Batch batch;
+            if (parser_.isSet(directory_)) {
+                const QString why = batch.makeFolder(parser_.value(directory_));
+                if (!why.isEmpty()) {
+                    error(why);
+                    return 1;
+                }
+            }
+            // Every path is checked before the first file is written, so that the common faults
+            // are named before any work.
             for (const QString& path : std::as_const(paths)) {
                 const QString why = cannotWrite(path);
                 if (!why.isEmpty()) {
@@ -186,13 +196,36 @@ namespace {
                     return 1;
                 }
             }
-            for (std::size_t k = 0; k < made.size(); ++k) {
-                const QString why
-                    = symbol::writeWhole(paths[int(k)], symbol::bytes(made[k], *type, pngModule));
+            if (toFile) {
+                const QString why = symbol::writeWhole(
+                    paths.constFirst(), symbol::bytes(made.front(), *type, pngModule));
                 if (!why.isEmpty()) {
-                    error(paths[int(k)] + QStringLiteral(": ") + why);
+                    error(paths.constFirst() + QStringLiteral(": ") + why);
                     return 1;
                 }
+                return 0;
+            }
+            // Made on every core a few dozen at a time, and written in order.
+            constexpr std::size_t step = 64;
+            for (std::size_t first = 0; first < made.size(); first += step) {
+                const std::vector<symbol::Code> some(made.begin() + qsizetype(first),
+                    made.begin() + qsizetype(std::min(first + step, made.size())));
+                const QList<QByteArray> files = QtConcurrent::blockingMapped<QList<QByteArray>>(
+                    some, [type](const symbol::Code& code) {
+                        return symbol::bytes(code, *type, pngModule);
+                    });
+                for (qsizetype k = 0; k < files.size(); ++k) {
+                    const QString why = batch.add(paths[qsizetype(first) + k], files[k]);
+                    if (!why.isEmpty()) {
+                        error(why);
+                        return 1;
+                    }
+                }
+            }
+            const QString why = batch.commit();
+            if (!why.isEmpty()) {
+                error(why);
+                return 1;
             }
             return 0;
         }
@@ -452,6 +485,11 @@ namespace {
             if (::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK | X_OK)
                 != 0) {
                 return qt_error_string(EACCES);
+            }
+            // A file its owner made read-only is not replaced.
+            if (file.exists()
+                && ::access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) != 0) {
+                return qt_error_string(errno);
             }
             return {};
         }

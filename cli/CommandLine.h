@@ -9,8 +9,8 @@ namespace cli {
 // options (-platform, -style, -reverse, ...), which open the window as ever.
 bool wanted(int argc, char** argv);
 
-// Runs the command line and gives the program's exit status: 0 done, 1 an error (nothing written
-// where a code is bad), 2 a usage error.
+// Runs the command line and gives the program's exit status: 0 done, 1 an error (a bad code, a file
+// that cannot be written: nothing written), 2 a usage error.
 int run(int argc, char** argv);
 
 } // namespace cli

@@ -13,6 +13,8 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace symbol {
 
@@ -41,6 +43,54 @@ namespace {
         font.setPixelSize(digitModules * module);
         font.setHintingPreference(QFont::PreferNoHinting);
         return font;
+    }
+
+    void drawDigits(QPainter& painter, int module, const Code& code, Digits digits)
+    {
+        const QFont font = digitFont(module);
+        const double baseline = barBottom(module) + QFontMetricsF(font).ascent();
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (digits == Digits::Text) {
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            for (const DigitPiece& piece : digitPieces) {
+                painter.drawText(
+                    QPointF(piece.left * module, baseline), pieceText(code.digits, piece));
+            }
+        } else {
+            // Outlines, so that the digits look the same where the face is missing.
+            QPainterPath text;
+            for (const DigitPiece& piece : digitPieces) {
+                text.addText(
+                    QPointF(piece.left * module, baseline), font, pieceText(code.digits, piece));
+            }
+            painter.fillPath(text, Qt::black);
+        }
+        painter.restore();
+    }
+
+    // One rectangle for each run of dark modules of the same height.
+    std::vector<QRect> bars(int module, const Code& code)
+    {
+        const std::string& bars = code.bars;
+        std::vector<QRect> runs;
+        const std::size_t count = bars.size();
+        for (std::size_t i = 1; i <= count;) {
+            if (bars[i - 1] != '1') {
+                ++i;
+                continue;
+            }
+            const bool guard = isGuardModule(i);
+            std::size_t end = i + 1;
+            while (end <= count && bars[end - 1] == '1' && isGuardModule(end) == guard) {
+                ++end;
+            }
+            const int bottom = barBottom(module) + (guard ? guardExtra * module : 0);
+            runs.emplace_back(int(quietLeft + i - 1) * module, 0, int(end - i) * module, bottom);
+            i = end;
+        }
+        return runs;
     }
 
 } // namespace
@@ -83,45 +133,9 @@ double printedHeight(int module)
 
 void drawInk(QPainter& painter, int module, const Code& code, Digits digits)
 {
-    const std::string& bars = code.bars;
-
-    const QFont font = digitFont(module);
-    const double baseline = barBottom(module) + QFontMetricsF(font).ascent();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (digits == Digits::Text) {
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        for (const DigitPiece& piece : digitPieces) {
-            painter.drawText(QPointF(piece.left * module, baseline), pieceText(code.digits, piece));
-        }
-    } else {
-        // Outlines, so that the digits look the same where the face is missing.
-        QPainterPath text;
-        for (const DigitPiece& piece : digitPieces) {
-            text.addText(
-                QPointF(piece.left * module, baseline), font, pieceText(code.digits, piece));
-        }
-        painter.fillPath(text, Qt::black);
-    }
-    painter.restore();
-
-    // One rectangle for each run of dark modules of the same height.
-    const std::size_t count = bars.size();
-    for (std::size_t i = 1; i <= count;) {
-        if (bars[i - 1] != '1') {
-            ++i;
-            continue;
-        }
-        const bool guard = isGuardModule(i);
-        std::size_t end = i + 1;
-        while (end <= count && bars[end - 1] == '1' && isGuardModule(end) == guard) {
-            ++end;
-        }
-        const int bottom = barBottom(module) + (guard ? guardExtra * module : 0);
-        painter.fillRect(
-            QRect(int(quietLeft + i - 1) * module, 0, int(end - i) * module, bottom), Qt::black);
-        i = end;
+    drawDigits(painter, module, code, digits);
+    for (const QRect& bar : bars(module, code)) {
+        painter.fillRect(bar, Qt::black);
     }
 }
 
@@ -140,8 +154,18 @@ QByteArray png(const Code& code, int module)
 {
     // All that is drawn is black, white or a grey between, so one channel holds it.
     QImage image(size(module), QImage::Format_Grayscale8);
+    // The ground and the bars are whole pixels, set straight into the picture: through the
+    // painter each bar was a fill shared out among Qt's threads, whose hand-overs cost more than
+    // the fills on a busy machine.
+    image.fill(255);
+    for (const QRect& bar : bars(module, code)) {
+        const QRect inside = bar.intersected(image.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            std::memset(image.scanLine(y) + inside.left(), 0, std::size_t(inside.width()));
+        }
+    }
     QPainter painter(&image);
-    draw(painter, module, code);
+    drawDigits(painter, module, code, Digits::Outlines);
     painter.end();
     // Printed at the nominal 0.33 mm a module by programs that read the PNG's resolution.
     const int dotsPerMetre = qRound(module * 1e6 / nominalModuleMicrometres);

@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -32,7 +33,8 @@ struct Run {
 
 // The program in folder, as a script would start it: no display, no Qt settings, no runtime folder.
 Run project1(const QString& folder, const QStringList& arguments, const QByteArray& in = {},
-    const std::function<void()>& inChild = {}, const QString& language = QStringLiteral("C.UTF-8"))
+    const std::function<void()>& inChild = {}, const QString& language = QStringLiteral("C.UTF-8"),
+    const QProcessEnvironment& more = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -41,6 +43,7 @@ Run project1(const QString& folder, const QStringList& arguments, const QByteArr
         env.remove(QLatin1String(name));
     }
     env.insert(QStringLiteral("LANG"), language);
+    env.insert(more);
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder);
     if (inChild) {
@@ -116,6 +119,8 @@ private slots:
     void labelsTooSmall();
     void folderNotWritable();
     void writeFails();
+    void batchTakenBack_data();
+    void batchTakenBack();
 
 private:
     QString dir() const { return folder_->path(); }
@@ -217,9 +222,17 @@ void TestCli::commandLine_data()
                                   << QByteArray()
                                   << "Project1: missing.txt: No such file or directory\n"
                                   << nothing;
-    QTest::newRow("no such folder")
-        << QStringList { "-d", "missing", "400638133393" } << none << 1 << QByteArray()
-        << "Project1: missing/4006381333931.svg: no such folder\n"
+    // -d makes its folder and the folders above it, as mkdir -p does, but not through a file.
+    QTest::newRow("-d DIR, DIR and its parents missing")
+        << QStringList { "-d", "new/deeper", "400638133393" } << none << 0 << QByteArray() << ""
+        << QStringList { "new/deeper/4006381333931.svg" };
+    QTest::newRow("-d through a file")
+        << QStringList { "-d", "codes.txt/labels", "400638133393" } << none << 1 << QByteArray()
+        << "Project1: codes.txt: Not a directory\n"
+        << nothing;
+    QTest::newRow("-o into a missing folder")
+        << QStringList { "-o", "missing/label.svg", "400638133393" } << none << 1 << QByteArray()
+        << "Project1: missing/label.svg: no such folder\n"
         << nothing;
 
     // Sheets of labels: one PDF, whole or not at all.
@@ -580,6 +593,119 @@ void TestCli::writeFails()
     QCOMPARE(run.status, 1);
     QCOMPARE(filesIn(dir()), QStringList { "4006381333931.png" });
     QCOMPARE(readAll(kept), QByteArray("what was there"));
+}
+
+enum class Fault { ReadOnly, FileSize, Rename };
+Q_DECLARE_METATYPE(Fault)
+
+void TestCli::batchTakenBack_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("err");
+
+    // Four codes; the first two have files already, the second read-only in the first row.
+    QTest::newRow("a read-only file among the targets")
+        << Fault::ReadOnly << "out"
+        << "Project1: out/9780306406157.svg: Permission denied\n";
+    QTest::newRow("a write stops at the third file (a full disk)")
+        << Fault::FileSize << "out"
+        << "Project1: out/4006381333931.svg: " + qt_error_string(EFBIG) + "\n";
+    QTest::newRow("the third rename fails, after two files were replaced")
+        << Fault::Rename << "out"
+        << "Project1: out/4006381333931.svg: " + qt_error_string(EIO) + "\n";
+    QTest::newRow("a write stops, in folders the run made")
+        << Fault::FileSize << "made/deeper"
+        << "Project1: made/deeper/4006381333931.svg: " + qt_error_string(EFBIG) + "\n";
+}
+
+// A batch that fails part way is taken back whole: status 1, the file and the reason said, no new
+// file or folder left, and the files that were there as they were, bytes and permissions.
+void TestCli::batchTakenBack()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QString, folder);
+    QFETCH(QString, err);
+
+    const QStringList codes { "858380101021", "978030640615", "400638133393", "000000000000" };
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+        | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+        | QFile::ExeOther;
+    QVERIFY(QDir(dir()).mkpath(QStringLiteral("out")));
+    QVERIFY(QFile::setPermissions(dir(), everyone));
+    QVERIFY(QFile::setPermissions(folder_->filePath(QStringLiteral("out")), everyone));
+    struct Old {
+        QString name;
+        QByteArray bytes;
+        mode_t mode;
+    };
+    const QList<Old> old {
+        { "out/8583801010215.svg", "the first code's old file", 0646 },
+        { "out/9780306406157.svg", "the second code's",
+            mode_t(fault == Fault::ReadOnly ? 0444 : 0604) },
+    };
+    const auto mode = [this](const QString& name) {
+        struct stat status { };
+        return ::stat(QFile::encodeName(folder_->filePath(name)).constData(), &status) == 0
+            ? status.st_mode & 07777
+            : mode_t(0);
+    };
+    for (const Old& file : old) {
+        QFile f(folder_->filePath(file.name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file.bytes);
+        f.close();
+        QCOMPARE(::chmod(QFile::encodeName(f.fileName()).constData(), file.mode), 0);
+    }
+
+    // Each file no larger than the batch's third, which is the largest.
+    qint64 limit = 0;
+    if (fault == Fault::FileSize) {
+        QTemporaryDir sizes;
+        QCOMPARE(project1(sizes.path(), QStringList { "-d", "." } + codes).status, 0);
+        const QList<qint64> size {
+            QFileInfo(sizes.filePath("8583801010215.svg")).size(),
+            QFileInfo(sizes.filePath("9780306406157.svg")).size(),
+            QFileInfo(sizes.filePath("4006381333931.svg")).size(),
+            QFileInfo(sizes.filePath("0000000000000.svg")).size(),
+        };
+        limit = size[2] - 1;
+        QVERIFY2(size[0] <= limit && size[1] <= limit && size[3] <= limit,
+            qPrintable(
+                QString("sizes %1 %2 %3 %4").arg(size[0]).arg(size[1]).arg(size[2]).arg(size[3])));
+    }
+    // Root may write anywhere, so a read-only file stops only another user.
+    const bool asNobody = fault == Fault::ReadOnly && geteuid() == 0;
+    QProcessEnvironment more;
+    if (fault == Fault::Rename) {
+        more.insert(QStringLiteral("LD_PRELOAD"), qEnvironmentVariable("FAILRENAME"));
+        more.insert(QStringLiteral("FAIL_RENAME"), QStringLiteral("3"));
+        // Under AddressSanitizer its runtime must come first, unless told otherwise.
+        more.insert(QStringLiteral("ASAN_OPTIONS"),
+            qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+    }
+    const Run run = project1(
+        dir(), QStringList { "-d", folder } + codes, {},
+        [asNobody, limit] {
+            if (asNobody && (setgid(65534) != 0 || setuid(65534) != 0)) {
+                _exit(99);
+            }
+            const rlimit small { rlim_t(limit), rlim_t(limit) };
+            if (limit > 0
+                && (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR
+                    || setrlimit(RLIMIT_FSIZE, &small) != 0)) {
+                _exit(99);
+            }
+        },
+        QStringLiteral("C.UTF-8"), more);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(filesIn(dir()), QStringList({ old[0].name, old[1].name }));
+    for (const Old& file : old) {
+        QCOMPARE(readAll(folder_->filePath(file.name)), file.bytes);
+        QCOMPARE(mode(file.name), file.mode);
+    }
+    QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("made"))));
 }
 
 QTEST_MAIN(TestCli)
