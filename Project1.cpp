@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "translations/Translations.h"
 #include "vcl/Forms.h"
 #include "window/Unit1.h"
 
@@ -8,7 +9,11 @@ int main(int argc, char** argv)
     if (cli::wanted(argc, argv)) {
         return cli::run(argc, argv);
     }
+    Application->Title = "Project1";
+    Application->DesktopId = EAN13_APP_ID;
+    Application->IconFile = ":/icons/" EAN13_APP_ID ".svg";
     Application->Initialize(argc, argv);
+    translations::install();
     Application->CreateForm(&Form1);
     return Application->Run();
 }

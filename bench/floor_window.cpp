@@ -1,10 +1,9 @@
 // The floor for start-up and memory: a bare Qt window that looks like Project1's before any
 // generation (same title, place, size, colour, controls, texts, fonts and icon), with no form
 // layer and no encoding.
-#include "vcl/Icon.h"
-
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -23,12 +22,33 @@ QFont face(const QFont& base, const QString& name, const QString& fallback, bool
     return font;
 }
 
+class IconAfterFirstPaint : public QObject {
+public:
+    explicit IconAfterFirstPaint(QWidget* window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(EAN13_APP_ID),
+                        QIcon(QStringLiteral(":/icons/" EAN13_APP_ID ".svg"))));
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(applicationIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral(EAN13_APP_ID));
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Form1"));
@@ -56,5 +76,7 @@ int main(int argc, char** argv)
     label.setFont(fixed);
 
     window.show();
+    // The icon after the first frame, as Project1 sets it.
+    IconAfterFirstPaint icon(&window);
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
-// Checks the installed tree the Debian package is made from: each file where a desktop or Debian
-// looks for it, and the values that tie them together (names, program, versions, licence). The
-// formats themselves are the validators' (desktop-file-validate, appstreamcli, lintian).
+// Checks the tree the Debian package installs, unpacked from the .deb dpkg-buildpackage made: each
+// file where a desktop or Debian looks for it, and the values that tie them together (names,
+// program, versions, licence). The formats themselves are the validators' (desktop-file-validate,
+// appstreamcli, lintian).
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>

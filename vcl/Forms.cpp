@@ -1,8 +1,6 @@
 #include "Forms.h"
 
-#include "Icon.h"
-#include "translations/Translations.h"
-
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -139,8 +137,8 @@ TApplication* Application = new TApplication;
 
 namespace {
 
-// The name start-up messages go by, whatever the command was called.
-const char programName[] = "Project1";
+// The name start-up messages go by, whatever the command was called: the application's title.
+std::string programName;
 
 // What Qt says while it starts is held back: should it fail to start, one message of ours takes
 // its place, naming the cause, instead of an abort and Qt's advice to reinstall.
@@ -209,9 +207,38 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
         held.push_back({ type, QByteArray(context.category), message });
         return;
     }
-    std::fprintf(stderr, "%s: %s\n", programName, whyQtCannotStart(message).c_str());
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), whyQtCannotStart(message).c_str());
     std::fflush(stderr);
     std::_Exit(1);
+}
+
+// Runs then once widget has painted for the first time, after that frame has gone to the screen.
+void afterFirstPaint(QWidget* widget, std::function<void()> then)
+{
+    class Watch : public QObject {
+    public:
+        Watch(QWidget* widget, std::function<void()> then)
+            : QObject(widget)
+            , then_(std::move(then))
+        {
+            widget->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QMetaObject::invokeMethod(
+                    this, [this] { then_(), deleteLater(); }, Qt::QueuedConnection);
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> then_;
+    };
+    new Watch(widget, std::move(then));
 }
 
 } // namespace
@@ -221,6 +248,7 @@ void TApplication::Initialize(int& argc, char** argv)
     if (QApplication::instance()) {
         return;
     }
+    programName = Title.empty() ? std::string(argv[0]) : Title;
     platform = qgetenv("QT_QPA_PLATFORM");
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) {
@@ -230,10 +258,13 @@ void TApplication::Initialize(int& argc, char** argv)
     qtHandler = qInstallMessageHandler(holdWhileStarting);
     app_ = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(qtHandler);
-    translations::install();
-    // So that window managers and task lists show the program's entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(APPLICATION_ID));
-    QApplication::setWindowIcon(applicationIcon());
+    if (!Title.empty()) {
+        QCoreApplication::setApplicationName(QString::fromStdString(Title));
+    }
+    // So that window managers and task lists find the program's entry (and Run, its icon).
+    if (!DesktopId.empty()) {
+        QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopId));
+    }
     for (const Held& h : held) {
         qtHandler(h.type, contextOf(h), h.message);
     }
@@ -247,6 +278,15 @@ int TApplication::Run()
     }
     QWidget* main = forms_.front().form.get();
     main->show();
+    // The icon is looked up in the theme and drawn from SVG at each size a window manager takes
+    // (30 to 40 ms on a busy two-core machine, Qt 6.4): it is set after the first frame, not
+    // before it.
+    if (!DesktopId.empty()) {
+        afterFirstPaint(main,
+            [id = QString::fromStdString(DesktopId), file = QString::fromStdString(IconFile)] {
+                QApplication::setWindowIcon(QIcon::fromTheme(id, QIcon(file)));
+            });
+    }
     const WId mainWindow = main->winId();
     const x11::Watcher watcher(
         [](WId window, const x11::Frame& frame) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TForm : public TControl<QWidget> {
@@ -57,6 +58,13 @@ private:
 
 class TApplication {
 public:
+    // Who the program is, set by the program block before Initialize: the name its start-up
+    // messages and its windows' class go by; its desktop id, which names its desktop entry and its
+    // icon in the icon theme; and the image (a file or a resource) shown where the theme has none.
+    std::string Title;
+    std::string DesktopId;
+    std::string IconFile;
+
     // Starts Qt with the program's arguments, so that Qt's own options (-platform, -style,
     // -reverse, ...) work; argc and argv must outlive the application, as main's do.
     void Initialize(int& argc, char** argv);

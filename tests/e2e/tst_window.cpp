@@ -1305,21 +1305,26 @@ void TestWindow::labelsFromTheKeyboard()
 void TestWindow::carriesIcon()
 {
     STEP(openWindow());
-    const QList<qint64> icon = x_.cardinals(window_, "_NET_WM_ICON");
-    QVERIFY2(icon.size() >= 2, "the window has no _NET_WM_ICON");
-    QVERIFY2(icon[0] > 0 && icon[1] > 0 && icon.size() >= 2 + icon[0] * icon[1],
-        "_NET_WM_ICON holds no whole picture");
+    // openbox gives a window without an icon one of its own; Project1's must be another.
+    QList<qint64> stock;
     if (x_.desktop() == Desktop::Openbox) {
-        // openbox gives a window without an icon one of its own; Project1's must be another.
         DropTarget other(x_, dropTarget_);
         QVERIFY2(other.start(dropPlace), qPrintable(other.fault()));
-        QList<qint64> stock;
         poll([&] {
             stock = x_.cardinals(other.window(), "_NET_WM_ICON");
             return !stock.isEmpty();
         });
-        QVERIFY2(icon != stock, "the window shows openbox's stock icon, not its own");
     }
+    // The program sets its icon just after its first frame.
+    QList<qint64> icon;
+    poll([&] {
+        icon = x_.cardinals(window_, "_NET_WM_ICON");
+        return icon.size() >= 2 && icon != stock;
+    });
+    QVERIFY2(icon.size() >= 2, "the window has no _NET_WM_ICON");
+    QVERIFY2(icon[0] > 0 && icon[1] > 0 && icon.size() >= 2 + icon[0] * icon[1],
+        "_NET_WM_ICON holds no whole picture");
+    QVERIFY2(icon != stock, "the window shows openbox's stock icon, not its own");
 }
 
 void TestWindow::destroyedFromOutsideEnds()
