@@ -85,7 +85,8 @@ void TestLabelsStatus::status_data()
     f.printed = f.pdf;
     QTest::newRow("below nominal")
         << f
-        << "1 label on 1 sheet, the bar codes at 90.9 % of the nominal size, 0.300 mm per module: at "
+        << "1 label on 1 sheet, the bar codes at 90.9 % of the nominal size, 0.300 mm per module: "
+           "at "
            "the nominal size a bar code is 37.29 \u00d7 # mm, larger than a label's 60 \u00d7 20 "
            "mm.";
 
