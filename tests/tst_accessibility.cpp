@@ -375,12 +375,13 @@ void TestAccessibility::codesInMessagesHeardDigitByDigit_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<bool>("thenGenerate");
+    QTest::addColumn<bool>("thenCopy");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("heard");
     QTest::newRow("a 13th digit typed, not the check digit")
         << "858380101021"
         << "3"
-        << "" << false
+        << "" << false << false
         << "8583801010213: the check digit of these twelve is 5, not 3. A digit is wrong: check "
            "all thirteen against the article"
         << "8 5 8 3 8 0 1 0 1 0 2 1 3: the check digit of these twelve is 5, not 3. A digit is "
@@ -391,18 +392,26 @@ void TestAccessibility::codesInMessagesHeardDigitByDigit_data()
                          "yet";
     QTest::newRow("then Generate") << "858380101021"
                                    << "3"
-                                   << "" << true << held << held;
+                                   << "" << true << false << held << held;
     QTest::newRow("thirteen digits pasted, a wrong check digit")
         << ""
         << ""
-        << "4006381333932" << false << "4006381333932: the check digit of these twelve is 1, not 2"
+        << "4006381333932" << false << false
+        << "4006381333932: the check digit of these twelve is 1, not 2"
         << "4 0 0 6 3 8 1 3 3 3 9 3 2: the check digit of these twelve is 1, not 2";
     // A count is a number, and heard as one.
     QTest::newRow("eleven digits")
         << "12345678901"
         << ""
-        << "" << true << "11 digits: twelve are needed. There is no bar code yet"
+        << "" << true << false << "11 digits: twelve are needed. There is no bar code yet"
         << "11 digits: twelve are needed. There is no bar code yet";
+    // The isolates that keep the code in order in a right-to-left line are not heard.
+    QTest::newRow("a copy")
+        << "400638133393"
+        << ""
+        << "" << true << true
+        << "Copied bar code \u20684006381333931\u2069: a picture and its digits"
+        << "Copied bar code 4 0 0 6 3 8 1 3 3 3 9 3 1: a picture and its digits";
 }
 
 // A message shows a code with its digits together and says it digit by digit; the message line,
@@ -413,6 +422,7 @@ void TestAccessibility::codesInMessagesHeardDigitByDigit()
     QFETCH(QString, typed);
     QFETCH(QString, pasted);
     QFETCH(bool, thenGenerate);
+    QFETCH(bool, thenCopy);
     QFETCH(QString, shown);
     QFETCH(QString, heard);
     form->ean12in->setText(box);
@@ -425,6 +435,9 @@ void TestAccessibility::codesInMessagesHeardDigitByDigit()
     }
     if (thenGenerate) {
         QTest::mouseClick(form->enacngb, Qt::LeftButton);
+    }
+    if (thenCopy) {
+        QTest::keyClick(form->enacngb, Qt::Key_C, Qt::ControlModifier);
     }
     QCOMPARE(form->msgl->text(), shown);
     QCOMPARE(lastShown(), heard);
