@@ -111,6 +111,12 @@ def heard_notification(events, text):
                and role == Atspi.Role.NOTIFICATION)
 
 
+def press(env, keys):
+    """Keys pressed as a hand presses them, held a tenth of a second. Shift+F10 pressed and
+    released at once opened no menu once, in a run of the whole suite on a loaded machine."""
+    xdotool(env, "key", "--delay", "100", keys)
+
+
 def run(xenv, events, pdf):
     desktop = Atspi.get_desktop(0)
     found = {}
@@ -134,33 +140,33 @@ def run(xenv, events, pdf):
         return 1
 
     events.clear()
-    xdotool(xenv, "key", "ctrl+a")
+    press(xenv, "ctrl+a")
     xdotool(xenv, "type", "--delay", "20", CODE[:12])
-    xdotool(xenv, "key", "Return")
+    press(xenv, "Return")
     if not check(pump(WAIT, lambda: heard_notification(events, SPOKEN)), "the code is made"):
         return 1
 
     # The bar code menu from the button, with Shift+F10: its first item is heard at once, and the
     # first Enter chooses it.
-    xdotool(xenv, "key", "Tab")
+    press(xenv, "Tab")
     check(pump(WAIT, lambda: button.get_state_set().contains(Atspi.StateType.FOCUSED)),
           "Tab goes to the button")
     events.clear()
-    xdotool(xenv, "key", "shift+F10")
+    press(xenv, "shift+F10")
     check(pump(WAIT, lambda: common.shown_menu(events) is not None), "Shift+F10 opens a menu")
     if check(pump(WAIT, lambda: common.focused_item(events) is not None),
              "an item of the menu takes the focus as it opens"):
         check(common.focused_item(events).get_name() == "Copy bar code",
               "the focus on Copy bar code, not %r" % common.focused_item(events).get_name())
     events.clear()
-    xdotool(xenv, "key", "Return")
+    press(xenv, "Return")
     check(pump(WAIT, lambda: heard_notification(events, "Copied bar code " + SPOKEN)),
           "the first Enter copies the bar code")
 
     # With no printer the print dialog offers Print to File alone, with a file named by the code
     # in the folder a save opens in; Enter prints there.
     events.clear()
-    xdotool(xenv, "key", "ctrl+p")
+    press(xenv, "ctrl+p")
 
     def named_file():
         dialogs = [d for d in children(found["app"]) if d and d.get_name() == "Print bar code"]
@@ -168,7 +174,7 @@ def run(xenv, events, pdf):
         return any(t.get_text(0, -1) == pdf for t in texts)
 
     if check(pump(WAIT, named_file), "the print dialog offers to print to %s" % pdf):
-        xdotool(xenv, "key", "Return")
+        press(xenv, "Return")
         printed = pump(WAIT, lambda: heard_notification(events, "Sent to "))
         check(printed and os.path.exists(pdf), "Enter prints to the file")
         if printed and os.path.exists(pdf):
