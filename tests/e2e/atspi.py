@@ -77,34 +77,50 @@ def xdotool(env, *args):
     subprocess.run(["xdotool", *args], env=env, check=True, timeout=WAIT)
 
 
-def main():
+def program_under_test(tools):
+    """PROJECT1, once the tools named and a private D-Bus session are there; else None, having
+    said what is missing."""
     program = os.environ.get("PROJECT1", "")
     if not os.access(program, os.X_OK):
         print("PROJECT1 must name the built program")
-        return 1
-    for tool in ("Xvfb", "xdotool", "xclip"):
+        return None
+    for tool in tools:
         if not shutil.which(tool):
             print(tool, "is missing; scripts/setup installs it")
-            return 1
+            return None
     if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
         print("run me under dbus-run-session")
-        return 1
+        return None
+    return program
 
-    # What a screen reader listens to: a notification appearing is spoken, and a changed name
-    # renews what the reader keeps of it. Each is read as it arrives, as a reader does.
+
+def listen(*kinds):
+    """The events of those kinds as a screen reader reads them, each as it arrives: (kind, detail,
+    role, name, source). Keep the listener as long as the list is read."""
     events = []
 
     def heard(event):
         try:
             source = event.source
             events.append((event.type, event.detail1, source.get_role(), source.get_name(), source))
-        except GLib.Error as error:
+        except GLib.Error as error:  # a node gone before it was read
             events.append((event.type, event.detail1, None, str(error), None))
 
     listener = Atspi.EventListener.new(heard)
-    for kind in ("object:state-changed:showing", "object:property-change:accessible-name",
-                 "object:state-changed:focused"):
+    for kind in kinds:
         listener.register(kind)
+    return events, listener
+
+
+def main():
+    program = program_under_test(("Xvfb", "xdotool", "xclip"))
+    if not program:
+        return 1
+    # What a screen reader listens to: a notification appearing is spoken, and a changed name
+    # renews what the reader keeps of it.
+    events, listener = listen("object:state-changed:showing",
+                              "object:property-change:accessible-name",
+                              "object:state-changed:focused")
 
     temp = tempfile.TemporaryDirectory()
     xvfb, display = start_xvfb()

@@ -10,7 +10,6 @@ and Enter prints there. Exits 1 naming every check that failed.
 """
 
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -48,30 +47,11 @@ def start_weston(display, runtime):
 
 
 def main():
-    program = os.environ.get("PROJECT1", "")
-    if not os.access(program, os.X_OK):
-        print("PROJECT1 must name the built program")
+    program = common.program_under_test(("Xvfb", "xdotool", "weston"))
+    if not program:
         return 1
-    for tool in ("Xvfb", "xdotool", "weston"):
-        if not shutil.which(tool):
-            print(tool, "is missing; scripts/setup installs it")
-            return 1
-    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
-        print("run me under dbus-run-session")
-        return 1
-
-    events = []
-
-    def heard(event):
-        try:
-            source = event.source
-            events.append((event.type, event.detail1, source.get_role(), source.get_name(), source))
-        except Exception as error:  # a node gone before it was read
-            events.append((event.type, event.detail1, None, str(error), None))
-
-    listener = Atspi.EventListener.new(heard)
-    for kind in ("object:state-changed:showing", "object:state-changed:focused"):
-        listener.register(kind)
+    events, listener = common.listen("object:state-changed:showing",
+                                     "object:state-changed:focused")
 
     temp = tempfile.TemporaryDirectory()
     runtime = os.path.join(temp.name, "runtime")
