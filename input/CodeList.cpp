@@ -20,9 +20,25 @@ std::vector<ListedCode> readCodeList(const QString& text)
             continue;
         }
         const Reading reading = readCode(line);
-        listed.push_back({ k + 1, reading.code, reading.message });
+        ListedCode row;
+        row.line = k + 1;
+        row.code = reading.code;
+        row.message = reading.message;
+        listed.push_back(row);
     }
     return listed;
+}
+
+QString decodeList(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes);
+}
+
+CodeList readList(const QString& text, const ColumnChoice&)
+{
+    CodeList list;
+    list.rows = readCodeList(text);
+    return list;
 }
 
 } // namespace input

@@ -1,22 +1,57 @@
 #ifndef INPUT_CODELIST_H
 #define INPUT_CODELIST_H
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
-// Lists of codes, one per line, as the labels dialog and the command line's -i read them.
+// Lists of codes as the labels dialog, the command line's -i and -d read them: a plain list, one
+// code per line, or a table as spreadsheets export it.
 namespace input {
 
-// A line of a list that holds something, and the code read from it by the rules of a paste.
+// A line of a list that holds something (a row of a table), and the code read from it by the rules
+// of a paste.
 struct ListedCode {
-    int line = 0; // the list's own line, from 1, blank and comment lines counted
-    QString code; // the twelve digits; empty where the line is no code
-    QString message; // why it is no code, or what was made of a line that was more than one
+    int line = 0; // the file's own line, from 1, as a spreadsheet shows it (a header is line 1)
+    QString code; // the twelve digits; empty where the row is wrong
+    QString message; // why the row is wrong, or a note on what was made of it
+    bool note = false; // the message is a note: the row is good
+    int column = 0; // the column the message is about, from 1; 0 in a plain list
+    int quantity = 1; // labels of this row; 0 skips it
+    QStringList texts; // the text columns' fields, in the order they were named
 };
 
-// Every line but blank ones and those starting with #, in order. Lines end in LF or CRLF; a
-// byte-order mark before the first is dropped.
+// The columns of a table as the user names them: a header's name (any case) or a number from 1.
+// An empty code column is found by its header, else by its content; the others are optional.
+struct ColumnChoice {
+    QString code;
+    QString quantity;
+    QStringList texts; // at most two
+};
+
+struct CodeList {
+    bool table = false; // read as a table, not as a plain list
+    QChar separator; // the table's: comma, semicolon or tab
+    bool header = false; // the first line names the columns
+    QStringList columns; // the header's names, or empty ones for a table without a header
+    int codeColumn = 0; // from 1, as named or found; 0 in a plain list
+    int quantityColumn = 0; // 0 for none
+    QList<int> textColumns;
+    QString error; // why the list as a whole cannot be read (a named column that is not there)
+    std::vector<ListedCode> rows;
+};
+
+// A list file's text: UTF-8, with or without a byte-order mark, else Windows-1252.
+QString decodeList(const QByteArray& bytes);
+
+// Every line (row) that holds something, in order; blank lines and, in a plain list, lines
+// starting with # are left out. Lines end in LF or CRLF; a byte-order mark is dropped.
+CodeList readList(const QString& text, const ColumnChoice& choice = {});
+
+// The plain list's rows of readList.
 std::vector<ListedCode> readCodeList(const QString& text);
 
 } // namespace input

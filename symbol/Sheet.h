@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <functional>
@@ -43,6 +44,8 @@ QSize printedSize(int module);
 struct Job {
     Stock stock;
     std::vector<symbol::Code> codes;
+    // Up to two lines of text for each code's labels, as many as codes or none.
+    std::vector<QStringList> texts;
     int copies = 1; // each code this many times, side by side
     int first = 1; // the first label to use on the first sheet, from 1
     QPointF offset; // mm added to every label's place, right and down, for a printer a little off

@@ -21,10 +21,20 @@ labels::Layout layout(int placed, int pages, int module = labels::nominalModule)
 
 input::ListedCode code(int line, const QString& message = QString())
 {
-    return { line, QStringLiteral("400638133393"), message };
+    input::ListedCode row;
+    row.line = line;
+    row.code = QStringLiteral("400638133393");
+    row.message = message;
+    return row;
 }
 
-input::ListedCode bad(int line) { return { line, QString(), QStringLiteral("why") }; }
+input::ListedCode bad(int line)
+{
+    input::ListedCode row;
+    row.line = line;
+    row.message = QStringLiteral("why");
+    return row;
+}
 
 } // namespace
 
