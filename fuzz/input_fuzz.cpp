@@ -1,7 +1,9 @@
 // libFuzzer target over the input rules (input/Input.h): any bytes, read as UTF-8 and as raw UTF-16
 // units (lone surrogates included), pasted into any room and read as a command-line code.
 // Whatever comes in, the outcome is one of the defined ones: a refusal that says why, text that
-// fits where it goes, or a whole code of twelve ASCII digits.
+// fits where it goes, or a whole code of twelve ASCII digits. The same bytes are read as a list
+// file, plain or a table, with columns named by the first byte.
+#include "input/CodeList.h"
 #include "input/Input.h"
 
 #include <QString>
@@ -65,6 +67,39 @@ void check(const QString& text, qsizetype room)
     input::refuseTyped(text, input::typed(text), room % 2 == 0);
 }
 
+// Every row of a list is a code or says why not, on a line after the row before, in a column the
+// list has.
+void checkList(const QByteArray& bytes, unsigned char naming)
+{
+    input::ColumnChoice choice;
+    if (naming & 1) {
+        choice.code = QString::number(naming >> 4);
+    }
+    if (naming & 2) {
+        choice.quantity = QStringLiteral("qty");
+    }
+    if (naming & 4) {
+        choice.texts << QString::number((naming >> 3) & 3) << QStringLiteral("name");
+    }
+    const input::CodeList list = input::readList(input::decodeList(bytes), choice);
+    FUZZ_CHECK(list.error.isEmpty() || list.rows.empty());
+    int line = 0;
+    for (const input::ListedCode& row : list.rows) {
+        FUZZ_CHECK(row.line > line);
+        line = row.line;
+        FUZZ_CHECK(
+            row.code.isEmpty() ? !row.message.isEmpty() && !row.note : isTwelveDigits(row.code));
+        FUZZ_CHECK(!row.note || !row.message.isEmpty());
+        FUZZ_CHECK(row.quantity >= 0 && row.quantity <= input::maxQuantity);
+        FUZZ_CHECK(row.texts.size() == list.textColumns.size());
+        FUZZ_CHECK(row.column >= 0 && row.column <= std::max<qsizetype>(list.columns.size(), 1));
+        for (const input::Remark& more : row.more) {
+            FUZZ_CHECK(row.code.isEmpty() && !more.message.isEmpty());
+        }
+    }
+    FUZZ_CHECK(list.codeColumn <= std::max<qsizetype>(list.columns.size(), 1));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -81,5 +116,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         raw += QChar(char16_t(data[i] | data[i + 1] << 8));
     }
     check(raw, room);
+    checkList(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)), data[0]);
     return 0;
 }

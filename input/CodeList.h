@@ -12,6 +12,16 @@
 // code per line, or a table as spreadsheets export it.
 namespace input {
 
+// The most labels one row may ask for, as --copies takes for every code.
+constexpr int maxQuantity = 1000;
+
+// Something more said of a row, beyond its message: a bad code and a bad quantity are both said.
+struct Remark {
+    int column = 0;
+    QString message;
+    bool note = false;
+};
+
 // A line of a list that holds something (a row of a table), and the code read from it by the rules
 // of a paste.
 struct ListedCode {
@@ -22,6 +32,7 @@ struct ListedCode {
     int column = 0; // the column the message is about, from 1; 0 in a plain list
     int quantity = 1; // labels of this row; 0 skips it
     QStringList texts; // the text columns' fields, in the order they were named
+    std::vector<Remark> more; // further errors, then notes, of the same row
 };
 
 // The columns of a table as the user names them: a header's name (any case) or a number from 1.
@@ -34,7 +45,7 @@ struct ColumnChoice {
 
 struct CodeList {
     bool table = false; // read as a table, not as a plain list
-    QChar separator; // the table's: comma, semicolon or tab
+    QChar separator; // the table's: comma, semicolon or tab; none for a single column
     bool header = false; // the first line names the columns
     QStringList columns; // the header's names, or empty ones for a table without a header
     int codeColumn = 0; // from 1, as named or found; 0 in a plain list
@@ -48,7 +59,8 @@ struct CodeList {
 QString decodeList(const QByteArray& bytes);
 
 // Every line (row) that holds something, in order; blank lines and, in a plain list, lines
-// starting with # are left out. Lines end in LF or CRLF; a byte-order mark is dropped.
+// starting with # are left out. Lines end in LF or CRLF; a byte-order mark is dropped. A table's
+// row is wrong (its code empty) where its code or its quantity is.
 CodeList readList(const QString& text, const ColumnChoice& choice = {});
 
 // The plain list's rows of readList.
