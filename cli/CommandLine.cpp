@@ -34,6 +34,8 @@ namespace {
     constexpr int pngModule = 4;
     // Enough for a roll of any code; more is a typing slip.
     constexpr int maxCopies = 1000;
+    // Labels in one run, copies and quantities counted: some 4,800 sheets, and a bound on memory.
+    constexpr qint64 maxLabels = 100000;
 
     // Qt's own options, as QGuiApplication, QApplication and the X platform take them: those with a
     // value, then those without.
@@ -54,6 +56,47 @@ namespace {
         std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
     }
 
+    // Qt 6.4's help wraps the options' descriptions at 80 columns, so that a line may fill an
+    // 80-column terminal to its edge (tst_cli's helpFitsATerminal, once --quantity-column widened
+    // the options' column): a longer line's last word goes to the start of the description's next
+    // line, or to a line of its own.
+    QString within79(const QString& help)
+    {
+        constexpr int most = 79;
+        QStringList lines = help.split(u'\n');
+        for (int k = 0; k < lines.size(); ++k) {
+            const QString line = lines[k];
+            const qsizetype cut = line.lastIndexOf(u' ', most);
+            if (line.size() <= most || cut <= 0) {
+                continue;
+            }
+            // The description's column: after the indent, or after the option's names.
+            qsizetype column = 0;
+            while (column < line.size() && line[column] == u' ') {
+                ++column;
+            }
+            if (column < 3) {
+                column = line.indexOf(QLatin1String("  "), column);
+                while (column >= 0 && column < line.size() && line[column] == u' ') {
+                    ++column;
+                }
+            }
+            if (column <= 0 || cut <= column) {
+                continue;
+            }
+            const QString indent(column, u' ');
+            lines[k] = line.left(cut);
+            const bool next = k + 1 < lines.size() && lines[k + 1].startsWith(indent)
+                && lines[k + 1].size() > column && lines[k + 1][column] != u' ';
+            if (next) {
+                lines[k + 1].insert(column, line.mid(cut + 1) + u' ');
+            } else {
+                lines.insert(k + 1, indent + line.mid(cut + 1));
+            }
+        }
+        return lines.join(u'\n');
+    }
+
     // A left-to-right piece (a file, a value typed) set apart in a right-to-left language's
     // sentence; in a left-to-right one it needs nothing, and scripts reading the line get no
     // invisible characters.
@@ -62,11 +105,16 @@ namespace {
         return QLocale().textDirection() == Qt::RightToLeft ? input::isolated(piece) : piece;
     }
 
-    // A code as it was read, and where it was given: "argument 3", "codes.txt:17".
+    // A code as it was read, and where it was given: "argument 3", "codes.txt:17", and the
+    // table's column the message is about.
     struct Given {
         QString where;
         QString code; // empty where the text is no code
         QString message; // why not, or what was made of the text
+        bool note = false; // the message is a note: the code is good
+        QString column; // the column's name, or number where the table has no header
+        int quantity = 1;
+        QStringList texts;
     };
 
     class Command {
@@ -78,22 +126,36 @@ namespace {
         {
             //: The command line's help: keep every line within 79 columns, and the command lines
             //: (Project1 ...) and the option names as they are.
-            parser_.setApplicationDescription(tr(
-                "Makes EAN-13 bar codes. Without arguments it opens its window; with them it\n"
-                "writes files and opens none.\n"
-                "\n"
-                "  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE ('-': standard\n"
-                "                                           output)\n"
-                "  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/<13 digits>.TYPE\n"
-                "  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line\n"
-                "                                           ('-': standard input)\n"
-                "  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)\n"
-                "           -o FILE.pdf                     sheets of labels, one code per label\n"
-                "  Project1 --list-stocks                   the label stocks --labels takes\n"
-                "\n"
-                "A CODE is twelve digits, or thirteen ending in their check digit; digits of\n"
-                "any script, spaces and hyphens are read as in the window. When any code is\n"
-                "wrong, each is named and nothing is written."));
+            parser_.setApplicationDescription(
+                tr("Makes EAN-13 bar codes. Without arguments it opens its window; with them it\n"
+                   "writes files and opens none.\n"
+                   "\n"
+                   "  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE ('-': standard\n"
+                   "                                           output)\n"
+                   "  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/<13 "
+                   "digits>.TYPE\n"
+                   "  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line\n"
+                   "                                           ('-': standard input)\n"
+                   "  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)\n"
+                   "           -o FILE.pdf                     sheets of labels, one code per "
+                   "label\n"
+                   "  Project1 --list-stocks                   the label stocks --labels takes\n"
+                   "\n"
+                   "A CODE is twelve digits, or thirteen ending in their check digit; digits of\n"
+                   "any script, spaces and hyphens are read as in the window. When any code is\n"
+                   "wrong, each is named and nothing is written.")
+                + QLatin1Char('\n')
+                //: The command line's help, after the one above: keep every line within 79 columns,
+                //: and the command line and the option names as they are.
+                + tr(
+                    "\n"
+                    "A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,\n"
+                    "with a header line or none). Its codes are found under a header such as EAN\n"
+                    "or GTIN, or in the first column of codes. For a shop's list with the\n"
+                    "products' names and how many labels of each:\n"
+                    "\n"
+                    "  Project1 --labels L7160 -i shop.csv --text-column name\n"
+                    "           --quantity-column qty -o sheet.pdf"));
             parser_.addOption(help_);
             parser_.addOption(version_);
             parser_.addOption(output_);
@@ -104,6 +166,9 @@ namespace {
             parser_.addOption(start_);
             parser_.addOption(copies_);
             parser_.addOption(listStocks_);
+            parser_.addOption(codeColumn_);
+            parser_.addOption(quantityColumn_);
+            parser_.addOption(textColumn_);
             parser_.addPositionalArgument(QStringLiteral("CODE"),
                 tr("Twelve digits, or thirteen with their check digit."),
                 QStringLiteral("[CODE...]"));
@@ -115,7 +180,7 @@ namespace {
                 return usage(parser_.errorText());
             }
             if (parser_.isSet(help_)) {
-                print(stdout, parser_.helpText());
+                print(stdout, within79(parser_.helpText()));
                 return 0;
             }
             if (parser_.isSet(version_)) {
@@ -141,6 +206,22 @@ namespace {
             }
             if (toFile && parser_.isSet(directory_)) {
                 return usage(tr("-o and -d do not go together"));
+            }
+            const bool columns = parser_.isSet(codeColumn_) || parser_.isSet(quantityColumn_)
+                || parser_.isSet(textColumn_);
+            if (columns && !fromFile) {
+                return usage(tr("--code-column, --quantity-column and --text-column name "
+                                "the columns of a list: give -i FILE"));
+            }
+            if ((parser_.isSet(quantityColumn_) || parser_.isSet(textColumn_))
+                && !parser_.isSet(labels_)) {
+                return usage(tr("--quantity-column and --text-column go with --labels; -d and "
+                                "-o write each code once, without text"));
+            }
+            if (parser_.values(textColumn_).size() > 2 || parser_.values(codeColumn_).size() > 1
+                || parser_.values(quantityColumn_).size() > 1) {
+                return usage(tr("--text-column is given at most twice, --code-column and "
+                                "--quantity-column once"));
             }
             if (parser_.isSet(labels_)) {
                 return labelSheets();
@@ -233,30 +314,63 @@ namespace {
     private:
         // The codes given, as arguments or in a file, read by the rules of a paste: 0 with every
         // one read, else the status after each bad one is named.
-        int readAllCodes(std::vector<symbol::Code>& made) const
+        // A row's quantity makes that many of its code, and of its texts where texts is given.
+        // Labels (copies given) are bounded in number; files are not.
+        int readAllCodes(std::vector<symbol::Code>& made, std::vector<QStringList>* texts = nullptr,
+            int copies = 0) const
         {
             std::vector<Given> given;
             if (parser_.isSet(input_)) {
-                if (!readCodes(parser_.value(input_), given)) {
+                if (!readCodes(parser_.value(input_), columnChoice(), given)) {
                     return 1;
                 }
             } else {
                 given = fromArguments();
             }
             bool wrong = false;
+            qint64 labels = 0;
             for (const Given& g : given) {
                 // Why it is no code; or what was made of the text, where it was more than the
                 // code, or another reading of it: said, as the window says it, and the code made.
                 if (!g.message.isEmpty()) {
-                    error(g.where + QStringLiteral(": ") + g.message);
+                    QString said = g.note ? tr("note: %1").arg(g.message) : g.message;
+                    if (!g.column.isEmpty()) {
+                        //: %1 is the column's name in the file's header, or its number
+                        said = tr("column %1: %2").arg(ltr(g.column), said);
+                    }
+                    error(g.where + QStringLiteral(": ") + said);
                 }
-                if (g.code.isEmpty()) {
-                    wrong = true;
-                } else {
-                    made.push_back(*symbol::make(g.code.toStdString()));
+                wrong = wrong || g.code.isEmpty();
+                labels += g.quantity;
+            }
+            if (wrong) {
+                return 1;
+            }
+            if (labels * copies > maxLabels) {
+                //: %1 is the labels asked for, copies counted; %2 the most one run makes
+                error(tr("%1 labels asked for; one run makes at most %2")
+                          .arg(labels * copies)
+                          .arg(maxLabels));
+                return 1;
+            }
+            made.reserve(std::size_t(labels));
+            for (const Given& g : given) {
+                const symbol::Code code = *symbol::make(g.code.toStdString());
+                made.insert(made.end(), std::size_t(g.quantity), code);
+                if (texts) {
+                    texts->insert(texts->end(), std::size_t(g.quantity), g.texts);
                 }
             }
-            return wrong ? 1 : 0;
+            return 0;
+        }
+
+        input::ColumnChoice columnChoice() const
+        {
+            input::ColumnChoice choice;
+            choice.code = parser_.value(codeColumn_);
+            choice.quantity = parser_.value(quantityColumn_);
+            choice.texts = parser_.values(textColumn_);
+            return choice;
         }
 
         // One stock a line: its name as --labels takes it, its page, columns x rows, label size
@@ -340,7 +454,8 @@ namespace {
                 }
                 job.copies = *copies;
             }
-            const int read = readAllCodes(job.codes);
+            const int read = readAllCodes(
+                job.codes, parser_.isSet(textColumn_) ? &job.texts : nullptr, job.copies);
             if (read != 0) {
                 return read;
             }
@@ -414,7 +529,8 @@ namespace {
                     return false;
                 }
                 for (const QCommandLineOption* option :
-                    { &output_, &type_, &directory_, &input_, &labels_, &start_, &copies_ }) {
+                    { &output_, &type_, &directory_, &input_, &labels_, &start_, &copies_,
+                        &codeColumn_, &quantityColumn_, &textColumn_ }) {
                     if (option->names().contains(name)) {
                         return true;
                     }
@@ -431,15 +547,17 @@ namespace {
                     i += takesValue(arg) ? 1 : 0;
                 } else {
                     const input::Reading reading = input::readCode(arg);
-                    given.push_back({ tr("argument %1").arg(i), reading.code, reading.message });
+                    given.push_back({ tr("argument %1").arg(i), reading.code, reading.message,
+                        !reading.code.isEmpty() && !reading.message.isEmpty(), {}, 1, {} });
                 }
             }
             return given;
         }
 
-        // The codes of a file, one per line, as the labels dialog reads them. False, with the
-        // reason said, where it cannot be read or holds none.
-        static bool readCodes(const QString& name, std::vector<Given>& given)
+        // The codes of a file, a plain list or a table, as the labels dialog reads them. False,
+        // with the reason said, where it cannot be read or holds none.
+        static bool readCodes(
+            const QString& name, const input::ColumnChoice& choice, std::vector<Given>& given)
         {
             const bool standardInput = name == QLatin1String("-");
             const QString shown = standardInput ? tr("standard input") : name;
@@ -456,9 +574,27 @@ namespace {
                 error(shown + QStringLiteral(": ") + file.errorString());
                 return false;
             }
-            for (const input::ListedCode& line : input::readCodeList(QString::fromUtf8(all))) {
-                given.push_back({ ltr(QStringLiteral("%1:%2").arg(shown).arg(line.line)), line.code,
-                    line.message });
+            const input::CodeList list = input::readList(input::decodeList(all), choice);
+            if (!list.error.isEmpty()) {
+                error(ltr(shown) + QStringLiteral(": ") + list.error);
+                return false;
+            }
+            const auto column = [&list](int number) {
+                if (!list.table || number < 1) {
+                    return QString();
+                }
+                const QString name = list.columns.value(number - 1).trimmed();
+                return name.isEmpty() ? QString::number(number) : name;
+            };
+            for (const input::ListedCode& line : list.rows) {
+                const QString where = ltr(QStringLiteral("%1:%2").arg(shown).arg(line.line));
+                // A row of quantity 0 is left out, though it must be right.
+                given.push_back({ where, line.code, line.message, line.note, column(line.column),
+                    line.code.isEmpty() ? 0 : line.quantity, line.texts });
+                for (const input::Remark& more : line.more) {
+                    given.push_back(
+                        { where, {}, more.message, more.note, column(more.column), 0, {} });
+                }
             }
             if (given.empty()) {
                 error(tr("%1: no codes in it").arg(ltr(shown)));
@@ -520,8 +656,8 @@ namespace {
                "folder."),
             QStringLiteral("DIR") };
         const QCommandLineOption input_ { { QStringLiteral("i"), QStringLiteral("input") },
-            tr("Reads the codes from FILE, one per line; blank lines and lines starting "
-               "with # are skipped. '-' is standard input."),
+            tr("Reads the codes from FILE: one per line, blank lines and lines starting "
+               "with # skipped; or a table's column of codes. '-' is standard input."),
             QStringLiteral("FILE") };
         const QCommandLineOption labels_ { QStringLiteral("labels"),
             tr("Lays the codes out on sheets of STOCK's labels, one code per label, "
@@ -533,6 +669,18 @@ namespace {
             QStringLiteral("N") };
         const QCommandLineOption copies_ { QStringLiteral("copies"),
             tr("N labels of each code, side by side. Default: 1."), QStringLiteral("N") };
+        const QCommandLineOption codeColumn_ { QStringLiteral("code-column"),
+            tr("The table's column of codes, by its name in the header line or its "
+               "number from 1. Default: found by its name or its content."),
+            QStringLiteral("NAME|N") };
+        const QCommandLineOption quantityColumn_ { QStringLiteral("quantity-column"),
+            tr("With --labels: the column that says how many labels of each row's code; "
+               "0 leaves the row out."),
+            QStringLiteral("NAME|N") };
+        const QCommandLineOption textColumn_ { QStringLiteral("text-column"),
+            tr("With --labels: a column whose text each of the row's labels carries as a "
+               "line. Given twice, two lines."),
+            QStringLiteral("NAME|N") };
         const QCommandLineOption listStocks_ { QStringLiteral("list-stocks"),
             tr("Lists the label stocks: name, page, columns x rows, label size and "
                "the products each fits.") };

@@ -117,6 +117,7 @@ private slots:
     void namesSetApart_data();
     void namesSetApart();
     void labelsTooSmall();
+    void quantitiesOnTheSheet();
     void folderNotWritable();
     void writeFails();
     void batchTakenBack_data();
@@ -179,9 +180,9 @@ void TestCli::commandLine_data()
     QTest::newRow("notes")
         << QStringList { "EAN: 4006381333931.", "0-306-40615-2", "036000291452" } << none << 0
         << QByteArray()
-        << "Project1: argument 1: Left out of the code: \u201CEAN:\u201D and \u201C.\u201D\n"
-           "Project1: argument 2: ISBN-10 0306406152 is EAN-13 9780306406157\n"
-           "Project1: argument 3: 036000291452 is also a whole UPC-A number, whose EAN-13 is "
+        << "Project1: argument 1: note: Left out of the code: \u201CEAN:\u201D and \u201C.\u201D\n"
+           "Project1: argument 2: note: ISBN-10 0306406152 is EAN-13 9780306406157\n"
+           "Project1: argument 3: note: 036000291452 is also a whole UPC-A number, whose EAN-13 is "
            "0036000291452\n"
         << QStringList { "0360002914522.svg", "4006381333931.svg", "9780306406157.svg" };
     QTest::newRow("after --") << QStringList { "--", "400638133393" } << none << 0 << QByteArray()
@@ -280,6 +281,67 @@ void TestCli::commandLine_data()
     QTest::newRow("--copies without --labels")
         << QStringList { "--copies", "2", "400638133393" } << none << 2 << QByteArray()
         << "Project1: --start and --copies go with --labels\n" + hint() << nothing;
+
+    // A table as spreadsheets save it: its column of codes found by its header or its content,
+    // or named; every error by the file's line and the column's name or number, notes marked.
+    const QByteArray shop = "\xef\xbb\xbfname;EAN;qty\r\n\"Mug; blue\";4006381333931;3\r\n"
+                            "Tea;858380101021;0\r\n";
+    QTest::newRow("-d with a table")
+        << QStringList { "-i", "codes.txt", "-d", "out" } << shop << 0 << QByteArray() << ""
+        << QStringList { "out/4006381333931.svg", "out/8583801010215.svg" };
+    QTest::newRow("-d, --code-column by number")
+        << QStringList { "-i", "-", "--code-column", "3", "-d", "out" }
+        << QByteArray("x,400638133393,858380101021\ny,012345678901,036000291452\n") << 0
+        << QByteArray()
+        << "Project1: standard input:2: column 3: note: 036000291452 is also a whole UPC-A "
+           "number, whose EAN-13 is 0036000291452\n"
+        << QStringList { "out/0360002914522.svg", "out/8583801010215.svg" };
+    QTest::newRow("--labels from a table, quantities and texts") << QStringList { "--labels",
+        "L7160", "-i", "codes.txt", "--text-column", "name", "--quantity-column", "QTY", "-o",
+        "sheet.pdf" } << shop << 0 << QByteArray() << "" << QStringList { "sheet.pdf" };
+    QTest::newRow("a table's errors, every one, nothing written")
+        << QStringList { "--labels", "L7160", "-i", "codes.txt", "--quantity-column", "qty", "-o",
+               "sheet.pdf" }
+        << QByteArray("name;EAN;qty\nMug;4006381333937;2\nCup;858380101021;two\n"
+                      "Pot;036000291452;1\n")
+        << 1 << QByteArray()
+        << "Project1: codes.txt:2: column EAN: " + wrongCheck
+            + "\nProject1: codes.txt:3: column qty: The quantity \u201Ctwo\u201D is not a whole "
+              "number of labels\nProject1: codes.txt:4: column EAN: note: 036000291452 is also a "
+              "whole UPC-A number, whose EAN-13 is 0036000291452\n"
+        << nothing;
+    QTest::newRow("a table without a header: the column's number")
+        << QStringList { "-i", "codes.txt", "-d", "out" }
+        << QByteArray("Mug;40063813339\nCup;858380101021\n") << 1 << QByteArray()
+        << "Project1: codes.txt:1: column 2: 11 digits: a code has twelve, or thirteen with its "
+           "check digit\n"
+        << nothing;
+    QTest::newRow("a column named that is not there")
+        << QStringList { "-i", "codes.txt", "--code-column", "GTIN", "-d", "out" } << shop << 1
+        << QByteArray() << "Project1: codes.txt: No column is named \u201CGTIN\u201D\n"
+        << nothing;
+    QTest::newRow("--text-column without --labels")
+        << QStringList { "-i", "codes.txt", "--text-column", "name", "-d", "out" } << shop << 2
+        << QByteArray()
+        << "Project1: --quantity-column and --text-column go with --labels; -d and -o write "
+           "each code once, without text\n"
+            + hint()
+        << nothing;
+    QTest::newRow("--code-column without -i")
+        << QStringList { "--code-column", "2", "-d", "out", "400638133393" } << none << 2
+        << QByteArray()
+        << "Project1: --code-column, --quantity-column and --text-column name the columns of a "
+           "list: give -i FILE\n"
+            + hint()
+        << nothing;
+    QTest::newRow("--text-column three times")
+        << QStringList { "--labels", "L7160", "-i", "codes.txt", "--text-column", "1",
+               "--text-column", "2", "--text-column", "3", "-o", "sheet.pdf" }
+        << shop << 2 << QByteArray()
+        << "Project1: --text-column is given at most twice, --code-column and "
+           "--quantity-column once\n"
+            + hint()
+        << nothing;
 
     // Usage errors: a hint to --help, status 2.
     QTest::newRow("unknown option")
@@ -528,6 +590,30 @@ void TestCli::speaksTheLanguage()
     const Run help = project1(dir(), { "--help" }, {}, {}, language);
     QCOMPARE(help.status, 0);
     QVERIFY2(QString::fromUtf8(help.out).contains(shows), help.out.constData());
+}
+
+// A table's quantities are the labels of each code on the sheet: 3 mugs, no tea (0), 2 müsli,
+// each code read off the PDF's text as many times.
+void TestCli::quantitiesOnTheSheet()
+{
+    QFile table(folder_->filePath(QStringLiteral("shop.csv")));
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write("name;EAN;qty\r\n\"Mug; blue\";4006381333931;3\r\nTea;858380101021;0\r\n"
+                "M\xfcsli;012345678901;2\r\n");
+    table.close();
+    const Run run = project1(dir(),
+        { "--labels", "L7160", "-i", "shop.csv", "--quantity-column", "qty", "--text-column",
+            "name", "-o", "sheet.pdf" });
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QProcess text;
+    text.start(
+        QStringLiteral("pdftotext"), { folder_->filePath(QStringLiteral("sheet.pdf")), "-" });
+    QVERIFY(text.waitForFinished(30000));
+    const QByteArray read = text.readAllStandardOutput();
+    QCOMPARE(read.count("4 006381 333931"), 3);
+    QCOMPARE(read.count("8 583801 010215"), 0);
+    QCOMPARE(read.count("0 123456 789012"), 2);
 }
 
 // A stock whose labels are too small even at 80 % is refused with the size it would need: 113

@@ -299,12 +299,68 @@ wrong, each is named and nothing is written.</source>
         <translation>%1: الامتداد %2 ليس من الأنواع؛ سمِّ الملف بامتداد .svg أو .png أو .pdf، أو أعطِ -t</translation>
     </message>
     <message>
-        <source>Reads the codes from FILE, one per line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation>يقرأ الرموز من FILE، رمزًا في كل سطر؛ وتُتخطى الأسطر الفارغة والأسطر التي تبدأ بـ #. والملف &apos;-&apos; هو المدخل القياسي.</translation>
-    </message>
-    <message>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>يرتب الرموز على أوراق ملصقات من طراز STOCK، رمزًا في كل ملصق، في ملف PDF الذي يحدده -o.</translation>
+    </message>
+    <message>
+        <source>
+A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
+with a header line or none). Its codes are found under a header such as EAN
+or GTIN, or in the first column of codes. For a shop&apos;s list with the
+products&apos; names and how many labels of each:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</source>
+        <translation>
+يجوز أن يكون FILE جدولًا كما تحفظه برامج الجداول (CSV: فاصلة أو فاصلة
+منقوطة أو علامة جدولة، بسطر عناوين أو بدونه). تُؤخذ رموزه من تحت عنوان مثل
+EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر فيها أسماء المنتجات وعدد
+ملصقات كل منها:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</translation>
+    </message>
+    <message>
+        <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
+        <translation>يسمّي --code-column و--quantity-column و--text-column أعمدة قائمة: أعطِ -i FILE</translation>
+    </message>
+    <message>
+        <source>--quantity-column and --text-column go with --labels; -d and -o write each code once, without text</source>
+        <translation>يُستعمل --quantity-column و--text-column مع --labels فقط؛ ويكتب -d و-o كل رمز مرة واحدة بلا نص</translation>
+    </message>
+    <message>
+        <source>--text-column is given at most twice, --code-column and --quantity-column once</source>
+        <translation>يُعطى --text-column مرتين على الأكثر، و--code-column و--quantity-column مرة واحدة</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>ملاحظة: %1</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <extracomment>%1 is the column&apos;s name in the file&apos;s header, or its number</extracomment>
+        <translation>العمود %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 labels asked for; one run makes at most %2</source>
+        <extracomment>%1 is the labels asked for, copies counted; %2 the most one run makes</extracomment>
+        <translation>طُلب %1 ملصقًا؛ والتشغيل الواحد يصنع %2 على الأكثر</translation>
+    </message>
+    <message>
+        <source>Reads the codes from FILE: one per line, blank lines and lines starting with # skipped; or a table&apos;s column of codes. &apos;-&apos; is standard input.</source>
+        <translation>يقرأ الرموز من FILE: رمزًا في كل سطر، وتُتخطى الأسطر الفارغة والأسطر التي تبدأ بـ #؛ أو عمود الرموز في جدول. والملف &apos;-&apos; هو المدخل القياسي.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s column of codes, by its name in the header line or its number from 1. Default: found by its name or its content.</source>
+        <translation>عمود الرموز في الجدول، باسمه في سطر العناوين أو برقمه بدءًا من 1. الافتراضي: يُعثر عليه باسمه أو بمحتواه.</translation>
+    </message>
+    <message>
+        <source>With --labels: the column that says how many labels of each row&apos;s code; 0 leaves the row out.</source>
+        <translation>مع --labels: العمود الذي يذكر عدد ملصقات رمز كل صف؛ و0 يُسقط الصف.</translation>
+    </message>
+    <message>
+        <source>With --labels: a column whose text each of the row&apos;s labels carries as a line. Given twice, two lines.</source>
+        <translation>مع --labels: عمود تحمل كل ملصقات الصف نصه سطرًا. وإن أُعطي مرتين فسطران.</translation>
     </message>
 </context>
 <context>
@@ -939,6 +995,60 @@ wrong, each is named and nothing is written.</source>
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>اكتب الرموز أو الصقها، رمزًا في كل سطر.</translation>
+    </message>
+</context>
+<context>
+    <name>Lists</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quotation marks around a piece of text named in a message.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>No column %1: the list has %n column(s)</source>
+        <extracomment>%1 is the column&apos;s number as given; %n the columns the list has</extracomment>
+        <translation>
+            <numerusform>لا عمود %1: تضم القائمة %n عمود</numerusform>
+            <numerusform>لا عمود %1: تضم القائمة %n عمودًا واحدًا</numerusform>
+            <numerusform>لا عمود %1: تضم القائمة %n عمودين</numerusform>
+            <numerusform>لا عمود %1: تضم القائمة %n أعمدة</numerusform>
+            <numerusform>لا عمود %1: تضم القائمة %n عمودًا</numerusform>
+            <numerusform>لا عمود %1: تضم القائمة %n عمود</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No column is named %1: the list has no header line</source>
+        <translation>لا عمود باسم %1: ليس في القائمة سطر عناوين</translation>
+    </message>
+    <message>
+        <source>No column is named %1</source>
+        <translation>لا عمود باسم %1</translation>
+    </message>
+    <message>
+        <source>At most two text columns can be named</source>
+        <translation>يمكن تسمية عمودين للنص على الأكثر</translation>
+    </message>
+    <message>
+        <source>No quantity: a whole number of labels is needed</source>
+        <translation>لا كمية: يلزم عدد صحيح من الملصقات</translation>
+    </message>
+    <message>
+        <source>The quantity %1 is not a whole number of labels</source>
+        <extracomment>%1 is the quantity field as it stands</extracomment>
+        <translation>الكمية %1 ليست عددًا صحيحًا من الملصقات</translation>
+    </message>
+    <message>
+        <source>The quantity %1 is more than %2 labels of one code</source>
+        <extracomment>%1 is the quantity given, %2 the most a row may ask for</extracomment>
+        <translation>الكمية %1 أكثر من %2 ملصق للرمز الواحد</translation>
+    </message>
+    <message>
+        <source>No code</source>
+        <translation>لا رمز</translation>
+    </message>
+    <message>
+        <source>No column holds codes: name the column of codes</source>
+        <translation>لا عمود فيه رموز: سمِّ عمود الرموز</translation>
     </message>
 </context>
 <context>

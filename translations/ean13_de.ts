@@ -300,12 +300,69 @@ geschrieben.</translation>
         <translation>%1: %2 ist kein bekannter Typ; den Dateinamen auf .svg, .png oder .pdf enden lassen oder -t angeben</translation>
     </message>
     <message>
-        <source>Reads the codes from FILE, one per line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation>Liest die Codes aus FILE, einen pro Zeile; leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen. &apos;-&apos; ist die Standardeingabe.</translation>
-    </message>
-    <message>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>Verteilt die Codes auf Etikettenblätter im Format STOCK, einen Code je Etikett, in die mit -o genannte PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>
+A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
+with a header line or none). Its codes are found under a header such as EAN
+or GTIN, or in the first column of codes. For a shop&apos;s list with the
+products&apos; names and how many labels of each:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</source>
+        <translation>
+FILE kann auch eine Tabelle sein, wie Tabellenkalkulationen sie als CSV
+speichern (Komma, Semikolon oder Tab, mit oder ohne Kopfzeile). Ihre Codes
+stehen unter einer Überschrift wie EAN oder GTIN oder in der ersten Spalte mit
+Codes. Für die Liste eines Ladens mit den Namen der Produkte und der Zahl der
+Etiketten je Produkt:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</translation>
+    </message>
+    <message>
+        <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
+        <translation>--code-column, --quantity-column und --text-column benennen Spalten einer Liste: -i FILE angeben</translation>
+    </message>
+    <message>
+        <source>--quantity-column and --text-column go with --labels; -d and -o write each code once, without text</source>
+        <translation>--quantity-column und --text-column gehören zu --labels; -d und -o schreiben jeden Code einmal, ohne Text</translation>
+    </message>
+    <message>
+        <source>--text-column is given at most twice, --code-column and --quantity-column once</source>
+        <translation>--text-column wird höchstens zweimal angegeben, --code-column und --quantity-column einmal</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <extracomment>%1 is the column&apos;s name in the file&apos;s header, or its number</extracomment>
+        <translation>Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 labels asked for; one run makes at most %2</source>
+        <extracomment>%1 is the labels asked for, copies counted; %2 the most one run makes</extracomment>
+        <translation>%1 Etiketten verlangt; ein Aufruf macht höchstens %2</translation>
+    </message>
+    <message>
+        <source>Reads the codes from FILE: one per line, blank lines and lines starting with # skipped; or a table&apos;s column of codes. &apos;-&apos; is standard input.</source>
+        <translation>Liest die Codes aus FILE: einen pro Zeile, leere Zeilen und Zeilen, die mit # beginnen, übersprungen; oder die Code-Spalte einer Tabelle. &apos;-&apos; ist die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s column of codes, by its name in the header line or its number from 1. Default: found by its name or its content.</source>
+        <translation>Die Spalte der Codes in der Tabelle, nach ihrem Namen in der Kopfzeile oder ihrer Nummer ab 1. Standard: nach Name oder Inhalt gefunden.</translation>
+    </message>
+    <message>
+        <source>With --labels: the column that says how many labels of each row&apos;s code; 0 leaves the row out.</source>
+        <translation>Mit --labels: die Spalte, die sagt, wie viele Etiketten der Code jeder Tabellenzeile erhält; 0 lässt die Tabellenzeile aus.</translation>
+    </message>
+    <message>
+        <source>With --labels: a column whose text each of the row&apos;s labels carries as a line. Given twice, two lines.</source>
+        <translation>Mit --labels: eine Spalte, deren Text jedes Etikett der Tabellenzeile als Textzeile trägt. Zweimal angegeben: zwei Textzeilen.</translation>
     </message>
 </context>
 <context>
@@ -868,6 +925,56 @@ geschrieben.</translation>
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Die Codes eingeben oder einfügen, einen pro Zeile.</translation>
+    </message>
+</context>
+<context>
+    <name>Lists</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quotation marks around a piece of text named in a message.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>No column %1: the list has %n column(s)</source>
+        <extracomment>%1 is the column&apos;s number as given; %n the columns the list has</extracomment>
+        <translation>
+            <numerusform>Keine Spalte %1: Die Liste hat %n Spalte</numerusform>
+            <numerusform>Keine Spalte %1: Die Liste hat %n Spalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No column is named %1: the list has no header line</source>
+        <translation>Keine Spalte heißt %1: Die Liste hat keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>No column is named %1</source>
+        <translation>Keine Spalte heißt %1</translation>
+    </message>
+    <message>
+        <source>At most two text columns can be named</source>
+        <translation>Höchstens zwei Textspalten können angegeben werden</translation>
+    </message>
+    <message>
+        <source>No quantity: a whole number of labels is needed</source>
+        <translation>Keine Menge: Eine ganze Zahl von Etiketten ist nötig</translation>
+    </message>
+    <message>
+        <source>The quantity %1 is not a whole number of labels</source>
+        <extracomment>%1 is the quantity field as it stands</extracomment>
+        <translation>Die Menge %1 ist keine ganze Zahl von Etiketten</translation>
+    </message>
+    <message>
+        <source>The quantity %1 is more than %2 labels of one code</source>
+        <extracomment>%1 is the quantity given, %2 the most a row may ask for</extracomment>
+        <translation>Die Menge %1 ist mehr als %2 Etiketten eines Codes</translation>
+    </message>
+    <message>
+        <source>No code</source>
+        <translation>Kein Code</translation>
+    </message>
+    <message>
+        <source>No column holds codes: name the column of codes</source>
+        <translation>Keine Spalte enthält Codes: Die Spalte der Codes angeben</translation>
     </message>
 </context>
 <context>

@@ -146,4 +146,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Lists</name>
+    <message numerus="yes">
+        <source>No column %1: the list has %n column(s)</source>
+        <extracomment>%1 is the column&apos;s number as given; %n the columns the list has</extracomment>
+        <translation>
+            <numerusform>No column %1: the list has %n column</numerusform>
+            <numerusform>No column %1: the list has %n columns</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -301,12 +301,69 @@ ellos y no se escribe nada.</translation>
         <translation>%1: %2 no es ninguno de los tipos; dé al archivo la extensión .svg, .png o .pdf, o indique -t</translation>
     </message>
     <message>
-        <source>Reads the codes from FILE, one per line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation>Lee los códigos de FILE, uno por línea; se omiten las líneas en blanco y las que empiezan por #. «-» es la entrada estándar.</translation>
-    </message>
-    <message>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>Dispone los códigos en hojas de etiquetas del modelo STOCK, uno por etiqueta, en el PDF que indica -o.</translation>
+    </message>
+    <message>
+        <source>
+A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
+with a header line or none). Its codes are found under a header such as EAN
+or GTIN, or in the first column of codes. For a shop&apos;s list with the
+products&apos; names and how many labels of each:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</source>
+        <translation>
+FILE puede ser una tabla tal como la guarda una hoja de cálculo (CSV: coma,
+punto y coma o tabulador, con línea de encabezado o sin ella). Sus códigos se
+buscan bajo un encabezado como EAN o GTIN, o en la primera columna de
+códigos. Para la lista de una tienda, con el nombre de los productos y
+cuántas etiquetas de cada uno:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</translation>
+    </message>
+    <message>
+        <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
+        <translation>--code-column, --quantity-column y --text-column nombran las columnas de una lista: indique -i FILE</translation>
+    </message>
+    <message>
+        <source>--quantity-column and --text-column go with --labels; -d and -o write each code once, without text</source>
+        <translation>--quantity-column y --text-column solo se usan con --labels; -d y -o escriben cada código una vez, sin texto</translation>
+    </message>
+    <message>
+        <source>--text-column is given at most twice, --code-column and --quantity-column once</source>
+        <translation>--text-column se da como mucho dos veces; --code-column y --quantity-column, una</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>nota: %1</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <extracomment>%1 is the column&apos;s name in the file&apos;s header, or its number</extracomment>
+        <translation>columna %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 labels asked for; one run makes at most %2</source>
+        <extracomment>%1 is the labels asked for, copies counted; %2 the most one run makes</extracomment>
+        <translation>se piden %1 etiquetas; una ejecución hace como mucho %2</translation>
+    </message>
+    <message>
+        <source>Reads the codes from FILE: one per line, blank lines and lines starting with # skipped; or a table&apos;s column of codes. &apos;-&apos; is standard input.</source>
+        <translation>Lee los códigos de FILE: uno por línea, omitiendo las líneas en blanco y las que empiezan por #, o la columna de códigos de una tabla. «-» es la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s column of codes, by its name in the header line or its number from 1. Default: found by its name or its content.</source>
+        <translation>La columna de códigos de la tabla, por su nombre en la línea de encabezado o su número desde 1. Por omisión: hallada por su nombre o su contenido.</translation>
+    </message>
+    <message>
+        <source>With --labels: the column that says how many labels of each row&apos;s code; 0 leaves the row out.</source>
+        <translation>Con --labels: la columna que dice cuántas etiquetas lleva el código de cada fila; 0 omite la fila.</translation>
+    </message>
+    <message>
+        <source>With --labels: a column whose text each of the row&apos;s labels carries as a line. Given twice, two lines.</source>
+        <translation>Con --labels: una columna cuyo texto lleva cada etiqueta de la fila como una línea. Dada dos veces, dos líneas.</translation>
     </message>
 </context>
 <context>
@@ -869,6 +926,56 @@ ellos y no se escribe nada.</translation>
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Escriba o pegue los códigos, uno por línea.</translation>
+    </message>
+</context>
+<context>
+    <name>Lists</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quotation marks around a piece of text named in a message.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>No column %1: the list has %n column(s)</source>
+        <extracomment>%1 is the column&apos;s number as given; %n the columns the list has</extracomment>
+        <translation>
+            <numerusform>No hay columna %1: la lista tiene %n columna</numerusform>
+            <numerusform>No hay columna %1: la lista tiene %n columnas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No column is named %1: the list has no header line</source>
+        <translation>Ninguna columna se llama %1: la lista no tiene línea de encabezado</translation>
+    </message>
+    <message>
+        <source>No column is named %1</source>
+        <translation>Ninguna columna se llama %1</translation>
+    </message>
+    <message>
+        <source>At most two text columns can be named</source>
+        <translation>Se pueden nombrar como mucho dos columnas de texto</translation>
+    </message>
+    <message>
+        <source>No quantity: a whole number of labels is needed</source>
+        <translation>Sin cantidad: hace falta un número entero de etiquetas</translation>
+    </message>
+    <message>
+        <source>The quantity %1 is not a whole number of labels</source>
+        <extracomment>%1 is the quantity field as it stands</extracomment>
+        <translation>La cantidad %1 no es un número entero de etiquetas</translation>
+    </message>
+    <message>
+        <source>The quantity %1 is more than %2 labels of one code</source>
+        <extracomment>%1 is the quantity given, %2 the most a row may ask for</extracomment>
+        <translation>La cantidad %1 supera las %2 etiquetas de un código</translation>
+    </message>
+    <message>
+        <source>No code</source>
+        <translation>Sin código</translation>
+    </message>
+    <message>
+        <source>No column holds codes: name the column of codes</source>
+        <translation>Ninguna columna contiene códigos: nombre la columna de códigos</translation>
     </message>
 </context>
 <context>

@@ -302,12 +302,69 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <translation>%1&#xa0;: %2 n&apos;est aucun des types&#xa0;; nommez le fichier en .svg, .png ou .pdf, ou indiquez -t</translation>
     </message>
     <message>
-        <source>Reads the codes from FILE, one per line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation>Lit les codes dans FILE («&#xa0;-&#xa0;»&#xa0;: entrée standard), un par ligne&#xa0;; les lignes vides et celles qui commencent par # sont ignorées.</translation>
-    </message>
-    <message>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>Dispose les codes sur des planches d&apos;étiquettes du modèle STOCK, un code par étiquette, dans le PDF nommé par -o.</translation>
+    </message>
+    <message>
+        <source>
+A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
+with a header line or none). Its codes are found under a header such as EAN
+or GTIN, or in the first column of codes. For a shop&apos;s list with the
+products&apos; names and how many labels of each:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</source>
+        <translation>
+FILE peut être un tableau tel que l&apos;enregistre un tableur (CSV&#xa0;: virgule,
+point-virgule ou tabulation, avec ou sans ligne d&apos;en-tête). Ses codes sont
+pris sous un en-tête tel que EAN ou GTIN, ou dans la première colonne de
+codes. Pour la liste d&apos;une boutique, avec le nom des produits et le nombre
+d&apos;étiquettes de chacun&#xa0;:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</translation>
+    </message>
+    <message>
+        <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
+        <translation>--code-column, --quantity-column et --text-column désignent les colonnes d&apos;une liste&#xa0;: donnez -i FILE</translation>
+    </message>
+    <message>
+        <source>--quantity-column and --text-column go with --labels; -d and -o write each code once, without text</source>
+        <translation>--quantity-column et --text-column ne s&apos;emploient qu&apos;avec --labels&#xa0;; -d et -o écrivent chaque code une fois, sans texte</translation>
+    </message>
+    <message>
+        <source>--text-column is given at most twice, --code-column and --quantity-column once</source>
+        <translation>--text-column se donne au plus deux fois, --code-column et --quantity-column une fois</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>remarque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <extracomment>%1 is the column&apos;s name in the file&apos;s header, or its number</extracomment>
+        <translation>colonne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 labels asked for; one run makes at most %2</source>
+        <extracomment>%1 is the labels asked for, copies counted; %2 the most one run makes</extracomment>
+        <translation>%1 étiquettes demandées&#xa0;; un appel en fait au plus %2</translation>
+    </message>
+    <message>
+        <source>Reads the codes from FILE: one per line, blank lines and lines starting with # skipped; or a table&apos;s column of codes. &apos;-&apos; is standard input.</source>
+        <translation>Lit les codes dans FILE («&#xa0;-&#xa0;»&#xa0;: entrée standard)&#xa0;: un par ligne, les lignes vides et celles qui commencent par # ignorées, ou la colonne des codes d&apos;un tableau.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s column of codes, by its name in the header line or its number from 1. Default: found by its name or its content.</source>
+        <translation>La colonne des codes du tableau, par son nom dans la ligne d&apos;en-tête ou son numéro à partir de 1. Par défaut&#xa0;: trouvée par son nom ou son contenu.</translation>
+    </message>
+    <message>
+        <source>With --labels: the column that says how many labels of each row&apos;s code; 0 leaves the row out.</source>
+        <translation>Avec --labels&#xa0;: la colonne qui dit combien d&apos;étiquettes faire du code de chaque ligne&#xa0;; 0 omet la ligne.</translation>
+    </message>
+    <message>
+        <source>With --labels: a column whose text each of the row&apos;s labels carries as a line. Given twice, two lines.</source>
+        <translation>Avec --labels&#xa0;: une colonne dont chaque étiquette de la ligne porte le texte sur une ligne. Donnée deux fois, deux lignes.</translation>
     </message>
 </context>
 <context>
@@ -870,6 +927,56 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Saisissez ou collez les codes, un par ligne.</translation>
+    </message>
+</context>
+<context>
+    <name>Lists</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quotation marks around a piece of text named in a message.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>No column %1: the list has %n column(s)</source>
+        <extracomment>%1 is the column&apos;s number as given; %n the columns the list has</extracomment>
+        <translation>
+            <numerusform>Pas de colonne %1&#xa0;: la liste a %n colonne</numerusform>
+            <numerusform>Pas de colonne %1&#xa0;: la liste a %n colonnes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No column is named %1: the list has no header line</source>
+        <translation>Aucune colonne ne s&apos;appelle %1&#xa0;: la liste n&apos;a pas de ligne d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>No column is named %1</source>
+        <translation>Aucune colonne ne s&apos;appelle %1</translation>
+    </message>
+    <message>
+        <source>At most two text columns can be named</source>
+        <translation>On peut désigner au plus deux colonnes de texte</translation>
+    </message>
+    <message>
+        <source>No quantity: a whole number of labels is needed</source>
+        <translation>Pas de quantité&#xa0;: il faut un nombre entier d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>The quantity %1 is not a whole number of labels</source>
+        <extracomment>%1 is the quantity field as it stands</extracomment>
+        <translation>La quantité %1 n&apos;est pas un nombre entier d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>The quantity %1 is more than %2 labels of one code</source>
+        <extracomment>%1 is the quantity given, %2 the most a row may ask for</extracomment>
+        <translation>La quantité %1 dépasse %2 étiquettes d&apos;un même code</translation>
+    </message>
+    <message>
+        <source>No code</source>
+        <translation>Pas de code</translation>
+    </message>
+    <message>
+        <source>No column holds codes: name the column of codes</source>
+        <translation>Aucune colonne ne contient de codes&#xa0;: désignez la colonne des codes</translation>
     </message>
 </context>
 <context>

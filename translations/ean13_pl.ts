@@ -299,12 +299,68 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <translation>%1: %2 nie jest żadnym z typów; nadaj plikowi rozszerzenie .svg, .png lub .pdf albo podaj -t</translation>
     </message>
     <message>
-        <source>Reads the codes from FILE, one per line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation>Czyta kody z pliku FILE, jeden w wierszu; pomija puste wiersze i wiersze zaczynające się od #. „-” to standardowe wejście.</translation>
-    </message>
-    <message>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>Rozmieszcza kody na arkuszach etykiet rodzaju STOCK, jeden kod na etykietę, w pliku PDF podanym w -o.</translation>
+    </message>
+    <message>
+        <source>
+A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
+with a header line or none). Its codes are found under a header such as EAN
+or GTIN, or in the first column of codes. For a shop&apos;s list with the
+products&apos; names and how many labels of each:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</source>
+        <translation>
+FILE może być tabelą zapisaną przez arkusz kalkulacyjny (CSV: przecinek,
+średnik lub tabulator, z wierszem nagłówka lub bez). Kody są szukane pod
+nagłówkiem takim jak EAN lub GTIN albo w pierwszej kolumnie z kodami. Dla
+listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</translation>
+    </message>
+    <message>
+        <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
+        <translation>--code-column, --quantity-column i --text-column wskazują kolumny listy: podaj -i FILE</translation>
+    </message>
+    <message>
+        <source>--quantity-column and --text-column go with --labels; -d and -o write each code once, without text</source>
+        <translation>--quantity-column i --text-column działają tylko z --labels; -d i -o zapisują każdy kod raz, bez tekstu</translation>
+    </message>
+    <message>
+        <source>--text-column is given at most twice, --code-column and --quantity-column once</source>
+        <translation>--text-column podaje się najwyżej dwa razy, --code-column i --quantity-column raz</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>uwaga: %1</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <extracomment>%1 is the column&apos;s name in the file&apos;s header, or its number</extracomment>
+        <translation>kolumna %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 labels asked for; one run makes at most %2</source>
+        <extracomment>%1 is the labels asked for, copies counted; %2 the most one run makes</extracomment>
+        <translation>zażądano %1 etykiet; jedno uruchomienie tworzy najwyżej %2</translation>
+    </message>
+    <message>
+        <source>Reads the codes from FILE: one per line, blank lines and lines starting with # skipped; or a table&apos;s column of codes. &apos;-&apos; is standard input.</source>
+        <translation>Czyta kody z pliku FILE: jeden w wierszu, z pominięciem pustych wierszy i wierszy zaczynających się od #, albo kolumnę kodów tabeli. „-” to standardowe wejście.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s column of codes, by its name in the header line or its number from 1. Default: found by its name or its content.</source>
+        <translation>Kolumna kodów w tabeli, według nazwy w wierszu nagłówka lub numeru od 1. Domyślnie: znaleziona po nazwie lub zawartości.</translation>
+    </message>
+    <message>
+        <source>With --labels: the column that says how many labels of each row&apos;s code; 0 leaves the row out.</source>
+        <translation>Z --labels: kolumna mówiąca, ile etykiet dostaje kod każdego wiersza; 0 pomija wiersz.</translation>
+    </message>
+    <message>
+        <source>With --labels: a column whose text each of the row&apos;s labels carries as a line. Given twice, two lines.</source>
+        <translation>Z --labels: kolumna, której tekst każda etykieta wiersza niesie jako linię. Podana dwa razy: dwie linie.</translation>
     </message>
 </context>
 <context>
@@ -885,6 +941,57 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Wpisz lub wklej kody, jeden w wierszu.</translation>
+    </message>
+</context>
+<context>
+    <name>Lists</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quotation marks around a piece of text named in a message.</extracomment>
+        <translation>„%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>No column %1: the list has %n column(s)</source>
+        <extracomment>%1 is the column&apos;s number as given; %n the columns the list has</extracomment>
+        <translation>
+            <numerusform>Brak kolumny %1: lista ma %n kolumnę</numerusform>
+            <numerusform>Brak kolumny %1: lista ma %n kolumny</numerusform>
+            <numerusform>Brak kolumny %1: lista ma %n kolumn</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No column is named %1: the list has no header line</source>
+        <translation>Żadna kolumna nie nazywa się %1: lista nie ma wiersza nagłówka</translation>
+    </message>
+    <message>
+        <source>No column is named %1</source>
+        <translation>Żadna kolumna nie nazywa się %1</translation>
+    </message>
+    <message>
+        <source>At most two text columns can be named</source>
+        <translation>Można wskazać najwyżej dwie kolumny tekstu</translation>
+    </message>
+    <message>
+        <source>No quantity: a whole number of labels is needed</source>
+        <translation>Brak ilości: potrzebna jest całkowita liczba etykiet</translation>
+    </message>
+    <message>
+        <source>The quantity %1 is not a whole number of labels</source>
+        <extracomment>%1 is the quantity field as it stands</extracomment>
+        <translation>Ilość %1 nie jest całkowitą liczbą etykiet</translation>
+    </message>
+    <message>
+        <source>The quantity %1 is more than %2 labels of one code</source>
+        <extracomment>%1 is the quantity given, %2 the most a row may ask for</extracomment>
+        <translation>Ilość %1 to więcej niż %2 etykiet jednego kodu</translation>
+    </message>
+    <message>
+        <source>No code</source>
+        <translation>Brak kodu</translation>
+    </message>
+    <message>
+        <source>No column holds codes: name the column of codes</source>
+        <translation>Żadna kolumna nie zawiera kodów: wskaż kolumnę kodów</translation>
     </message>
 </context>
 <context>

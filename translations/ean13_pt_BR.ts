@@ -299,12 +299,69 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <translation>%1: %2 não é nenhum dos tipos; nomeie o arquivo .svg, .png ou .pdf, ou use -t</translation>
     </message>
     <message>
-        <source>Reads the codes from FILE, one per line; blank lines and lines starting with # are skipped. &apos;-&apos; is standard input.</source>
-        <translation>Lê os códigos de FILE, um por linha; linhas em branco e linhas iniciadas por # são ignoradas. &apos;-&apos; é a entrada padrão.</translation>
-    </message>
-    <message>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>Dispõe os códigos em folhas de etiquetas do modelo STOCK, um código por etiqueta, no PDF indicado por -o.</translation>
+    </message>
+    <message>
+        <source>
+A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
+with a header line or none). Its codes are found under a header such as EAN
+or GTIN, or in the first column of codes. For a shop&apos;s list with the
+products&apos; names and how many labels of each:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</source>
+        <translation>
+FILE pode ser uma tabela como as planilhas a salvam (CSV: vírgula, ponto e
+vírgula ou tabulação, com ou sem linha de cabeçalho). Seus códigos são
+procurados sob um cabeçalho como EAN ou GTIN, ou na primeira coluna de
+códigos. Para a lista de uma loja, com o nome dos produtos e quantas
+etiquetas de cada um:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</translation>
+    </message>
+    <message>
+        <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
+        <translation>--code-column, --quantity-column e --text-column indicam as colunas de uma lista: informe -i FILE</translation>
+    </message>
+    <message>
+        <source>--quantity-column and --text-column go with --labels; -d and -o write each code once, without text</source>
+        <translation>--quantity-column e --text-column exigem --labels; -d e -o gravam cada código uma vez, sem texto</translation>
+    </message>
+    <message>
+        <source>--text-column is given at most twice, --code-column and --quantity-column once</source>
+        <translation>--text-column é informado no máximo duas vezes; --code-column e --quantity-column, uma</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>observação: %1</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <extracomment>%1 is the column&apos;s name in the file&apos;s header, or its number</extracomment>
+        <translation>coluna %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 labels asked for; one run makes at most %2</source>
+        <extracomment>%1 is the labels asked for, copies counted; %2 the most one run makes</extracomment>
+        <translation>%1 etiquetas pedidas; uma execução faz no máximo %2</translation>
+    </message>
+    <message>
+        <source>Reads the codes from FILE: one per line, blank lines and lines starting with # skipped; or a table&apos;s column of codes. &apos;-&apos; is standard input.</source>
+        <translation>Lê os códigos de FILE: um por linha, ignorando linhas em branco e linhas iniciadas por #, ou a coluna de códigos de uma tabela. &apos;-&apos; é a entrada padrão.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s column of codes, by its name in the header line or its number from 1. Default: found by its name or its content.</source>
+        <translation>A coluna de códigos da tabela, pelo nome na linha de cabeçalho ou pelo número a partir de 1. Padrão: encontrada pelo nome ou pelo conteúdo.</translation>
+    </message>
+    <message>
+        <source>With --labels: the column that says how many labels of each row&apos;s code; 0 leaves the row out.</source>
+        <translation>Com --labels: a coluna que diz quantas etiquetas recebe o código de cada linha; 0 deixa a linha de fora.</translation>
+    </message>
+    <message>
+        <source>With --labels: a column whose text each of the row&apos;s labels carries as a line. Given twice, two lines.</source>
+        <translation>Com --labels: uma coluna cujo texto cada etiqueta da linha leva como uma linha. Informada duas vezes, duas linhas.</translation>
     </message>
 </context>
 <context>
@@ -867,6 +924,56 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Digite ou cole os códigos, um por linha.</translation>
+    </message>
+</context>
+<context>
+    <name>Lists</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quotation marks around a piece of text named in a message.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>No column %1: the list has %n column(s)</source>
+        <extracomment>%1 is the column&apos;s number as given; %n the columns the list has</extracomment>
+        <translation>
+            <numerusform>Não há coluna %1: a lista tem %n coluna</numerusform>
+            <numerusform>Não há coluna %1: a lista tem %n colunas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No column is named %1: the list has no header line</source>
+        <translation>Nenhuma coluna se chama %1: a lista não tem linha de cabeçalho</translation>
+    </message>
+    <message>
+        <source>No column is named %1</source>
+        <translation>Nenhuma coluna se chama %1</translation>
+    </message>
+    <message>
+        <source>At most two text columns can be named</source>
+        <translation>No máximo duas colunas de texto podem ser indicadas</translation>
+    </message>
+    <message>
+        <source>No quantity: a whole number of labels is needed</source>
+        <translation>Sem quantidade: é preciso um número inteiro de etiquetas</translation>
+    </message>
+    <message>
+        <source>The quantity %1 is not a whole number of labels</source>
+        <extracomment>%1 is the quantity field as it stands</extracomment>
+        <translation>A quantidade %1 não é um número inteiro de etiquetas</translation>
+    </message>
+    <message>
+        <source>The quantity %1 is more than %2 labels of one code</source>
+        <extracomment>%1 is the quantity given, %2 the most a row may ask for</extracomment>
+        <translation>A quantidade %1 passa de %2 etiquetas de um código</translation>
+    </message>
+    <message>
+        <source>No code</source>
+        <translation>Sem código</translation>
+    </message>
+    <message>
+        <source>No column holds codes: name the column of codes</source>
+        <translation>Nenhuma coluna contém códigos: indique a coluna de códigos</translation>
     </message>
 </context>
 <context>
