@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace input {
 
@@ -407,6 +408,13 @@ std::vector<ListedCode> readCodeList(const QString& text)
 
 QString decodeList(const QByteArray& bytes)
 {
+    // Excel's "Unicode text" is UTF-16 under its byte-order mark.
+    const std::optional<QStringConverter::Encoding> marked
+        = QStringConverter::encodingForData(bytes);
+    if (marked && *marked != QStringConverter::Utf8) {
+        QStringDecoder unicode(*marked);
+        return unicode(bytes);
+    }
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
     if (!utf8.hasError()) {

@@ -55,7 +55,8 @@ struct CodeList {
     std::vector<ListedCode> rows;
 };
 
-// A list file's text: UTF-8, with or without a byte-order mark, else Windows-1252.
+// A list file's text: UTF-8, with or without a byte-order mark, else Windows-1252; UTF-16 (or
+// UTF-32) under its byte-order mark.
 QString decodeList(const QByteArray& bytes);
 
 // Every line (row) that holds something, in order; blank lines and, in a plain list, lines

@@ -114,6 +114,12 @@ void TestCodeList::readList_data()
                                   << "table ; header code 2 quantity 0 texts 1"
                                   << QStringList { QString::fromUtf8("2|400638133393|1|Müsli|2"),
                                          QString::fromUtf8("3|858380101021|1|Café € 2|2") };
+    QTest::newRow("UTF-16, Excel's Unicode text")
+        << QByteArray("\xff\xfeN\0a\0m\0e\0\t\0E\0A\0N\0\r\0\n\0T\0e\0a\0\t\0"
+                      "8\0005\0008\0003\0008\0000\0001\0000\0001\0000\0002\0001\0\r\0\n\0",
+               58)
+        << columns({}, {}, { "name" }) << "table tab header code 2 quantity 0 texts 1"
+        << QStringList { "2|858380101021|1|Tea|2" };
     // A row's line is where it starts; the lines inside its quotes count.
     QTest::newRow("line breaks inside quotes")
         << QByteArray("name,code\n\"Blue\nmug\",400638133393\n\"Red\r\n\r\nmug\",12\n"
