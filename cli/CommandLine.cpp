@@ -346,6 +346,13 @@ namespace {
             if (wrong) {
                 return 1;
             }
+            if (labels == 0) {
+                //: %1 is the list's file
+                const QString name = parser_.value(input_);
+                error(tr("%1: no labels to make: every row's quantity is 0")
+                          .arg(ltr(name == QLatin1String("-") ? tr("standard input") : name)));
+                return 1;
+            }
             if (labels * copies > maxLabels) {
                 //: %1 is the labels asked for, copies counted; %2 the most one run makes
                 error(tr("%1 labels asked for; one run makes at most %2")

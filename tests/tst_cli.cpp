@@ -316,6 +316,12 @@ void TestCli::commandLine_data()
         << "Project1: codes.txt:1: column 2: 11 digits: a code has twelve, or thirteen with its "
            "check digit\n"
         << nothing;
+    QTest::newRow("every quantity 0")
+        << QStringList { "--labels", "L7160", "-i", "-", "--quantity-column", "3", "-o",
+               "sheet.pdf" }
+        << QByteArray("Mug;400638133393;0\nTea;858380101021;0\n") << 1 << QByteArray()
+        << "Project1: standard input: no labels to make: every row's quantity is 0\n"
+        << nothing;
     QTest::newRow("a column named that is not there")
         << QStringList { "-i", "codes.txt", "--code-column", "GTIN", "-d", "out" } << shop << 1
         << QByteArray() << "Project1: codes.txt: No column is named \u201CGTIN\u201D\n"

@@ -362,6 +362,10 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
         <source>With --labels: a column whose text each of the row&apos;s labels carries as a line. Given twice, two lines.</source>
         <translation>مع --labels: عمود تحمل كل ملصقات الصف نصه سطرًا. وإن أُعطي مرتين فسطران.</translation>
     </message>
+    <message>
+        <source>%1: no labels to make: every row&apos;s quantity is 0</source>
+        <translation>%1: لا ملصقات لصنعها: كمية كل صف 0</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>

@@ -364,6 +364,10 @@ Etiketten je Produkt:
         <source>With --labels: a column whose text each of the row&apos;s labels carries as a line. Given twice, two lines.</source>
         <translation>Mit --labels: eine Spalte, deren Text jedes Etikett der Tabellenzeile als Textzeile trägt. Zweimal angegeben: zwei Textzeilen.</translation>
     </message>
+    <message>
+        <source>%1: no labels to make: every row&apos;s quantity is 0</source>
+        <translation>%1: keine Etiketten zu machen: Die Menge jeder Zeile ist 0</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>

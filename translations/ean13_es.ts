@@ -365,6 +365,10 @@ cuántas etiquetas de cada uno:
         <source>With --labels: a column whose text each of the row&apos;s labels carries as a line. Given twice, two lines.</source>
         <translation>Con --labels: una columna cuyo texto lleva cada etiqueta de la fila como una línea. Dada dos veces, dos líneas.</translation>
     </message>
+    <message>
+        <source>%1: no labels to make: every row&apos;s quantity is 0</source>
+        <translation>%1: no hay etiquetas que hacer: la cantidad de cada fila es 0</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>

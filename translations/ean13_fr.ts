@@ -366,6 +366,10 @@ d&apos;étiquettes de chacun&#xa0;:
         <source>With --labels: a column whose text each of the row&apos;s labels carries as a line. Given twice, two lines.</source>
         <translation>Avec --labels&#xa0;: une colonne dont chaque étiquette de la ligne porte le texte sur une ligne. Donnée deux fois, deux lignes.</translation>
     </message>
+    <message>
+        <source>%1: no labels to make: every row&apos;s quantity is 0</source>
+        <translation>%1&#xa0;: aucune étiquette à faire&#xa0;: la quantité de chaque ligne est 0</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>

@@ -362,6 +362,10 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         <source>With --labels: a column whose text each of the row&apos;s labels carries as a line. Given twice, two lines.</source>
         <translation>Z --labels: kolumna, której tekst każda etykieta wiersza niesie jako linię. Podana dwa razy: dwie linie.</translation>
     </message>
+    <message>
+        <source>%1: no labels to make: every row&apos;s quantity is 0</source>
+        <translation>%1: brak etykiet do zrobienia: ilość w każdym wierszu wynosi 0</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>

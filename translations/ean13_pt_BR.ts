@@ -363,6 +363,10 @@ etiquetas de cada um:
         <source>With --labels: a column whose text each of the row&apos;s labels carries as a line. Given twice, two lines.</source>
         <translation>Com --labels: uma coluna cujo texto cada etiqueta da linha leva como uma linha. Informada duas vezes, duas linhas.</translation>
     </message>
+    <message>
+        <source>%1: no labels to make: every row&apos;s quantity is 0</source>
+        <translation>%1: não há etiquetas a fazer: a quantidade de cada linha é 0</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
