@@ -126,36 +126,33 @@ namespace {
         {
             //: The command line's help: keep every line within 79 columns, and the command lines
             //: (Project1 ...) and the option names as they are.
-            parser_.setApplicationDescription(
-                tr("Makes EAN-13 bar codes. Without arguments it opens its window; with them it\n"
-                   "writes files and opens none.\n"
-                   "\n"
-                   "  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE ('-': standard\n"
-                   "                                           output)\n"
-                   "  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/<13 "
-                   "digits>.TYPE\n"
-                   "  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line\n"
-                   "                                           ('-': standard input)\n"
-                   "  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)\n"
-                   "           -o FILE.pdf                     sheets of labels, one code per "
-                   "label\n"
-                   "  Project1 --list-stocks                   the label stocks --labels takes\n"
-                   "\n"
-                   "A CODE is twelve digits, or thirteen ending in their check digit; digits of\n"
-                   "any script, spaces and hyphens are read as in the window. When any code is\n"
-                   "wrong, each is named and nothing is written.")
-                + QLatin1Char('\n')
-                //: The command line's help, after the one above: keep every line within 79 columns,
-                //: and the command line and the option names as they are.
-                + tr(
-                    "\n"
-                    "A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,\n"
-                    "with a header line or none). Its codes are found under a header such as EAN\n"
-                    "or GTIN, or in the first column of codes. For a shop's list with the\n"
-                    "products' names and how many labels of each:\n"
-                    "\n"
-                    "  Project1 --labels L7160 -i shop.csv --text-column name\n"
-                    "           --quantity-column qty -o sheet.pdf"));
+            const QString about = tr(
+                "Makes EAN-13 bar codes. Without arguments it opens its window; with them it\n"
+                "writes files and opens none.\n"
+                "\n"
+                "  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE ('-': standard\n"
+                "                                           output)\n"
+                "  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/<13 digits>.TYPE\n"
+                "  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line\n"
+                "                                           ('-': standard input)\n"
+                "  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)\n"
+                "           -o FILE.pdf                     sheets of labels, one code per label\n"
+                "  Project1 --list-stocks                   the label stocks --labels takes\n"
+                "\n"
+                "A CODE is twelve digits, or thirteen ending in their check digit; digits of\n"
+                "any script, spaces and hyphens are read as in the window. When any code is\n"
+                "wrong, each is named and nothing is written.");
+            //: The command line's help, after the one above: keep every line within 79 columns,
+            //: and the command line and the option names as they are.
+            const QString tables = tr(
+                "A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,\n"
+                "with a header line or none). Its codes are found under a header such as EAN\n"
+                "or GTIN, or in the first column of codes. For a shop's list with the\n"
+                "products' names and how many labels of each:\n"
+                "\n"
+                "  Project1 --labels L7160 -i shop.csv --text-column name\n"
+                "           --quantity-column qty -o sheet.pdf");
+            parser_.setApplicationDescription(about + QStringLiteral("\n\n") + tables);
             parser_.addOption(help_);
             parser_.addOption(version_);
             parser_.addOption(output_);
@@ -347,8 +344,8 @@ namespace {
                 return 1;
             }
             if (labels == 0) {
-                //: %1 is the list's file
                 const QString name = parser_.value(input_);
+                //: %1 is the list's file
                 error(tr("%1: no labels to make: every row's quantity is 0")
                           .arg(ltr(name == QLatin1String("-") ? tr("standard input") : name)));
                 return 1;

@@ -303,24 +303,6 @@ wrong, each is named and nothing is written.</source>
         <translation>يرتب الرموز على أوراق ملصقات من طراز STOCK، رمزًا في كل ملصق، في ملف PDF الذي يحدده -o.</translation>
     </message>
     <message>
-        <source>
-A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
-with a header line or none). Its codes are found under a header such as EAN
-or GTIN, or in the first column of codes. For a shop&apos;s list with the
-products&apos; names and how many labels of each:
-
-  Project1 --labels L7160 -i shop.csv --text-column name
-           --quantity-column qty -o sheet.pdf</source>
-        <translation>
-يجوز أن يكون FILE جدولًا كما تحفظه برامج الجداول (CSV: فاصلة أو فاصلة
-منقوطة أو علامة جدولة، بسطر عناوين أو بدونه). تُؤخذ رموزه من تحت عنوان مثل
-EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر فيها أسماء المنتجات وعدد
-ملصقات كل منها:
-
-  Project1 --labels L7160 -i shop.csv --text-column name
-           --quantity-column qty -o sheet.pdf</translation>
-    </message>
-    <message>
         <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
         <translation>يسمّي --code-column و--quantity-column و--text-column أعمدة قائمة: أعطِ -i FILE</translation>
     </message>
@@ -364,7 +346,25 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
     </message>
     <message>
         <source>%1: no labels to make: every row&apos;s quantity is 0</source>
+        <extracomment>%1 is the list&apos;s file</extracomment>
         <translation>%1: لا ملصقات لصنعها: كمية كل صف 0</translation>
+    </message>
+    <message>
+        <source>A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
+with a header line or none). Its codes are found under a header such as EAN
+or GTIN, or in the first column of codes. For a shop&apos;s list with the
+products&apos; names and how many labels of each:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</source>
+        <extracomment>The command line&apos;s help, after the one above: keep every line within 79 columns, and the command line and the option names as they are.</extracomment>
+        <translation>يجوز أن يكون FILE جدولًا كما تحفظه برامج الجداول (CSV: فاصلة أو فاصلة
+منقوطة أو علامة جدولة، بسطر عناوين أو بدونه). تُؤخذ رموزه من تحت عنوان مثل
+EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر فيها أسماء المنتجات وعدد
+ملصقات كل منها:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</translation>
     </message>
 </context>
 <context>

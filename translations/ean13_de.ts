@@ -304,25 +304,6 @@ geschrieben.</translation>
         <translation>Verteilt die Codes auf Etikettenblätter im Format STOCK, einen Code je Etikett, in die mit -o genannte PDF-Datei.</translation>
     </message>
     <message>
-        <source>
-A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
-with a header line or none). Its codes are found under a header such as EAN
-or GTIN, or in the first column of codes. For a shop&apos;s list with the
-products&apos; names and how many labels of each:
-
-  Project1 --labels L7160 -i shop.csv --text-column name
-           --quantity-column qty -o sheet.pdf</source>
-        <translation>
-FILE kann auch eine Tabelle sein, wie Tabellenkalkulationen sie als CSV
-speichern (Komma, Semikolon oder Tab, mit oder ohne Kopfzeile). Ihre Codes
-stehen unter einer Überschrift wie EAN oder GTIN oder in der ersten Spalte mit
-Codes. Für die Liste eines Ladens mit den Namen der Produkte und der Zahl der
-Etiketten je Produkt:
-
-  Project1 --labels L7160 -i shop.csv --text-column name
-           --quantity-column qty -o sheet.pdf</translation>
-    </message>
-    <message>
         <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
         <translation>--code-column, --quantity-column und --text-column benennen Spalten einer Liste: -i FILE angeben</translation>
     </message>
@@ -366,7 +347,26 @@ Etiketten je Produkt:
     </message>
     <message>
         <source>%1: no labels to make: every row&apos;s quantity is 0</source>
+        <extracomment>%1 is the list&apos;s file</extracomment>
         <translation>%1: keine Etiketten zu machen: Die Menge jeder Zeile ist 0</translation>
+    </message>
+    <message>
+        <source>A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
+with a header line or none). Its codes are found under a header such as EAN
+or GTIN, or in the first column of codes. For a shop&apos;s list with the
+products&apos; names and how many labels of each:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</source>
+        <extracomment>The command line&apos;s help, after the one above: keep every line within 79 columns, and the command line and the option names as they are.</extracomment>
+        <translation>FILE kann auch eine Tabelle sein, wie Tabellenkalkulationen sie als CSV
+speichern (Komma, Semikolon oder Tab, mit oder ohne Kopfzeile). Ihre Codes
+stehen unter einer Überschrift wie EAN oder GTIN oder in der ersten Spalte mit
+Codes. Für die Liste eines Ladens mit den Namen der Produkte und der Zahl der
+Etiketten je Produkt:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</translation>
     </message>
 </context>
 <context>

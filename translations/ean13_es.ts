@@ -305,25 +305,6 @@ ellos y no se escribe nada.</translation>
         <translation>Dispone los códigos en hojas de etiquetas del modelo STOCK, uno por etiqueta, en el PDF que indica -o.</translation>
     </message>
     <message>
-        <source>
-A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
-with a header line or none). Its codes are found under a header such as EAN
-or GTIN, or in the first column of codes. For a shop&apos;s list with the
-products&apos; names and how many labels of each:
-
-  Project1 --labels L7160 -i shop.csv --text-column name
-           --quantity-column qty -o sheet.pdf</source>
-        <translation>
-FILE puede ser una tabla tal como la guarda una hoja de cálculo (CSV: coma,
-punto y coma o tabulador, con línea de encabezado o sin ella). Sus códigos se
-buscan bajo un encabezado como EAN o GTIN, o en la primera columna de
-códigos. Para la lista de una tienda, con el nombre de los productos y
-cuántas etiquetas de cada uno:
-
-  Project1 --labels L7160 -i shop.csv --text-column name
-           --quantity-column qty -o sheet.pdf</translation>
-    </message>
-    <message>
         <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
         <translation>--code-column, --quantity-column y --text-column nombran las columnas de una lista: indique -i FILE</translation>
     </message>
@@ -367,7 +348,26 @@ cuántas etiquetas de cada uno:
     </message>
     <message>
         <source>%1: no labels to make: every row&apos;s quantity is 0</source>
+        <extracomment>%1 is the list&apos;s file</extracomment>
         <translation>%1: no hay etiquetas que hacer: la cantidad de cada fila es 0</translation>
+    </message>
+    <message>
+        <source>A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
+with a header line or none). Its codes are found under a header such as EAN
+or GTIN, or in the first column of codes. For a shop&apos;s list with the
+products&apos; names and how many labels of each:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</source>
+        <extracomment>The command line&apos;s help, after the one above: keep every line within 79 columns, and the command line and the option names as they are.</extracomment>
+        <translation>FILE puede ser una tabla tal como la guarda una hoja de cálculo (CSV: coma,
+punto y coma o tabulador, con línea de encabezado o sin ella). Sus códigos se
+buscan bajo un encabezado como EAN o GTIN, o en la primera columna de
+códigos. Para la lista de una tienda, con el nombre de los productos y
+cuántas etiquetas de cada uno:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</translation>
     </message>
 </context>
 <context>

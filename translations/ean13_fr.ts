@@ -306,25 +306,6 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <translation>Dispose les codes sur des planches d&apos;étiquettes du modèle STOCK, un code par étiquette, dans le PDF nommé par -o.</translation>
     </message>
     <message>
-        <source>
-A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
-with a header line or none). Its codes are found under a header such as EAN
-or GTIN, or in the first column of codes. For a shop&apos;s list with the
-products&apos; names and how many labels of each:
-
-  Project1 --labels L7160 -i shop.csv --text-column name
-           --quantity-column qty -o sheet.pdf</source>
-        <translation>
-FILE peut être un tableau tel que l&apos;enregistre un tableur (CSV&#xa0;: virgule,
-point-virgule ou tabulation, avec ou sans ligne d&apos;en-tête). Ses codes sont
-pris sous un en-tête tel que EAN ou GTIN, ou dans la première colonne de
-codes. Pour la liste d&apos;une boutique, avec le nom des produits et le nombre
-d&apos;étiquettes de chacun&#xa0;:
-
-  Project1 --labels L7160 -i shop.csv --text-column name
-           --quantity-column qty -o sheet.pdf</translation>
-    </message>
-    <message>
         <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
         <translation>--code-column, --quantity-column et --text-column désignent les colonnes d&apos;une liste&#xa0;: donnez -i FILE</translation>
     </message>
@@ -368,7 +349,26 @@ d&apos;étiquettes de chacun&#xa0;:
     </message>
     <message>
         <source>%1: no labels to make: every row&apos;s quantity is 0</source>
+        <extracomment>%1 is the list&apos;s file</extracomment>
         <translation>%1&#xa0;: aucune étiquette à faire&#xa0;: la quantité de chaque ligne est 0</translation>
+    </message>
+    <message>
+        <source>A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
+with a header line or none). Its codes are found under a header such as EAN
+or GTIN, or in the first column of codes. For a shop&apos;s list with the
+products&apos; names and how many labels of each:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</source>
+        <extracomment>The command line&apos;s help, after the one above: keep every line within 79 columns, and the command line and the option names as they are.</extracomment>
+        <translation>FILE peut être un tableau tel que l&apos;enregistre un tableur (CSV&#xa0;: virgule,
+point-virgule ou tabulation, avec ou sans ligne d&apos;en-tête). Ses codes sont
+pris sous un en-tête tel que EAN ou GTIN, ou dans la première colonne de
+codes. Pour la liste d&apos;une boutique, avec le nom des produits et le nombre
+d&apos;étiquettes de chacun&#xa0;:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</translation>
     </message>
 </context>
 <context>

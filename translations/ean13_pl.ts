@@ -303,24 +303,6 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <translation>Rozmieszcza kody na arkuszach etykiet rodzaju STOCK, jeden kod na etykietę, w pliku PDF podanym w -o.</translation>
     </message>
     <message>
-        <source>
-A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
-with a header line or none). Its codes are found under a header such as EAN
-or GTIN, or in the first column of codes. For a shop&apos;s list with the
-products&apos; names and how many labels of each:
-
-  Project1 --labels L7160 -i shop.csv --text-column name
-           --quantity-column qty -o sheet.pdf</source>
-        <translation>
-FILE może być tabelą zapisaną przez arkusz kalkulacyjny (CSV: przecinek,
-średnik lub tabulator, z wierszem nagłówka lub bez). Kody są szukane pod
-nagłówkiem takim jak EAN lub GTIN albo w pierwszej kolumnie z kodami. Dla
-listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
-
-  Project1 --labels L7160 -i shop.csv --text-column name
-           --quantity-column qty -o sheet.pdf</translation>
-    </message>
-    <message>
         <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
         <translation>--code-column, --quantity-column i --text-column wskazują kolumny listy: podaj -i FILE</translation>
     </message>
@@ -364,7 +346,25 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
     </message>
     <message>
         <source>%1: no labels to make: every row&apos;s quantity is 0</source>
+        <extracomment>%1 is the list&apos;s file</extracomment>
         <translation>%1: brak etykiet do zrobienia: ilość w każdym wierszu wynosi 0</translation>
+    </message>
+    <message>
+        <source>A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
+with a header line or none). Its codes are found under a header such as EAN
+or GTIN, or in the first column of codes. For a shop&apos;s list with the
+products&apos; names and how many labels of each:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</source>
+        <extracomment>The command line&apos;s help, after the one above: keep every line within 79 columns, and the command line and the option names as they are.</extracomment>
+        <translation>FILE może być tabelą zapisaną przez arkusz kalkulacyjny (CSV: przecinek,
+średnik lub tabulator, z wierszem nagłówka lub bez). Kody są szukane pod
+nagłówkiem takim jak EAN lub GTIN albo w pierwszej kolumnie z kodami. Dla
+listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</translation>
     </message>
 </context>
 <context>

@@ -303,25 +303,6 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <translation>Dispõe os códigos em folhas de etiquetas do modelo STOCK, um código por etiqueta, no PDF indicado por -o.</translation>
     </message>
     <message>
-        <source>
-A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
-with a header line or none). Its codes are found under a header such as EAN
-or GTIN, or in the first column of codes. For a shop&apos;s list with the
-products&apos; names and how many labels of each:
-
-  Project1 --labels L7160 -i shop.csv --text-column name
-           --quantity-column qty -o sheet.pdf</source>
-        <translation>
-FILE pode ser uma tabela como as planilhas a salvam (CSV: vírgula, ponto e
-vírgula ou tabulação, com ou sem linha de cabeçalho). Seus códigos são
-procurados sob um cabeçalho como EAN ou GTIN, ou na primeira coluna de
-códigos. Para a lista de uma loja, com o nome dos produtos e quantas
-etiquetas de cada um:
-
-  Project1 --labels L7160 -i shop.csv --text-column name
-           --quantity-column qty -o sheet.pdf</translation>
-    </message>
-    <message>
         <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
         <translation>--code-column, --quantity-column e --text-column indicam as colunas de uma lista: informe -i FILE</translation>
     </message>
@@ -365,7 +346,26 @@ etiquetas de cada um:
     </message>
     <message>
         <source>%1: no labels to make: every row&apos;s quantity is 0</source>
+        <extracomment>%1 is the list&apos;s file</extracomment>
         <translation>%1: não há etiquetas a fazer: a quantidade de cada linha é 0</translation>
+    </message>
+    <message>
+        <source>A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
+with a header line or none). Its codes are found under a header such as EAN
+or GTIN, or in the first column of codes. For a shop&apos;s list with the
+products&apos; names and how many labels of each:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</source>
+        <extracomment>The command line&apos;s help, after the one above: keep every line within 79 columns, and the command line and the option names as they are.</extracomment>
+        <translation>FILE pode ser uma tabela como as planilhas a salvam (CSV: vírgula, ponto e
+vírgula ou tabulação, com ou sem linha de cabeçalho). Seus códigos são
+procurados sob um cabeçalho como EAN ou GTIN, ou na primeira coluna de
+códigos. Para a lista de uma loja, com o nome dos produtos e quantas
+etiquetas de cada um:
+
+  Project1 --labels L7160 -i shop.csv --text-column name
+           --quantity-column qty -o sheet.pdf</translation>
     </message>
 </context>
 <context>
