@@ -115,6 +115,21 @@ void TestLabelsStatus::status_data()
                                     << "5 labels on 1 sheet, " + nominal
             + "\nOn the printer a4: no label of the sheet lies within the printable area.";
 
+    // Codes whose text is cut to fit: counted, one form and the other.
+    f.read = { code(1), code(2), code(3) };
+    f.pdf = layout(3, 1);
+    f.pdf.cut = { 1 };
+    f.printed = f.pdf;
+    QTest::newRow("one code's text cut") << f
+                                         << "3 labels on 1 sheet, " + nominal
+            + "\nThe text of 1 code is cut short with \u201c\u2026\u201d to fit the labels.";
+    f.pdf.cut = { 0, 2 };
+    f.printed = f.pdf;
+    QTest::newRow("two codes' text cut") << f
+                                         << "3 labels on 1 sheet, " + nominal
+            + "\nThe text of 2 codes is cut short with \u201c\u2026\u201d to fit the labels.";
+
+    f.pdf = layout(5, 1);
     f.printed = f.pdf;
     f.read = { code(1, "a"), code(2, "b"), code(3, "c"), code(4, "d"), code(5, "e"), code(6, "f"),
         code(7, "g"), code(8, "h") };

@@ -306,6 +306,18 @@ wrong, each is named and nothing is written.</source>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>يرتب الرموز على أوراق ملصقات من طراز STOCK، رمزًا في كل ملصق، في ملف PDF الذي يحدده -o.</translation>
     </message>
+    <message numerus="yes">
+        <source>note: the text of %n code(s) is cut short with “…” to fit the labels: %1</source>
+        <extracomment>%n counts the codes, %1 names the first few by their 13 digits</extracomment>
+        <translation>
+            <numerusform>ملاحظة: اختُصر نص %n رمز بعلامة «…» ليتسع للملصقات: %1</numerusform>
+            <numerusform>ملاحظة: اختُصر نص %n رمز بعلامة «…» ليتسع للملصقات: %1</numerusform>
+            <numerusform>ملاحظة: اختُصر نص %n رمزين بعلامة «…» ليتسع للملصقات: %1</numerusform>
+            <numerusform>ملاحظة: اختُصر نص %n رموز بعلامة «…» ليتسع للملصقات: %1</numerusform>
+            <numerusform>ملاحظة: اختُصر نص %n رمزًا بعلامة «…» ليتسع للملصقات: %1</numerusform>
+            <numerusform>ملاحظة: اختُصر نص %n رمز بعلامة «…» ليتسع للملصقات: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -588,6 +600,17 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
         <translation>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي يحتاج إلى %3 × %4 mm على الأقل، حتى بنسبة %5 ٪ من مقاسه الاسمي (%6 mm للوحدة)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module) and the text at 6 pt</source>
+        <translation>
+            <numerusform>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي مع %n سطر من النص يحتاجان إلى %3 × %4 mm على الأقل، حتى بنسبة %5 ٪ من مقاسه الاسمي (%6 mm للوحدة) وبنص بحجم 6 pt</numerusform>
+            <numerusform>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي مع %n سطر من النص يحتاجان إلى %3 × %4 mm على الأقل، حتى بنسبة %5 ٪ من مقاسه الاسمي (%6 mm للوحدة) وبنص بحجم 6 pt</numerusform>
+            <numerusform>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي مع %n سطرين من النص يحتاجان إلى %3 × %4 mm على الأقل، حتى بنسبة %5 ٪ من مقاسه الاسمي (%6 mm للوحدة) وبنص بحجم 6 pt</numerusform>
+            <numerusform>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي مع %n أسطر من النص يحتاجان إلى %3 × %4 mm على الأقل، حتى بنسبة %5 ٪ من مقاسه الاسمي (%6 mm للوحدة) وبنص بحجم 6 pt</numerusform>
+            <numerusform>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي مع %n سطرًا من النص يحتاجان إلى %3 × %4 mm على الأقل، حتى بنسبة %5 ٪ من مقاسه الاسمي (%6 mm للوحدة) وبنص بحجم 6 pt</numerusform>
+            <numerusform>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي مع %n سطر من النص يحتاجان إلى %3 × %4 mm على الأقل، حتى بنسبة %5 ٪ من مقاسه الاسمي (%6 mm للوحدة) وبنص بحجم 6 pt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -939,6 +962,18 @@ wrong, each is named and nothing is written.</source>
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>اكتب الرموز أو الصقها، رمزًا في كل سطر.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text of %n code(s) is cut short with “…” to fit the labels.</source>
+        <extracomment>The status where some codes&apos; text is too long for the labels even at 6 pt</extracomment>
+        <translation>
+            <numerusform>اختُصر نص %n رمز بعلامة «…» ليتسع للملصقات.</numerusform>
+            <numerusform>اختُصر نص %n رمز بعلامة «…» ليتسع للملصقات.</numerusform>
+            <numerusform>اختُصر نص %n رمزين بعلامة «…» ليتسع للملصقات.</numerusform>
+            <numerusform>اختُصر نص %n رموز بعلامة «…» ليتسع للملصقات.</numerusform>
+            <numerusform>اختُصر نص %n رمزًا بعلامة «…» ليتسع للملصقات.</numerusform>
+            <numerusform>اختُصر نص %n رمز بعلامة «…» ليتسع للملصقات.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,14 @@ geschrieben.</translation>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>Verteilt die Codes auf Etikettenblätter im Format STOCK, einen Code je Etikett, in die mit -o genannte PDF-Datei.</translation>
     </message>
+    <message numerus="yes">
+        <source>note: the text of %n code(s) is cut short with “…” to fit the labels: %1</source>
+        <extracomment>%n counts the codes, %1 names the first few by their 13 digits</extracomment>
+        <translation>
+            <numerusform>Hinweis: Der Text von %n Code wird mit „…“ gekürzt, damit er auf die Etiketten passt: %1</numerusform>
+            <numerusform>Hinweis: Der Text von %n Codes wird mit „…“ gekürzt, damit er auf die Etiketten passt: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -557,6 +565,13 @@ geschrieben.</translation>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
         <translation>die Etiketten messen %1 × %2 mm; ein Strichcode braucht mindestens %3 × %4 mm, selbst bei %5 % seiner Nenngröße (%6 mm je Modul)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module) and the text at 6 pt</source>
+        <translation>
+            <numerusform>die Etiketten messen %1 × %2 mm; ein Strichcode und %n Textzeile brauchen mindestens %3 × %4 mm, selbst bei %5 % seiner Nenngröße (%6 mm je Modul) und dem Text in 6 pt</numerusform>
+            <numerusform>die Etiketten messen %1 × %2 mm; ein Strichcode und %n Textzeilen brauchen mindestens %3 × %4 mm, selbst bei %5 % seiner Nenngröße (%6 mm je Modul) und dem Text in 6 pt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -868,6 +883,14 @@ geschrieben.</translation>
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Die Codes eingeben oder einfügen, einen pro Zeile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text of %n code(s) is cut short with “…” to fit the labels.</source>
+        <extracomment>The status where some codes&apos; text is too long for the labels even at 6 pt</extracomment>
+        <translation>
+            <numerusform>Der Text von %n Code wird mit „…“ gekürzt, damit er auf die Etiketten passt.</numerusform>
+            <numerusform>Der Text von %n Codes wird mit „…“ gekürzt, damit er auf die Etiketten passt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

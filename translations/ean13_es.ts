@@ -308,6 +308,14 @@ ellos y no se escribe nada.</translation>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>Dispone los códigos en hojas de etiquetas del modelo STOCK, uno por etiqueta, en el PDF que indica -o.</translation>
     </message>
+    <message numerus="yes">
+        <source>note: the text of %n code(s) is cut short with “…” to fit the labels: %1</source>
+        <extracomment>%n counts the codes, %1 names the first few by their 13 digits</extracomment>
+        <translation>
+            <numerusform>nota: el texto de %n código se acorta con «…» para que quepa en las etiquetas: %1</numerusform>
+            <numerusform>nota: el texto de %n códigos se acorta con «…» para que quepa en las etiquetas: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -558,6 +566,13 @@ ellos y no se escribe nada.</translation>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
         <translation>las etiquetas miden %1 × %2 mm; un código de barras necesita al menos %3 × %4 mm, incluso al %5 % de su tamaño nominal (%6 mm por módulo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module) and the text at 6 pt</source>
+        <translation>
+            <numerusform>las etiquetas miden %1 × %2 mm; un código de barras y %n línea de texto necesitan al menos %3 × %4 mm, incluso al %5 % de su tamaño nominal (%6 mm por módulo) y el texto a 6 pt</numerusform>
+            <numerusform>las etiquetas miden %1 × %2 mm; un código de barras y %n líneas de texto necesitan al menos %3 × %4 mm, incluso al %5 % de su tamaño nominal (%6 mm por módulo) y el texto a 6 pt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -869,6 +884,14 @@ ellos y no se escribe nada.</translation>
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Escriba o pegue los códigos, uno por línea.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text of %n code(s) is cut short with “…” to fit the labels.</source>
+        <extracomment>The status where some codes&apos; text is too long for the labels even at 6 pt</extracomment>
+        <translation>
+            <numerusform>El texto de %n código se acorta con «…» para que quepa en las etiquetas.</numerusform>
+            <numerusform>El texto de %n códigos se acorta con «…» para que quepa en las etiquetas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

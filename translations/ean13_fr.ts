@@ -309,6 +309,14 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>Dispose les codes sur des planches d&apos;étiquettes du modèle STOCK, un code par étiquette, dans le PDF nommé par -o.</translation>
     </message>
+    <message numerus="yes">
+        <source>note: the text of %n code(s) is cut short with “…” to fit the labels: %1</source>
+        <extracomment>%n counts the codes, %1 names the first few by their 13 digits</extracomment>
+        <translation>
+            <numerusform>remarque&#xa0;: le texte de %n code est raccourci par «&#xa0;…&#xa0;» pour tenir sur les étiquettes&#xa0;: %1</numerusform>
+            <numerusform>remarque&#xa0;: le texte de %n codes est raccourci par «&#xa0;…&#xa0;» pour tenir sur les étiquettes&#xa0;: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -559,6 +567,13 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
         <translation>les étiquettes mesurent %1 × %2&#xa0;mm&#xa0;; un code-barres demande au moins %3 × %4&#xa0;mm, même à %5&#xa0;% de sa taille nominale (%6&#xa0;mm par module)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module) and the text at 6 pt</source>
+        <translation>
+            <numerusform>les étiquettes mesurent %1 × %2&#xa0;mm&#xa0;; un code-barres et %n ligne de texte demandent au moins %3 × %4&#xa0;mm, même à %5&#xa0;% de sa taille nominale (%6&#xa0;mm par module) et le texte en 6&#xa0;pt</numerusform>
+            <numerusform>les étiquettes mesurent %1 × %2&#xa0;mm&#xa0;; un code-barres et %n lignes de texte demandent au moins %3 × %4&#xa0;mm, même à %5&#xa0;% de sa taille nominale (%6&#xa0;mm par module) et le texte en 6&#xa0;pt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -870,6 +885,14 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Saisissez ou collez les codes, un par ligne.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text of %n code(s) is cut short with “…” to fit the labels.</source>
+        <extracomment>The status where some codes&apos; text is too long for the labels even at 6 pt</extracomment>
+        <translation>
+            <numerusform>Le texte de %n code est raccourci par «&#xa0;…&#xa0;» pour tenir sur les étiquettes.</numerusform>
+            <numerusform>Le texte de %n codes est raccourci par «&#xa0;…&#xa0;» pour tenir sur les étiquettes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

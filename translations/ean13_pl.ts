@@ -306,6 +306,15 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>Rozmieszcza kody na arkuszach etykiet rodzaju STOCK, jeden kod na etykietę, w pliku PDF podanym w -o.</translation>
     </message>
+    <message numerus="yes">
+        <source>note: the text of %n code(s) is cut short with “…” to fit the labels: %1</source>
+        <extracomment>%n counts the codes, %1 names the first few by their 13 digits</extracomment>
+        <translation>
+            <numerusform>uwaga: tekst %n kodu skrócono znakiem „…”, by zmieścił się na etykietach: %1</numerusform>
+            <numerusform>uwaga: tekst %n kodów skrócono znakiem „…”, by zmieścił się na etykietach: %1</numerusform>
+            <numerusform>uwaga: tekst %n kodów skrócono znakiem „…”, by zmieścił się na etykietach: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -564,6 +573,14 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
         <translation>etykiety mają %1 × %2 mm; kod kreskowy wymaga co najmniej %3 × %4 mm, nawet przy %5% rozmiaru nominalnego (%6 mm na moduł)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module) and the text at 6 pt</source>
+        <translation>
+            <numerusform>etykiety mają %1 × %2 mm; kod kreskowy i %n wiersz tekstu wymagają co najmniej %3 × %4 mm, nawet przy %5% rozmiaru nominalnego (%6 mm na moduł) i tekście 6 pt</numerusform>
+            <numerusform>etykiety mają %1 × %2 mm; kod kreskowy i %n wiersze tekstu wymagają co najmniej %3 × %4 mm, nawet przy %5% rozmiaru nominalnego (%6 mm na moduł) i tekście 6 pt</numerusform>
+            <numerusform>etykiety mają %1 × %2 mm; kod kreskowy i %n wierszy tekstu wymagają co najmniej %3 × %4 mm, nawet przy %5% rozmiaru nominalnego (%6 mm na moduł) i tekście 6 pt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -885,6 +902,15 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Wpisz lub wklej kody, jeden w wierszu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text of %n code(s) is cut short with “…” to fit the labels.</source>
+        <extracomment>The status where some codes&apos; text is too long for the labels even at 6 pt</extracomment>
+        <translation>
+            <numerusform>Tekst %n kodu skrócono znakiem „…”, by zmieścił się na etykietach.</numerusform>
+            <numerusform>Tekst %n kodów skrócono znakiem „…”, by zmieścił się na etykietach.</numerusform>
+            <numerusform>Tekst %n kodów skrócono znakiem „…”, by zmieścił się na etykietach.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,14 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>Dispõe os códigos em folhas de etiquetas do modelo STOCK, um código por etiqueta, no PDF indicado por -o.</translation>
     </message>
+    <message numerus="yes">
+        <source>note: the text of %n code(s) is cut short with “…” to fit the labels: %1</source>
+        <extracomment>%n counts the codes, %1 names the first few by their 13 digits</extracomment>
+        <translation>
+            <numerusform>observação: o texto de %n código foi encurtado com “…” para caber nas etiquetas: %1</numerusform>
+            <numerusform>observação: o texto de %n códigos foi encurtado com “…” para caber nas etiquetas: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -556,6 +564,13 @@ código está errado, cada um é apontado e nada é gravado.</translation>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
         <translation>as etiquetas têm %1 × %2 mm; um código de barras precisa de pelo menos %3 × %4 mm, mesmo a %5% do tamanho nominal (%6 mm por módulo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module) and the text at 6 pt</source>
+        <translation>
+            <numerusform>as etiquetas têm %1 × %2 mm; um código de barras e %n linha de texto precisam de pelo menos %3 × %4 mm, mesmo a %5% do tamanho nominal (%6 mm por módulo) e o texto em 6 pt</numerusform>
+            <numerusform>as etiquetas têm %1 × %2 mm; um código de barras e %n linhas de texto precisam de pelo menos %3 × %4 mm, mesmo a %5% do tamanho nominal (%6 mm por módulo) e o texto em 6 pt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -867,6 +882,14 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Digite ou cole os códigos, um por linha.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text of %n code(s) is cut short with “…” to fit the labels.</source>
+        <extracomment>The status where some codes&apos; text is too long for the labels even at 6 pt</extracomment>
+        <translation>
+            <numerusform>O texto de %n código foi encurtado com “…” para caber nas etiquetas.</numerusform>
+            <numerusform>O texto de %n códigos foi encurtado com “…” para caber nas etiquetas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,12 @@ QString status(const StatusFacts& facts)
     } else {
         // Said as the preview shows them: as printed, or as a PDF where the printer takes none.
         lines << placed(facts.printed.error.isEmpty() ? facts.printed : facts.pdf, facts.label);
+        if (!facts.pdf.cut.empty()) {
+            //: The status where some codes' text is too long for the labels even at 6 pt
+            lines << LabelsDialog::tr("The text of %n code(s) is cut short with \u201c\u2026\u201d "
+                                      "to fit the labels.",
+                nullptr, int(facts.pdf.cut.size()));
+        }
         if (!facts.printed.error.isEmpty()) {
             //: %1 is the printer, %2 why the labels cannot be printed on it
             lines << LabelsDialog::tr("On the printer %1: %2.")
