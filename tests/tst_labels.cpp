@@ -330,15 +330,17 @@ void TestLabels::textOnSheets_data()
     QTest::addColumn<QList<int>>("cut"); // the codes whose text ends in "…"
 
     // 5160, 66.68 x 25.4 mm: 1 mm in from each edge leaves 64.68 x 23.4 mm. The symbol is
-    // 25.3 mm or so tall at the nominal size, so it stands below nominal whatever the text;
-    // above it two lines of 6 pt (2.4 mm or more each) would leave less than the 19.6 mm of the
-    // guards at 80 %. Beside it: 64.68 - 37.29 mm at most of symbol leaves 27.4 mm, more than
-    // the 20 mm column, so the text stands beside at the height-filling magnification.
+    // 26.9 mm or so tall at the nominal size, so it stands below nominal whatever the text;
+    // above it two lines of 6 pt (2.4 mm or more each) and the 0.5 mm gap would leave less than
+    // the 19.6 mm of the guards at 80 %. Beside it: 64.68 - 37.29 mm at most of symbol leaves
+    // 27.4 mm, more than the 20 mm column, so the text stands beside at the height-filling
+    // magnification.
     QTest::newRow("5160: beside, below nominal")
         << "5160" << Grid { 3, 3 * in / 16, in / 2, 2.75 * in, in, 2.625 * in, in } << true << false
         << QList<int> { 1 };
-    // L7160, 63.5 x 38.1 mm: 61.5 x 36.1 mm inside; the symbol at the nominal size, at most
-    // 25.4 mm, and two lines of 6 pt with the gap take 31.7 mm or less: above, at nominal.
+    // L7160, 63.5 x 38.1 mm: 61.5 x 36.1 mm inside; the symbol at the nominal size, 26.9 mm or
+    // so, and two lines of 6 pt (2.9 mm at most each) with the gap take 33.2 mm or less: above,
+    // at nominal.
     QTest::newRow("L7160: above, nominal")
         << "L7160" << Grid { 3, 7.2, 15.15, 66.0, 38.1, 63.5, 38.1 } << false << true
         << QList<int> { 1 };
@@ -515,7 +517,8 @@ void TestLabels::refused_data()
         << 21.60 + 4.73;
     // 5160, 66.68 x 25.4 mm, takes its text beside the symbol; 5161's 101.6 x 25.4 mm too. A
     // label of 38 x 25.4 mm takes the symbol alone (23.4 mm inside), but not beside a 20 mm column
-    // (36 - 20.5 mm leaves less than 29.83) nor below a line of 6 pt (23.4 - 2.6 < 21.6 - 2).
+    // (36 - 20.5 mm leaves less than 29.83) nor below a line of 6 pt: 23.4 - 2.1 - 0.5 mm leaves
+    // less than the 21.5 mm the symbol takes down at 80 % with the setup's Courier digits.
     labels::Stock narrow = l7651;
     narrow.name = QStringLiteral("narrow");
     narrow.label = QSizeF(38, 25.4);
@@ -565,9 +568,10 @@ void TestLabels::everyStockWithText()
         const char* name;
         bool alone, nominalAlone, withText, nominalWithText;
     };
-    // L7159, 63.5 x 33.9: 31.9 mm inside, nominal alone (25.4 or less) and with two lines above
-    // (31.7 mm or less with Noto Sans's taller lines, 2.9 mm each: that is 25.4 + 5.8 + 0.5).
-    // 5160 and 5161: 23.4 mm inside, below the nominal 25.3; beside with text. 5163: 2 in
+    // The symbol is 26.9 mm or so tall at the nominal size and 37.29 mm wide. L7159, 63.5 x 33.9:
+    // 31.9 mm inside, nominal alone; two lines above would need up to 26.9 + 2 x 2.9 + 0.5 =
+    // 33.2 mm, but beside it 61.5 - 37.29 - 0.5 mm leave 23.7 mm, more than the 20 mm column: at
+    // nominal still. 5160 and 5161: 23.4 mm inside, below nominal; beside with text. 5163: 2 in
     // tall, nominal either way. 5167: 44.45 x 12.7 mm, refused.
     const Expected expected[] = {
         { "L7160", true, true, true, true },
