@@ -288,8 +288,9 @@ void TestLabelsDialog::stocksByKeyboard()
         QVERIFY2(dialog->status().contains(
                      QStringLiteral(": at the nominal size a bar code is 37.29 \u00d7 ")),
             qPrintable(dialog->status()));
-        QVERIFY2(dialog->status().endsWith(
-                     QStringLiteral(" mm, larger than a label's 66.67 \u00d7 25.4 mm.")),
+        QVERIFY2(dialog->status().endsWith(QStringLiteral(
+                     " mm, larger than the 64.67 \u00d7 23.4 mm inside a label's 1 mm "
+                     "margins.")),
             qPrintable(dialog->status()));
     }
 }

@@ -799,11 +799,6 @@ wrong, each is named and nothing is written.</source>
         <translation>%1 على %2، وحجم الرموز الشريطية: %3.</translation>
     </message>
     <message>
-        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
-        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
-        <translation>%1 على %2، وحجم الرموز الشريطية: %3؛ فالرمز الشريطي بالمقاس الاسمي %4 × %5 mm، أكبر من الملصق البالغ %6 × %7 mm.</translation>
-    </message>
-    <message>
         <source>On the printer %1: %2.</source>
         <extracomment>%1 is the printer, %2 why the labels cannot be printed on it</extracomment>
         <translation>على الطابعة %1: %2.</translation>
@@ -974,6 +969,11 @@ wrong, each is named and nothing is written.</source>
             <numerusform>اختُصر نص %n رمزًا بعلامة «…» ليتسع للملصقات.</numerusform>
             <numerusform>اختُصر نص %n رمز بعلامة «…» ليتسع للملصقات.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than the %6 × %7 mm inside a label&apos;s 1 mm margins.</source>
+        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s less its margins</extracomment>
+        <translation>%1 على %2، وحجم الرموز الشريطية: %3؛ فالرمز الشريطي بالمقاس الاسمي %4 × %5 mm، أكبر من %6 × %7 mm داخل هوامش الملصق البالغة 1 mm.</translation>
     </message>
 </context>
 <context>

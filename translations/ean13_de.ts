@@ -748,11 +748,6 @@ geschrieben.</translation>
         <translation>%1 auf %2, die Strichcodes %3.</translation>
     </message>
     <message>
-        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
-        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
-        <translation>%1 auf %2, die Strichcodes %3: In Nenngröße misst ein Strichcode %4 × %5 mm, größer als ein Etikett mit %6 × %7 mm.</translation>
-    </message>
-    <message>
         <source>On the printer %1: %2.</source>
         <extracomment>%1 is the printer, %2 why the labels cannot be printed on it</extracomment>
         <translation>Auf dem Drucker %1: %2.</translation>
@@ -891,6 +886,11 @@ geschrieben.</translation>
             <numerusform>Der Text von %n Code wird mit „…“ gekürzt, damit er auf die Etiketten passt.</numerusform>
             <numerusform>Der Text von %n Codes wird mit „…“ gekürzt, damit er auf die Etiketten passt.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than the %6 × %7 mm inside a label&apos;s 1 mm margins.</source>
+        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s less its margins</extracomment>
+        <translation>%1 auf %2, die Strichcodes %3: In Nenngröße misst ein Strichcode %4 × %5 mm, mehr als die %6 × %7 mm innerhalb der 1-mm-Ränder eines Etiketts.</translation>
     </message>
 </context>
 <context>

@@ -749,11 +749,6 @@ ellos y no se escribe nada.</translation>
         <translation>%1 en %2, los códigos de barras a %3.</translation>
     </message>
     <message>
-        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
-        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
-        <translation>%1 en %2, los códigos de barras a %3: a tamaño nominal, un código de barras mide %4 × %5 mm, más que los %6 × %7 mm de una etiqueta.</translation>
-    </message>
-    <message>
         <source>On the printer %1: %2.</source>
         <extracomment>%1 is the printer, %2 why the labels cannot be printed on it</extracomment>
         <translation>En la impresora %1: %2.</translation>
@@ -892,6 +887,11 @@ ellos y no se escribe nada.</translation>
             <numerusform>El texto de %n código se acorta con «…» para que quepa en las etiquetas.</numerusform>
             <numerusform>El texto de %n códigos se acorta con «…» para que quepa en las etiquetas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than the %6 × %7 mm inside a label&apos;s 1 mm margins.</source>
+        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s less its margins</extracomment>
+        <translation>%1 en %2, los códigos de barras a %3: a tamaño nominal, un código de barras mide %4 × %5 mm, más que los %6 × %7 mm dentro de los márgenes de 1 mm de una etiqueta.</translation>
     </message>
 </context>
 <context>

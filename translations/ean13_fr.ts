@@ -750,11 +750,6 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <translation>%1 sur %2, les codes-barres à %3.</translation>
     </message>
     <message>
-        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
-        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
-        <translation>%1 sur %2, les codes-barres à %3&#xa0;: à la taille nominale, un code-barres mesure %4 × %5&#xa0;mm, plus que les %6 × %7&#xa0;mm d&apos;une étiquette.</translation>
-    </message>
-    <message>
         <source>On the printer %1: %2.</source>
         <extracomment>%1 is the printer, %2 why the labels cannot be printed on it</extracomment>
         <translation>Sur l&apos;imprimante %1&#xa0;: %2.</translation>
@@ -893,6 +888,11 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
             <numerusform>Le texte de %n code est raccourci par «&#xa0;…&#xa0;» pour tenir sur les étiquettes.</numerusform>
             <numerusform>Le texte de %n codes est raccourci par «&#xa0;…&#xa0;» pour tenir sur les étiquettes.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than the %6 × %7 mm inside a label&apos;s 1 mm margins.</source>
+        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s less its margins</extracomment>
+        <translation>%1 sur %2, les codes-barres à %3&#xa0;: à la taille nominale, un code-barres mesure %4 × %5&#xa0;mm, plus que les %6 × %7&#xa0;mm à l&apos;intérieur des marges de 1&#xa0;mm d&apos;une étiquette.</translation>
     </message>
 </context>
 <context>

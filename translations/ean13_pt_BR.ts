@@ -747,11 +747,6 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <translation>%1 em %2, os códigos de barras em %3.</translation>
     </message>
     <message>
-        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than a label&apos;s %6 × %7 mm.</source>
-        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s</extracomment>
-        <translation>%1 em %2, os códigos de barras em %3: no tamanho nominal, um código de barras tem %4 × %5 mm, mais que os %6 × %7 mm de uma etiqueta.</translation>
-    </message>
-    <message>
         <source>On the printer %1: %2.</source>
         <extracomment>%1 is the printer, %2 why the labels cannot be printed on it</extracomment>
         <translation>Na impressora %1: %2.</translation>
@@ -890,6 +885,11 @@ código está errado, cada um é apontado e nada é gravado.</translation>
             <numerusform>O texto de %n código foi encurtado com “…” para caber nas etiquetas.</numerusform>
             <numerusform>O texto de %n códigos foi encurtado com “…” para caber nas etiquetas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than the %6 × %7 mm inside a label&apos;s 1 mm margins.</source>
+        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s less its margins</extracomment>
+        <translation>%1 em %2, os códigos de barras em %3: no tamanho nominal, um código de barras tem %4 × %5 mm, mais que os %6 × %7 mm dentro das margens de 1 mm de uma etiqueta.</translation>
     </message>
 </context>
 <context>
