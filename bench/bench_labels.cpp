@@ -7,7 +7,8 @@
 // With --texts (bench_labels FOLDER --texts [RUNS]): a shop's list of 10,000 rows, each a code, a
 //   name and a price, read by the one reader of lists, laid out on L7160's 21 a sheet with the two
 //   text lines and written as one PDF of 477 pages; timed from the file's bytes to the PDF on the
-//   disk, the reading and the sheets apart too. The floor writes 477 empty pages the same way.
+//   disk; the reading, the sheets and, of them, the layout apart too. The floor writes 477 empty
+//   pages the same way.
 #include "form.h"
 #include "input/CodeList.h"
 #include "measure.h"
@@ -78,7 +79,7 @@ int textSheets(const QString& folder, int runs)
     const QByteArray bytes = shopList(rows);
     const QString path = folder + QStringLiteral("/shop.pdf");
     const QString floorPath = folder + QStringLiteral("/empty.pdf");
-    std::vector<double> totals, reads, sheets, floors;
+    std::vector<double> totals, reads, sheets, layouts, floors;
     bool readerTakesTables = true;
     int pages = 0;
     for (int run = 0; run < runs; ++run) {
@@ -102,10 +103,13 @@ int textSheets(const QString& folder, int runs)
                     : QStringList { QStringLiteral("Ceramic mug no. %1, blue, 250 ml").arg(k),
                         QStringLiteral("4.95 EUR") });
         }
+        const auto l0 = bench::Clock::now();
         const labels::Layout layout = labels::layOut(job);
         if (!layout.error.isEmpty()) {
             return failed(layout.error);
         }
+        const auto l1 = bench::Clock::now();
+        layouts.push_back(bench::microseconds(l0, l1));
         if (!bench::writeReady(path, labels::pdf(job, layout))) {
             return failed(QStringLiteral("the write of ") + path + QStringLiteral(" failed"));
         }
@@ -126,6 +130,7 @@ int textSheets(const QString& folder, int runs)
     bench::report("labels_texts", bench::summarise(totals));
     bench::report("labels_texts_read", bench::summarise(reads));
     bench::report("labels_texts_sheets", bench::summarise(sheets));
+    bench::report("labels_texts_layout", bench::summarise(layouts));
     bench::report("labels_texts_floor", bench::summarise(floors));
     return 0;
 }

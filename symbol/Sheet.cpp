@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QtMath>
 
 #include <algorithm>
@@ -104,41 +105,65 @@ namespace {
             }
             return found->second;
         }
-        double widest(const QStringList& lines, int halfPoints)
+        std::vector<double> advances(const QStringList& lines, int halfPoints)
         {
-            double widest = 0;
+            std::vector<double> advances;
             for (const QString& line : lines) {
-                widest = std::max(widest, at(halfPoints).horizontalAdvance(line));
+                advances.push_back(at(halfPoints).horizontalAdvance(line));
             }
-            return widest;
+            return advances;
+        }
+        // Some character is drawn from a fallback face, whose marks may stand taller than the
+        // line: only then is the ink worked out, which costs more than the advance.
+        bool fallsBack(const QString& line)
+        {
+            if (!primary_.isValid()) {
+                primary_ = QRawFont::fromFont(textFont(textPixels(largestHalfPoints)));
+            }
+            for (const uint c : line.toUcs4()) {
+                if (!primary_.supportsCharacter(c)) {
+                    return true;
+                }
+            }
+            return false;
         }
 
     private:
         std::map<int, QFontMetricsF> made_;
+        QRawFont primary_;
     };
+
+    double widest(const std::vector<double>& advances)
+    {
+        return advances.empty() ? 0 : *std::max_element(advances.begin(), advances.end());
+    }
 
     // The lines at one size, each cut with "…" where wider than the box, and placed in its line:
     // centred, or from the side where its script starts. The baseline stands at the face's ascent,
     // lower where a fallback face's marks rise higher; false where a line's ink is taller than
     // the line.
-    bool place(Lettering& lettering, const QStringList& lines, int halfPoints, int width,
-        bool centred, Metrics& metrics, bool& cut)
+    bool place(Lettering& lettering, const QStringList& lines, std::vector<double> advances,
+        int halfPoints, int width, bool centred, Metrics& metrics, bool& cut)
     {
         const QFontMetricsF& face = metrics.at(halfPoints);
         const int height = lineHeight(textPixels(halfPoints));
         lettering = { {}, textPixels(halfPoints), {} };
         cut = false;
         bool fits = true;
-        for (const QString& line : lines) {
-            QString text = line;
-            if (face.horizontalAdvance(text) > width) {
+        for (int k = 0; k < lines.size(); ++k) {
+            QString text = lines[k];
+            double& advance = advances[std::size_t(k)];
+            if (advance > width) {
                 text = face.elidedText(text, Qt::ElideRight, width);
+                advance = face.horizontalAdvance(text);
                 cut = true;
             }
-            const double advance = face.horizontalAdvance(text);
-            const QRectF ink = text.isEmpty() ? QRectF() : face.tightBoundingRect(text);
-            const double baseline = std::max(face.ascent(), -ink.top());
-            fits = fits && baseline + ink.bottom() <= height;
+            double baseline = face.ascent();
+            if (metrics.fallsBack(text)) {
+                const QRectF ink = face.tightBoundingRect(text);
+                baseline = std::max(baseline, -ink.top());
+                fits = fits && baseline + ink.bottom() <= height;
+            }
             const double left
                 = centred ? (width - advance) / 2 : (text.isRightToLeft() ? width - advance : 0);
             lettering.lines << text;
@@ -148,24 +173,26 @@ namespace {
     }
 
     // The lines at the largest size up to halfPoints at which the widest fits width, down to
-    // 6 pt; there, each line still wider is cut with "…". Smaller than 6 pt only where a face's
-    // marks stand taller than the line.
+    // 6 pt; there, each line still wider is cut with "…". Smaller than 6 pt only where a fallback
+    // face's marks stand taller than the line.
     Lettering letter(const QStringList& lines, int halfPoints, int width, bool centred,
         Metrics& metrics, bool& cut)
     {
-        const double widest = metrics.widest(lines, halfPoints);
-        if (widest > width) {
+        std::vector<double> advances = metrics.advances(lines, halfPoints);
+        const double first = widest(advances);
+        if (first > width) {
             // The advance grows with the size: the size that fits is about this one.
             halfPoints
-                = std::clamp(int(halfPoints * width / widest), smallestHalfPoints, halfPoints - 1);
-            while (halfPoints > smallestHalfPoints && metrics.widest(lines, halfPoints) > width) {
-                --halfPoints;
+                = std::clamp(int(halfPoints * width / first), smallestHalfPoints, halfPoints - 1);
+            advances = metrics.advances(lines, halfPoints);
+            while (halfPoints > smallestHalfPoints && widest(advances) > width) {
+                advances = metrics.advances(lines, --halfPoints);
             }
         }
         Lettering lettering;
-        while (
-            !place(lettering, lines, halfPoints, width, centred, metrics, cut) && halfPoints > 1) {
-            --halfPoints;
+        while (!place(lettering, lines, advances, halfPoints, width, centred, metrics, cut)
+            && halfPoints > 1) {
+            advances = metrics.advances(lines, --halfPoints);
         }
         return lettering;
     }
