@@ -470,7 +470,9 @@ namespace {
             }
             const QByteArray pdf = labels::pdf(job, layout);
             if (output == QLatin1String("-")) {
-                return toStandardOutput(pdf);
+                const int written = toStandardOutput(pdf);
+                noteCut(job, layout);
+                return written;
             }
             QString why = cannotWrite(output);
             if (why.isEmpty()) {
@@ -480,7 +482,30 @@ namespace {
                 error(output + QStringLiteral(": ") + why);
                 return 1;
             }
+            noteCut(job, layout);
             return 0;
+        }
+
+        // The codes whose text was cut to fit, the first few by their digits: the sheet is
+        // written, so a note, not an error.
+        static void noteCut(const labels::Job& job, const labels::Layout& layout)
+        {
+            if (layout.cut.empty()) {
+                return;
+            }
+            constexpr std::size_t named = 3;
+            QStringList codes;
+            for (std::size_t k = 0; k < std::min(named, layout.cut.size()); ++k) {
+                codes << QString::fromStdString(job.codes[layout.cut[k]].digits);
+            }
+            if (layout.cut.size() > named) {
+                codes << QStringLiteral("\u2026");
+            }
+            //: %n counts the codes, %1 names the first few by their 13 digits
+            error(tr("note: the text of %n code(s) is cut short with \u201c\u2026\u201d to fit "
+                     "the labels: %1",
+                nullptr, int(layout.cut.size()))
+                      .arg(codes.join(QStringLiteral(", "))));
         }
 
         static void error(const QString& message)

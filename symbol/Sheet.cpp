@@ -2,10 +2,12 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QtMath>
 
 #include <algorithm>
@@ -20,7 +22,17 @@ namespace {
     // cut.
     constexpr int slack = 5; // µm
 
+    // Between the text and the bars' top, or the right quiet zone's edge.
+    constexpr int textGap = 500; // µm
+    // Beside the symbol, text takes a column no narrower than this, about 16 characters at 6 pt.
+    constexpr int narrowestColumn = 20000; // µm
+    // Text sizes go in half points, as a user picks them.
+    constexpr int largestHalfPoints = 20;
+    constexpr int smallestHalfPoints = 12;
+
     int units(double mm) { return qRound(mm * unitsPerMm); }
+
+    int textPixels(int halfPoints) { return qRound(halfPoints * 25.4 * unitsPerMm / 144); }
 
     // The digits' outlines are worked out anew at each size: kept, as the dialog asks again on
     // every key.
@@ -44,6 +56,147 @@ namespace {
         return QLocale().toString(100.0 * module / nominalModule, 'f', 1);
     }
 
+    // The largest module whose symbol takes no more than width by height, µm; 0 for none.
+    int largestModule(int width, int height)
+    {
+        for (int module = nominalModule; module >= smallestModule; --module) {
+            if (symbolModules * module <= width && printedHeight(module) <= height) {
+                return module;
+            }
+        }
+        return 0;
+    }
+
+    // The largest text size whose lines take no more than height, in half points; at least 6 pt.
+    int textHalfPoints(int lines, int height)
+    {
+        int halfPoints = largestHalfPoints;
+        while (halfPoints > smallestHalfPoints
+            && lines * lineHeight(textPixels(halfPoints)) > height) {
+            --halfPoints;
+        }
+        return halfPoints;
+    }
+
+    // A code's lines of text, at most two, each on one line; trailing empty ones dropped.
+    QStringList textOf(const Job& job, std::size_t code)
+    {
+        QStringList lines;
+        if (code < job.texts.size()) {
+            for (const QString& line : job.texts[code].mid(0, maxTextLines)) {
+                lines << line.simplified();
+            }
+        }
+        while (!lines.isEmpty() && lines.constLast().isEmpty()) {
+            lines.removeLast();
+        }
+        return lines;
+    }
+
+    // The face's metrics at each size a layout asks for, made once for the layout.
+    class Metrics {
+    public:
+        const QFontMetricsF& at(int halfPoints)
+        {
+            auto found = made_.find(halfPoints);
+            if (found == made_.end()) {
+                found = made_.emplace(halfPoints, QFontMetricsF(textFont(textPixels(halfPoints))))
+                            .first;
+            }
+            return found->second;
+        }
+        std::vector<double> advances(const QStringList& lines, int halfPoints)
+        {
+            std::vector<double> advances;
+            for (const QString& line : lines) {
+                advances.push_back(at(halfPoints).horizontalAdvance(line));
+            }
+            return advances;
+        }
+        // Some character is drawn from a fallback face, whose marks may stand taller than the
+        // line: only then is the ink worked out, which costs more than the advance.
+        bool fallsBack(const QString& line)
+        {
+            if (!primary_.isValid()) {
+                primary_ = QRawFont::fromFont(textFont(textPixels(largestHalfPoints)));
+            }
+            for (const uint c : line.toUcs4()) {
+                if (!primary_.supportsCharacter(c)) {
+                    return true;
+                }
+            }
+            return false;
+        }
+
+    private:
+        std::map<int, QFontMetricsF> made_;
+        QRawFont primary_;
+    };
+
+    double widest(const std::vector<double>& advances)
+    {
+        return advances.empty() ? 0 : *std::max_element(advances.begin(), advances.end());
+    }
+
+    // The lines at one size, each cut with "…" where wider than the box, and placed in its line:
+    // centred, or from the side where its script starts. The baseline stands at the face's ascent,
+    // lower where a fallback face's marks rise higher; false where a line's ink is taller than
+    // the line.
+    bool place(Lettering& lettering, const QStringList& lines, std::vector<double> advances,
+        int halfPoints, int width, bool centred, Metrics& metrics, bool& cut)
+    {
+        const QFontMetricsF& face = metrics.at(halfPoints);
+        const int height = lineHeight(textPixels(halfPoints));
+        lettering = { {}, textPixels(halfPoints), {} };
+        cut = false;
+        bool fits = true;
+        for (int k = 0; k < lines.size(); ++k) {
+            QString text = lines[k];
+            double& advance = advances[std::size_t(k)];
+            if (advance > width) {
+                text = face.elidedText(text, Qt::ElideRight, width);
+                advance = face.horizontalAdvance(text);
+                cut = true;
+            }
+            double baseline = face.ascent();
+            if (metrics.fallsBack(text)) {
+                const QRectF ink = face.tightBoundingRect(text);
+                baseline = std::max(baseline, -ink.top());
+                fits = fits && baseline + ink.bottom() <= height;
+            }
+            const double left
+                = centred ? (width - advance) / 2 : (text.isRightToLeft() ? width - advance : 0);
+            lettering.lines << text;
+            lettering.at << QPoint(qRound(left), qCeil(baseline));
+        }
+        return fits;
+    }
+
+    // The lines at the largest size up to halfPoints at which the widest fits width, down to
+    // 6 pt; there, each line still wider is cut with "…". Smaller than 6 pt only where a fallback
+    // face's marks stand taller than the line.
+    Lettering letter(const QStringList& lines, int halfPoints, int width, bool centred,
+        Metrics& metrics, bool& cut)
+    {
+        std::vector<double> advances = metrics.advances(lines, halfPoints);
+        const double first = widest(advances);
+        if (first > width) {
+            // The advance grows with the size: the size that fits is about this one.
+            halfPoints
+                = std::clamp(int(halfPoints * width / first), smallestHalfPoints, halfPoints - 1);
+            advances = metrics.advances(lines, halfPoints);
+            while (halfPoints > smallestHalfPoints && widest(advances) > width) {
+                advances = metrics.advances(lines, --halfPoints);
+            }
+        }
+        Lettering lettering;
+        while (!place(lettering, lines, advances, halfPoints, width, centred, metrics, cut)
+            && halfPoints > 1) {
+            advances = metrics.advances(lines, --halfPoints);
+        }
+        return lettering;
+    }
+
 } // namespace
 
 QSize printedSize(int module)
@@ -51,18 +204,30 @@ QSize printedSize(int module)
     return QSize(symbolModules * module, qCeil(printedHeight(module)));
 }
 
-Fit fit(const Stock& stock)
+Fit fit(const Stock& stock, int textLines)
 {
     Fit f;
-    const QSize label(units(stock.label.width()), units(stock.label.height()));
-    for (int module = nominalModule; module >= smallestModule; --module) {
-        if (symbolModules * module <= label.width() && printedHeight(module) <= label.height()) {
-            f.module = module;
-            break;
+    f.textLines = std::clamp(textLines, 0, maxTextLines);
+    const QSize room(
+        units(stock.label.width()) - 2 * inkMargin, units(stock.label.height()) - 2 * inkMargin);
+    const int reserved
+        = f.textLines > 0 ? f.textLines * lineHeight(textPixels(smallestHalfPoints)) + textGap : 0;
+    f.module = largestModule(room.width(), room.height() - reserved);
+    if (f.textLines > 0) {
+        // Beside only where it gives the symbol more room than above.
+        const int beside = largestModule(room.width() - textGap - narrowestColumn, room.height());
+        if (beside > f.module) {
+            f.module = beside;
+            f.beside = true;
         }
+        const int textRoom = f.beside || f.module == 0
+            ? room.height()
+            : room.height() - qCeil(printedHeight(f.module)) - textGap;
+        f.textSize = textPixels(textHalfPoints(f.textLines, textRoom));
     }
     const QSize least = printedSize(smallestModule);
-    f.needs = QSizeF(least) / unitsPerMm;
+    f.needs = QSizeF(least.width() + 2 * inkMargin, least.height() + 2 * inkMargin + reserved)
+        / unitsPerMm;
     return f;
 }
 
@@ -86,7 +251,23 @@ Layout layOut(const Job& job)
         layout.error = notAStock;
         return layout;
     }
-    layout.fit = fit(stock);
+    int lines = 0;
+    for (std::size_t code = 0; code < job.codes.size() && lines < maxTextLines; ++code) {
+        lines = std::max(lines, int(textOf(job, code).size()));
+    }
+    layout.fit = fit(stock, lines);
+    if (layout.fit.module == 0 && lines > 0) {
+        layout.error = Labels::tr("the labels are %1 \u00d7 %2 mm; a bar code and %n line(s) of "
+                                  "text need at least %3 \u00d7 %4 mm, even at %5 % of its "
+                                  "nominal size (%6 mm per module) and the text at 6 pt",
+            nullptr, lines)
+                           .arg(mm(stock.label.width()), mm(stock.label.height()),
+                               QLocale().toString(layout.fit.needs.width(), 'f', 2),
+                               QLocale().toString(layout.fit.needs.height(), 'f', 2),
+                               QLocale().toString(100 * smallestModule / nominalModule),
+                               QLocale().toString(smallestModule / double(unitsPerMm), 'f', 3));
+        return layout;
+    }
     if (layout.fit.module == 0) {
         layout.error = Labels::tr("the labels are %1 \u00d7 %2 mm; a bar code needs at least "
                                   "%3 \u00d7 %4 mm, even at %5 % of its nominal size (%6 mm per "
@@ -112,9 +293,27 @@ Layout layOut(const Job& job)
         return layout;
     }
 
-    // Where each label's symbol stands, the same on every sheet.
+    // Where each label's symbol stands, and its text, the same on every sheet.
     const int module = layout.fit.module;
     const QSize symbol = printedSize(module);
+    const QSize labelSize(units(stock.label.width()), units(stock.label.height()));
+    const QSize room = labelSize - QSize(2 * inkMargin, 2 * inkMargin);
+    const int textHeight = lines > 0 ? lines * lineHeight(layout.fit.textSize) : 0;
+    // Centred: halves of odd units go left and up.
+    QPoint inside(
+        (labelSize.width() - symbol.width()) / 2, (labelSize.height() - symbol.height()) / 2);
+    if (lines > 0 && layout.fit.beside) {
+        inside = QPoint(inkMargin, inkMargin + (room.height() - symbol.height()) / 2);
+        layout.textBox = QRect(symbol.width() + textGap,
+            inkMargin + (room.height() - textHeight) / 2 - inside.y(),
+            room.width() - symbol.width() - textGap, textHeight);
+    } else if (lines > 0) {
+        const int top = inkMargin + (room.height() - textHeight - textGap - symbol.height()) / 2;
+        inside.setY(top + textHeight + textGap);
+        layout.textBox
+            = QRect(inkMargin - inside.x(), -textGap - textHeight, room.width(), textHeight);
+    }
+    const QRect drawn = QRect(QPoint(), symbol).united(layout.textBox);
     const QRect printable = job.printable.isNull()
         ? QRect()
         : QRect(QPoint(units(job.printable.left()), units(job.printable.top())),
@@ -122,13 +321,11 @@ Layout layOut(const Job& job)
     std::vector<QPoint> corners;
     for (int label = 1; label <= stock.perSheet(); ++label) {
         const QPointF at = stock.labelCorner(label) + job.offset;
-        // Centred: halves of odd units go left and up.
-        const QPoint corner(units(at.x()) + (units(stock.label.width()) - symbol.width()) / 2,
-            units(at.y()) + (units(stock.label.height()) - symbol.height()) / 2);
+        const QPoint corner = QPoint(units(at.x()), units(at.y())) + inside;
         corners.push_back(corner);
-        const QRect drawn(corner, symbol);
         if (!printable.isNull()
-            && !printable.adjusted(-slack, -slack, slack, slack).contains(drawn)) {
+            && !printable.adjusted(-slack, -slack, slack, slack)
+                    .contains(drawn.translated(corner))) {
             layout.outside.push_back(label);
         }
     }
@@ -154,7 +351,42 @@ Layout layOut(const Job& job)
         ++label;
     }
     layout.pages = page + 1;
+
+    if (lines > 0) {
+        Metrics metrics;
+        const int halfPoints = qRound(layout.fit.textSize * 144 / (25.4 * unitsPerMm));
+        layout.lettering.reserve(job.codes.size());
+        for (std::size_t code = 0; code < job.codes.size(); ++code) {
+            bool cut = false;
+            layout.lettering.push_back(letter(textOf(job, code), halfPoints, layout.textBox.width(),
+                !layout.fit.beside, metrics, cut));
+            if (cut) {
+                layout.cut.push_back(code);
+            }
+        }
+    }
     return layout;
+}
+
+QFont textFont(int size)
+{
+    QFont font;
+    font.setFamilies({ QStringLiteral("sans-serif") });
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(size);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+int lineHeight(int size)
+{
+    static std::map<int, int> known;
+    const auto found = known.find(size);
+    if (found != known.end()) {
+        return found->second;
+    }
+    const QFontMetricsF metrics(textFont(size));
+    return known[size] = qCeil(metrics.ascent() + metrics.descent());
 }
 
 QString labelList(const std::vector<int>& labels)
@@ -171,6 +403,28 @@ QString labelList(const std::vector<int>& labels)
     return Labels::tr("%1 and %2").arg(numbers.join(Labels::tr(", ")), last);
 }
 
+namespace {
+
+    // The lines one under the other in the text box, each in its own direction, so that an
+    // Arabic name reads from the right whatever the program's language.
+    void paintLettering(QPainter& painter, const Layout& layout, const Lettering& lettering)
+    {
+        if (lettering.lines.isEmpty()) {
+            return;
+        }
+        painter.setFont(textFont(lettering.size));
+        painter.setPen(Qt::black);
+        const int height = lineHeight(lettering.size);
+        for (int k = 0; k < lettering.lines.size(); ++k) {
+            const QString& text = lettering.lines[k];
+            painter.setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+            painter.drawText(
+                layout.textBox.topLeft() + QPoint(0, k * height) + lettering.at[k], text);
+        }
+    }
+
+} // namespace
+
 void paintPage(QPainter& painter, const Job& job, const Layout& layout, int page)
 {
     for (const Placed& placed : layout.placed) {
@@ -180,6 +434,9 @@ void paintPage(QPainter& painter, const Job& job, const Layout& layout, int page
         painter.save();
         painter.translate(placed.corner);
         symbol::drawInk(painter, layout.fit.module, job.codes[placed.code], symbol::Digits::Text);
+        if (placed.code < layout.lettering.size()) {
+            paintLettering(painter, layout, layout.lettering[placed.code]);
+        }
         painter.restore();
     }
 }

@@ -5,6 +5,7 @@
 #include "Symbol.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QPageSize>
 #include <QPoint>
 #include <QRectF>
@@ -17,10 +18,13 @@
 
 class QPainter;
 
-// Codes laid out on sheets of labels, one symbol a label, centred in it: across, the symbol with
-// its quiet zones; down, what is printed of it, from the bars' top to the digits' foot. The symbol
-// stands at its nominal size where that fits the label, else at the largest magnification down to
-// 80 % that fits, the same on every label; it is never distorted or cut.
+// Codes laid out on sheets of labels, one symbol a label, all its ink and its text at least 1 mm
+// inside the label's edges. Without text the symbol is centred: across, with its quiet zones; down,
+// what is printed of it, from the bars' top to the digits' foot. Text stands above the symbol where
+// that keeps the symbol as large as beside it, else beside it, right of its quiet zone, where a
+// column of 20 mm is left. The symbol stands at its nominal size where that fits, else at the
+// largest magnification down to 80 % that fits, the same on every label; it is never distorted or
+// cut.
 namespace labels {
 
 // A sheet is laid out in micrometres, so that every module from 0.264 to 0.330 mm is a whole number
@@ -28,13 +32,19 @@ namespace labels {
 constexpr int unitsPerMm = 1000;
 constexpr int nominalModule = symbol::nominalModuleMicrometres;
 constexpr int smallestModule = 264; // 80 %
+// A sheet fed a little off still keeps every label's ink on its own label.
+constexpr int inkMargin = 1000; // µm
+constexpr int maxTextLines = 2;
 
 struct Fit {
     int module = 0; // µm a module; 0 where the labels are too small even at 80 %
-    QSizeF needs; // the least label, mm, that takes the symbol at 80 %
+    QSizeF needs; // the least label, mm, that takes the symbol at 80 % (and its text at 6 pt)
+    int textLines = 0; // the lines of text room on every label
+    bool beside = false; // the text stands right of the symbol, not above it
+    int textSize = 0; // µm, the face's pixel size the text room takes: 10 pt down to 6 pt
 };
-// How large the symbol stands on the stock's labels.
-Fit fit(const Stock& stock);
+// How large the symbol stands on the stock's labels, with room for so many lines of text.
+Fit fit(const Stock& stock, int textLines = 0);
 // "the nominal size, 0.33 mm per module", "96.1 % of the nominal size, 0.317 mm per module".
 QString describe(const Fit& fit);
 
@@ -59,8 +69,24 @@ struct Placed {
     std::size_t code; // in the job's codes
 };
 
+// A code's text as its labels carry it.
+struct Lettering {
+    QStringList lines; // shortened with "…" where they did not fit at 6 pt
+    int size = 0; // µm, the face's pixel size
+    // Where each line is drawn from its line's top left corner in the text box, µm: its advance's
+    // left end across, its baseline down.
+    QList<QPoint> at;
+};
+
 struct Layout {
     Fit fit;
+    // Each code's text, as many as the job's codes where any has text, else none.
+    std::vector<Lettering> lettering;
+    // Where the text lines stand, from the symbol's corner (Placed::corner), µm; one line a
+    // lineHeight(lettering's size) below the other.
+    QRect textBox;
+    // The codes (in the job's codes) whose text was cut with "…" to fit.
+    std::vector<std::size_t> cut;
     // Why nothing can be laid out: a stock too small, a first label not on the sheet, no codes.
     QString error;
     std::vector<Placed> placed;
@@ -69,6 +95,12 @@ struct Layout {
     int pages = 0;
 };
 Layout layOut(const Job& job);
+
+// The text's face at a pixel size: fontconfig's sans-serif, the same in the window and on the
+// command line.
+QFont textFont(int size);
+// The height of a line of text in that face, µm.
+int lineHeight(int size);
 
 // "1, 2, 3 and 22": the labels of a sheet, for a message.
 QString labelList(const std::vector<int>& labels);

@@ -623,20 +623,20 @@ void TestCli::quantitiesOnTheSheet()
 }
 
 // A stock whose labels are too small even at 80 % is refused with the size it would need: 113
-// modules of 0.264 mm are 29.83 mm; the height is the face's digits', at least the guards' 74.24
-// modules (19.60 mm).
+// modules of 0.264 mm are 29.83 mm, and 1 mm of margin either side makes 31.83 mm; the height is
+// the face's digits', at least the guards' 74.24 modules (19.60 mm), and 2 mm of margins.
 void TestCli::labelsTooSmall()
 {
     const Run run = project1(dir(), { "--labels", "5167", "-o", "sheet.pdf", "400638133393" });
     const QString said = QStringLiteral(
-        "Project1: 5167: the labels are 44.45 \u00d7 12.7 mm; a bar code needs at least 29.83 "
+        "Project1: 5167: the labels are 44.45 \u00d7 12.7 mm; a bar code needs at least 31.83 "
         "\u00d7 ");
     QVERIFY2(run.err.startsWith(said), qPrintable(run.err));
     QVERIFY2(run.err.endsWith(
                  QStringLiteral(" mm, even at 80 % of its nominal size (0.264 mm per module)\n")),
         qPrintable(run.err));
     const double height = run.err.mid(said.size()).section(QLatin1Char(' '), 0, 0).toDouble();
-    QVERIFY2(height > 19.60 && height < 25, qPrintable(run.err));
+    QVERIFY2(height > 21.60 && height < 27, qPrintable(run.err));
     QCOMPARE(run.status, 1);
     QCOMPARE(filesIn(dir()), QStringList());
 }

@@ -5,11 +5,15 @@
 // embedded.
 #include "labelsheet.h"
 #include "pdfsymbol.h"
+#include "symbol/Sheet.h"
 #include "symbol/Stocks.h"
 #include "testcodes.h"
+#include "translations/Translations.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +21,8 @@
 
 using labelsheet::Grid;
 Q_DECLARE_METATYPE(Grid)
+Q_DECLARE_METATYPE(labels::Stock)
+using Texts = QList<QStringList>;
 
 namespace {
 
@@ -35,17 +41,82 @@ QStringList codesOf(int count)
     return codes;
 }
 
+// A word of text on a page as poppler finds it: its box from the face's ascent to its descent, mm.
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+// Every word on page `page` (from 1) of a PDF, by pdftotext -bbox.
+QList<Word> wordsOf(const QString& pdf, int page)
+{
+    const QString html = pdfsymbol::tool(QStringLiteral("pdftotext"),
+        { QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+            QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-") });
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<Word> words;
+    const double mm = 25.4 / 72;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const auto m = match.next();
+        const QString text = m.captured(5)
+                                 .replace(QLatin1String("&amp;"), QLatin1String("&"))
+                                 .replace(QLatin1String("&lt;"), QLatin1String("<"))
+                                 .replace(QLatin1String("&gt;"), QLatin1String(">"))
+                                 .replace(QLatin1String("&quot;"), QLatin1String("\""));
+        words.append({ text,
+            QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) * mm,
+                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()) * mm) });
+    }
+    return words;
+}
+
+bool allDigits(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(text).hasMatch();
+}
+
+// Ink within `band` mm of the label's edges, inside it, on a page rendered at dpi: none, or where.
+QString inkNearEdges(const QImage& page, double dpi, const QRectF& label, double band)
+{
+    const auto px = [dpi](double mm) { return int(std::lround(mm / 25.4 * dpi)); };
+    // A pixel in from the edge, so that a neighbour's ink or the edge's rounding never counts.
+    const QRect outer = QRect(QPoint(px(label.left()) + 1, px(label.top()) + 1),
+        QPoint(px(label.right()) - 2, px(label.bottom()) - 2))
+                            .intersected(page.rect());
+    const QRect inner(QPoint(px(label.left() + band) - 1, px(label.top() + band) - 1),
+        QPoint(px(label.right() - band) + 1, px(label.bottom() - band) + 1));
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (!inner.contains(x, y) && qGray(page.pixel(x, y)) < 128) {
+                return QStringLiteral("ink at %1, %2 mm")
+                    .arg(x * 25.4 / dpi, 0, 'f', 2)
+                    .arg(y * 25.4 / dpi, 0, 'f', 2);
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class TestLabels : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { translations::install(); }
     void stockTable_data();
     void stockTable();
     void everyStockFitsItsPage();
     void sheets_data();
     void sheets();
+    void textOnSheets_data();
+    void textOnSheets();
+    void refused_data();
+    void refused();
+    void everyStockWithText();
 };
 
 void TestLabels::stockTable_data()
@@ -216,8 +287,9 @@ void TestLabels::sheets()
                                .arg(where)
                                .arg(off.x(), 0, 'f', 3)
                                .arg(off.y(), 0, 'f', 3)));
-            // Never cut: the ink within its label.
-            QVERIFY2(m.top > rect.top() && m.bottom < rect.bottom(), qPrintable(where));
+            // Never cut, and all the ink at least 1 mm inside the label's edges.
+            const QString ink = inkNearEdges(image, dpi, rect, 1.0);
+            QVERIFY2(ink.isEmpty(), qPrintable(where + QStringLiteral(": ") + ink));
             smallest = std::min(smallest, m.module);
             largest = std::max(largest, m.module);
             fullest = std::max(fullest, (m.bottom - m.top) / rect.height());
@@ -232,11 +304,303 @@ void TestLabels::sheets()
             qPrintable(QStringLiteral("a module of %1 mm").arg(largest)));
     } else {
         // Smaller than nominal, no smaller than 80 %, and as large as fits: the ink fills the
-        // label's height to within two pixels and a module's step of a micrometre.
+        // label's height less its 1 mm margins to within two pixels and a module's step of a
+        // micrometre.
         QVERIFY2(largest < 0.33 - pixel / 95 && smallest >= 0.264 - pixel / 95,
             qPrintable(QStringLiteral("a module of %1 mm").arg(largest)));
-        QVERIFY2(fullest > 1 - (2 * pixel + 0.1) / grid.height,
+        QVERIFY2(fullest > 1 - (2 + 2 * pixel + 0.1) / grid.height,
             qPrintable(QStringLiteral("the ink fills %1 of the labels' height").arg(fullest)));
+    }
+}
+
+// The texts of five codes, as a shop's list gives them: a name and a price, a name far too long
+// for any label, none, an Arabic name with its price in Arabic-Indic digits, a name alone.
+const Texts shopTexts = { { "Blue mug", "4.50 EUR" },
+    { "Organic whole-grain muesli with hazelnuts, almonds, dried cranberries and a little honey, "
+      "in the large family pack of two and a half kilograms",
+        "12.95 EUR" },
+    {}, { "\u0643\u0648\u0628 \u0623\u0632\u0631\u0642", "\u0664\u066B\u0665\u0660" }, { "Tea" } };
+
+void TestLabels::textOnSheets_data()
+{
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<Grid>("grid");
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("nominal");
+    QTest::addColumn<QList<int>>("cut"); // the codes whose text ends in "…"
+
+    // 5160, 66.68 x 25.4 mm: 1 mm in from each edge leaves 64.68 x 23.4 mm. The symbol is
+    // 26.9 mm or so tall at the nominal size, so it stands below nominal whatever the text;
+    // above it two lines of 6 pt (2.4 mm or more each) and the 0.5 mm gap would leave less than
+    // the 19.6 mm of the guards at 80 %. Beside it: 64.68 - 37.29 mm at most of symbol leaves
+    // 27.4 mm, more than the 20 mm column, so the text stands beside at the height-filling
+    // magnification.
+    QTest::newRow("5160: beside, below nominal")
+        << "5160" << Grid { 3, 3 * in / 16, in / 2, 2.75 * in, in, 2.625 * in, in } << true << false
+        << QList<int> { 1 };
+    // L7160, 63.5 x 38.1 mm: 61.5 x 36.1 mm inside; the symbol at the nominal size, 26.9 mm or
+    // so, and two lines of 6 pt (2.9 mm at most each) with the gap take 33.2 mm or less: above,
+    // at nominal.
+    QTest::newRow("L7160: above, nominal")
+        << "L7160" << Grid { 3, 7.2, 15.15, 66.0, 38.1, 63.5, 38.1 } << false << true
+        << QList<int> { 1 };
+    // L7165, 99.1 x 67.7 mm: room to spare; the long name is still longer than 97 mm at 6 pt
+    // (150 characters of half an em or more are 150 x 1.06 = 159 mm).
+    QTest::newRow("L7165: above, nominal")
+        << "L7165" << Grid { 2, 4.65, 13.1, 101.6, 67.7, 99.1, 67.7 } << false << true
+        << QList<int> { 1 };
+    // 70 x 37 mm, edge to edge: 68 x 35 mm inside, as L7160.
+    QTest::newRow("70 x 37 mm: above, nominal")
+        << "70x37" << Grid { 3, 0, 0.5, 70, 37, 70, 37 } << false << true << QList<int> { 1 };
+}
+
+// A sheet of the shop's five codes with their texts, rendered and read back: every label's ink
+// 1 mm inside its edges; each text where it belongs, clear of the symbol and its quiet zones, read
+// as written (the Arabic from the right), cut with "…" only where too long; the symbol read by zbar
+// at one magnification for labels with text and without.
+void TestLabels::textOnSheets()
+{
+    QFETCH(QString, stock);
+    QFETCH(Grid, grid);
+    QFETCH(bool, beside);
+    QFETCH(bool, nominal);
+    QFETCH(QList<int>, cut);
+
+    labels::Job job;
+    job.stock = *labels::findStock(stock);
+    for (int k = 0; k < shopTexts.size(); ++k) {
+        job.codes.push_back(*symbol::make(std::string(testCodes[k].full).substr(0, 12)));
+        job.texts.push_back(shopTexts[k]);
+    }
+    const labels::Layout layout = labels::layOut(job);
+    QCOMPARE(layout.error, QString());
+    QCOMPARE(QList<int>(layout.cut.begin(), layout.cut.end()), cut);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(labels::pdf(job, layout));
+    }
+    // The digits' face and the text's, and for the Arabic name the face fontconfig falls back
+    // to where the text's lacks it; every one embedded.
+    const QStringList fonts = pdfsymbol::tool(QStringLiteral("pdffonts"), { pdf })
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .mid(2);
+    QVERIFY2(fonts.size() >= 2 && fonts.size() <= 3, qPrintable(fonts.join('\n')));
+    for (const QString& font : fonts) {
+        const QStringList f = font.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QVERIFY2(f.size() > 4 && f[f.size() - 5] == QLatin1String("yes"), qPrintable(font));
+    }
+
+    constexpr double dpi = 600;
+    const QImage page = labelsheet::renderPage(pdf, 1, dpi);
+    QVERIFY(!page.isNull());
+    const QList<Word> words = wordsOf(pdf, 1);
+    QVERIFY(!words.isEmpty());
+    double smallest = 1;
+    double largest = 0;
+    double fullest = 0;
+    for (int k = 0; k < shopTexts.size(); ++k) {
+        const QString where = QStringLiteral("label %1").arg(k + 1);
+        const QRectF label = grid.label(k + 1);
+        const QString ink = inkNearEdges(page, dpi, label, 1.0);
+        QVERIFY2(ink.isEmpty(), qPrintable(where + QStringLiteral(": ") + ink));
+
+        // The label's words that are not the symbol's digits, in the order poppler reads them.
+        QStringList said;
+        QRectF text;
+        for (const Word& word : words) {
+            if (label.contains(word.box.center()) && !allDigits(word.text)) {
+                said << word.text;
+                text |= word.box;
+                QVERIFY2(label.adjusted(1, 1, -1, -1).contains(word.box),
+                    qPrintable(QStringLiteral("%1: \u201C%2\u201D within 1 mm of the edge")
+                                   .arg(where, word.text)));
+            }
+        }
+        const QStringList lines = shopTexts[k];
+        if (lines.value(0).isRightToLeft()) {
+            // poppler gives each Arabic letter in the form it takes in its word, as it stands
+            // from left to right: read from the right, in their plain forms, they are the name.
+            QList<Word> letters;
+            for (const Word& word : words) {
+                if (label.contains(word.box.center()) && word.text.isRightToLeft()) {
+                    letters << word;
+                }
+            }
+            std::sort(letters.begin(), letters.end(),
+                [](const Word& a, const Word& b) { return a.box.left() > b.box.left(); });
+            QString name;
+            for (const Word& letter : letters) {
+                name += letter.text.normalized(QString::NormalizationForm_KC);
+            }
+            QCOMPARE(name, QString(lines[0]).remove(QLatin1Char(' ')));
+            QVERIFY2(said.contains(lines[1]), qPrintable(said.join(' ')));
+        } else if (lines.isEmpty()) {
+            QCOMPARE(said, QStringList());
+        } else if (cut.contains(k)) {
+            QVERIFY2(said.join(' ').endsWith(QStringLiteral("\u2026 ") + lines[1]),
+                qPrintable(said.join(' ')));
+            QVERIFY(lines[0].startsWith(said.join(' ').section(QStringLiteral("\u2026"), 0, 0)));
+        } else {
+            QCOMPARE(said.join(' '), lines.join(' '));
+        }
+
+        // The symbol where the text is not: below it, or left of it.
+        QRectF area = label;
+        if (!text.isNull()) {
+            if (beside) {
+                area.setRight(text.left());
+            } else {
+                area.setTop(text.bottom());
+            }
+        }
+        const labelsheet::Measured m = labelsheet::measure(page, dpi, area);
+        QVERIFY2(m.fault.isEmpty(), qPrintable(where + QStringLiteral(": ") + m.fault));
+        QCOMPARE(m.read, QString(QLatin1String(testCodes[k].full)));
+        // The symbol with its quiet zones, from the bars' top to the digits' foot.
+        const double width = 113 * m.module;
+        const QRectF symbol(m.centre.x() - width / 2, m.top, width, m.bottom - m.top);
+        QVERIFY2(!symbol.intersects(text),
+            qPrintable(QStringLiteral("%1: the text at %2, %3 mm over the symbol")
+                           .arg(where)
+                           .arg(text.left())
+                           .arg(text.top())));
+        QVERIFY2(label.adjusted(1, 1, -1, -1).contains(symbol), qPrintable(where));
+        smallest = std::min(smallest, m.module);
+        largest = std::max(largest, m.module);
+        fullest = std::max(fullest, m.bottom - m.top);
+    }
+    const double pixel = 25.4 / dpi;
+    QVERIFY2(largest - smallest <= pixel / 95 * 2,
+        qPrintable(QStringLiteral("modules from %1 to %2 mm").arg(smallest).arg(largest)));
+    if (nominal) {
+        QVERIFY2(std::abs(largest - 0.33) <= pixel / 95,
+            qPrintable(QStringLiteral("a module of %1 mm").arg(largest)));
+    } else {
+        // As large as fits: the symbol fills the height inside the margins, within two pixels
+        // and a module's step of a micrometre.
+        QVERIFY2(largest < 0.33 - pixel / 95 && smallest >= 0.264 - pixel / 95,
+            qPrintable(QStringLiteral("a module of %1 mm").arg(largest)));
+        QVERIFY2(fullest > grid.height - 2 - (2 * pixel + 0.1),
+            qPrintable(QStringLiteral("the symbol %1 mm tall").arg(fullest)));
+    }
+}
+
+void TestLabels::refused_data()
+{
+    QTest::addColumn<labels::Stock>("stock");
+    QTest::addColumn<Texts>("texts");
+    QTest::addColumn<QString>("said"); // the message's start, up to the height needed
+    QTest::addColumn<double>("least"); // the least height it can need, mm
+
+    // 80 %: 113 modules of 0.264 mm are 29.83 mm, and 2 mm of margins make 31.83 mm; down, the
+    // guards' 74.24 modules are 19.60 mm at least, 21.60 mm with the margins; a line of 6 pt is
+    // 2.12 mm at the least (the face's ascent and descent are an em or more), two and the 0.5 mm
+    // gap 4.73 mm more.
+    labels::Stock l7651;
+    l7651.name = QStringLiteral("L7651");
+    l7651.columns = 5;
+    l7651.rows = 13;
+    l7651.label = QSizeF(38.1, 21.2);
+    l7651.margin = QPointF(4.75, 10.7);
+    l7651.pitch = QSizeF(40.6, 21.2);
+    QTest::newRow("L7651, no text")
+        << l7651 << Texts {}
+        << "the labels are 38.1 \u00d7 21.2 mm; a bar code needs at least 31.83 \u00d7 " << 21.60;
+    QTest::newRow("L7651, two lines")
+        << l7651 << Texts { { "Blue mug", "4.50 EUR" } }
+        << "the labels are 38.1 \u00d7 21.2 mm; a bar code and 2 lines of text need at least "
+           "31.83 \u00d7 "
+        << 21.60 + 4.73;
+    // 5160, 66.68 x 25.4 mm, takes its text beside the symbol; 5161's 101.6 x 25.4 mm too. A
+    // label of 38 x 25.4 mm takes the symbol alone (23.4 mm inside), but not beside a 20 mm column
+    // (36 - 20.5 mm leaves less than 29.83) nor below a line of 6 pt: 23.4 - 2.1 - 0.5 mm leaves
+    // less than the 21.5 mm the symbol takes down at 80 % with the setup's Courier digits.
+    labels::Stock narrow = l7651;
+    narrow.name = QStringLiteral("narrow");
+    narrow.label = QSizeF(38, 25.4);
+    narrow.pitch = QSizeF(40, 25.4);
+    narrow.rows = 10;
+    narrow.columns = 1;
+    QTest::newRow("38 x 25.4 mm, a line")
+        << narrow << Texts { { "Tea" } }
+        << "the labels are 38 \u00d7 25.4 mm; a bar code and 1 line of text need at least 31.83 "
+           "\u00d7 "
+        << 21.60 + 2.12 + 0.5;
+}
+
+// Labels too small for the symbol, or for it and its text, are refused with the size they would
+// need: never a symbol within 1 mm of an edge or under its text.
+void TestLabels::refused()
+{
+    QFETCH(labels::Stock, stock);
+    QFETCH(Texts, texts);
+    QFETCH(QString, said);
+    QFETCH(double, least);
+
+    labels::Job job;
+    job.stock = stock;
+    job.codes.push_back(*symbol::make("400638133393"));
+    job.texts = std::vector<QStringList>(texts.begin(), texts.end());
+    const labels::Layout layout = labels::layOut(job);
+    QVERIFY2(layout.error.startsWith(said), qPrintable(layout.error));
+    QVERIFY(layout.placed.empty());
+    const double height = layout.error.mid(said.size()).section(QLatin1Char(' '), 0, 0).toDouble();
+    QVERIFY2(height >= least && height < least + 5, qPrintable(layout.error));
+    // Without the text the narrow label takes the symbol.
+    if (!texts.isEmpty() && stock.label.height() > 25) {
+        job.texts.clear();
+        QCOMPARE(labels::layOut(job).error, QString());
+    }
+}
+
+// Every stock of the table, with two lines of text and without: each either takes the symbol at
+// 80 % or more, all its ink 1 mm inside its labels, or is refused with the size it would need.
+// Which way each goes is worked out in the rows' comments above and in the manual's table.
+void TestLabels::everyStockWithText()
+{
+    // Name, then whether it takes the symbol alone and with two lines; where it does, at the
+    // nominal size or below.
+    struct Expected {
+        const char* name;
+        bool alone, nominalAlone, withText, nominalWithText;
+    };
+    // The symbol is 26.9 mm or so tall at the nominal size and 37.29 mm wide. L7159, 63.5 x 33.9:
+    // 31.9 mm inside, nominal alone; two lines above would need up to 26.9 + 2 x 2.9 + 0.5 =
+    // 33.2 mm, but beside it 61.5 - 37.29 - 0.5 mm leave 23.7 mm, more than the 20 mm column: at
+    // nominal still. 5160 and 5161: 23.4 mm inside, below nominal; beside with text. 5163: 2 in
+    // tall, nominal either way. 5167: 44.45 x 12.7 mm, refused.
+    const Expected expected[] = {
+        { "L7160", true, true, true, true },
+        { "L7159", true, true, true, true },
+        { "L7163", true, true, true, true },
+        { "L7165", true, true, true, true },
+        { "70x37", true, true, true, true },
+        { "5160", true, false, true, false },
+        { "5161", true, false, true, false },
+        { "5163", true, true, true, true },
+        { "5167", false, false, false, false },
+    };
+    for (const Expected& e : expected) {
+        labels::Job job;
+        job.stock = *labels::findStock(QLatin1String(e.name));
+        job.codes.push_back(*symbol::make("400638133393"));
+        const labels::Layout alone = labels::layOut(job);
+        job.texts.push_back({ "Blue mug", "4.50 EUR" });
+        const labels::Layout withText = labels::layOut(job);
+        for (const auto& [layout, takes, nominal] : { std::tuple(&alone, e.alone, e.nominalAlone),
+                 std::tuple(&withText, e.withText, e.nominalWithText) }) {
+            QVERIFY2(layout->error.isEmpty() == takes, e.name);
+            if (takes) {
+                QVERIFY2((layout->fit.module == labels::nominalModule) == nominal, e.name);
+                QVERIFY2(layout->fit.module >= labels::smallestModule, e.name);
+            } else {
+                QVERIFY2(layout->error.contains(QStringLiteral("need")), e.name);
+            }
+        }
     }
 }
 

@@ -255,12 +255,13 @@ void TestLabelsDialog::stocksByKeyboard_data()
     QTest::addColumn<QString>("starts");
     QTest::addColumn<bool>("ready");
     QTest::newRow("L7165") << 3 << "1 label on 1 sheet, the bar codes at the nominal size" << true;
-    // 26.9 mm or so of symbol on a label 25.4 mm tall: a magnification below nominal, said.
-    QTest::newRow("5160") << 5 << "1 label on 1 sheet, the bar codes at 9" << true;
-    // 113 modules of 0.264 mm: 29.83 mm.
+    // 26.9 mm or so of symbol on a label 25.4 mm tall, 23.4 mm inside its 1 mm margins: a
+    // magnification below nominal (87 % or so), said.
+    QTest::newRow("5160") << 5 << "1 label on 1 sheet, the bar codes at 8" << true;
+    // 113 modules of 0.264 mm: 29.83 mm, and the 1 mm margins either side.
     QTest::newRow("5167") << 8
                           << "Nothing can be printed: the labels are 44.45 \u00d7 12.7 mm; a bar "
-                             "code needs at least 29.83 \u00d7 "
+                             "code needs at least 31.83 \u00d7 "
                           << false;
 }
 
@@ -287,8 +288,9 @@ void TestLabelsDialog::stocksByKeyboard()
         QVERIFY2(dialog->status().contains(
                      QStringLiteral(": at the nominal size a bar code is 37.29 \u00d7 ")),
             qPrintable(dialog->status()));
-        QVERIFY2(dialog->status().endsWith(
-                     QStringLiteral(" mm, larger than a label's 66.67 \u00d7 25.4 mm.")),
+        QVERIFY2(dialog->status().endsWith(QStringLiteral(
+                     " mm, larger than the 64.67 \u00d7 23.4 mm inside a label's 1 mm "
+                     "margins.")),
             qPrintable(dialog->status()));
     }
 }

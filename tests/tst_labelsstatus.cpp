@@ -90,15 +90,16 @@ void TestLabelsStatus::status_data()
             + "\nSaved 2 sheets as \u2068/tmp/labels.pdf\u2069.";
     f.done.clear();
 
-    // 113 modules of 0.33 mm: 37.29 mm across.
+    // 113 modules of 0.33 mm: 37.29 mm across; 60 x 20 mm less 1 mm each side: 58 x 18 mm.
     f.pdf = layout(1, 1, 300);
     f.printed = f.pdf;
     QTest::newRow("below nominal")
         << f
         << "1 label on 1 sheet, the bar codes at 90.9 % of the nominal size, 0.300 mm per module: "
            "at "
-           "the nominal size a bar code is 37.29 \u00d7 # mm, larger than a label's 60 \u00d7 20 "
-           "mm.";
+           "the nominal size a bar code is 37.29 \u00d7 # mm, larger than the 58 \u00d7 18 mm "
+           "inside a "
+           "label's 1 mm margins.";
 
     // Printed, the preview's count; the PDF's, its own.
     f.pdf = layout(5, 1);
@@ -115,6 +116,21 @@ void TestLabelsStatus::status_data()
                                     << "5 labels on 1 sheet, " + nominal
             + "\nOn the printer a4: no label of the sheet lies within the printable area.";
 
+    // Codes whose text is cut to fit: counted, one form and the other.
+    f.read = { code(1), code(2), code(3) };
+    f.pdf = layout(3, 1);
+    f.pdf.cut = { 1 };
+    f.printed = f.pdf;
+    QTest::newRow("one code's text cut") << f
+                                         << "3 labels on 1 sheet, " + nominal
+            + "\nThe text of 1 code is cut short with \u201c\u2026\u201d to fit the labels.";
+    f.pdf.cut = { 0, 2 };
+    f.printed = f.pdf;
+    QTest::newRow("two codes' text cut") << f
+                                         << "3 labels on 1 sheet, " + nominal
+            + "\nThe text of 2 codes is cut short with \u201c\u2026\u201d to fit the labels.";
+
+    f.pdf = layout(5, 1);
     f.printed = f.pdf;
     f.read = { code(1, "a"), code(2, "b"), code(3, "c"), code(4, "d"), code(5, "e"), code(6, "f"),
         code(7, "g"), code(8, "h") };

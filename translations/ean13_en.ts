@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message numerus="yes">
+        <source>note: the text of %n code(s) is cut short with “…” to fit the labels: %1</source>
+        <extracomment>%n counts the codes, %1 names the first few by their 13 digits</extracomment>
+        <translation>
+            <numerusform>note: the text of %n code is cut short with “…” to fit the labels: %1</numerusform>
+            <numerusform>note: the text of %n codes is cut short with “…” to fit the labels: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Input</name>
     <message numerus="yes">
         <source>%n digit(s) do not fit: the box is full</source>
@@ -57,6 +68,16 @@
         <translation>
             <numerusform>%n digit: twelve are needed</numerusform>
             <numerusform>%n digits: twelve are needed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Labels</name>
+    <message numerus="yes">
+        <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module) and the text at 6 pt</source>
+        <translation>
+            <numerusform>the labels are %1 × %2 mm; a bar code and %n line of text need at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module) and the text at 6 pt</numerusform>
+            <numerusform>the labels are %1 × %2 mm; a bar code and %n lines of text need at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module) and the text at 6 pt</numerusform>
         </translation>
     </message>
 </context>
@@ -143,6 +164,14 @@
         <translation>
             <numerusform>Saved %n sheet as %1.</numerusform>
             <numerusform>Saved %n sheets as %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The text of %n code(s) is cut short with “…” to fit the labels.</source>
+        <extracomment>The status where some codes&apos; text is too long for the labels even at 6 pt</extracomment>
+        <translation>
+            <numerusform>The text of %n code is cut short with “…” to fit the labels.</numerusform>
+            <numerusform>The text of %n codes is cut short with “…” to fit the labels.</numerusform>
         </translation>
     </message>
 </context>

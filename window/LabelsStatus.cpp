@@ -33,15 +33,18 @@ namespace {
         }
         const QSize nominal = printedSize(nominalModule);
         const QLocale locale;
+        // The ink keeps 1 mm from every edge: what the bar code has is the label less that.
+        const QSizeF inside = label - QSizeF(2.0 * inkMargin, 2.0 * inkMargin) / unitsPerMm;
         //: The status where the labels take the bar codes only below their nominal size:
         //: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar codes' size
         //: ("96.1 % of the nominal size, 0.317 mm per module"), %4 x %5 a bar code's size at
-        //: the nominal size, %6 x %7 a label's
+        //: the nominal size, %6 x %7 a label's less its margins
         return LabelsDialog::tr("%1 on %2, the bar codes at %3: at the nominal size a bar code is "
-                                "%4 \u00d7 %5 mm, larger than a label's %6 \u00d7 %7 mm.")
+                                "%4 \u00d7 %5 mm, larger than the %6 \u00d7 %7 mm inside a "
+                                "label's 1 mm margins.")
             .arg(labelCount, sheetCount, fit, locale.toString(nominal.width() / 1000.0, 'f', 2),
-                locale.toString(nominal.height() / 1000.0, 'f', 2), mm(label.width()),
-                mm(label.height()));
+                locale.toString(nominal.height() / 1000.0, 'f', 2), mm(inside.width()),
+                mm(inside.height()));
     }
 
 } // namespace
@@ -79,6 +82,12 @@ QString status(const StatusFacts& facts)
     } else {
         // Said as the preview shows them: as printed, or as a PDF where the printer takes none.
         lines << placed(facts.printed.error.isEmpty() ? facts.printed : facts.pdf, facts.label);
+        if (!facts.pdf.cut.empty()) {
+            //: The status where some codes' text is too long for the labels even at 6 pt
+            lines << LabelsDialog::tr("The text of %n code(s) is cut short with \u201c\u2026\u201d "
+                                      "to fit the labels.",
+                nullptr, int(facts.pdf.cut.size()));
+        }
         if (!facts.printed.error.isEmpty()) {
             //: %1 is the printer, %2 why the labels cannot be printed on it
             lines << LabelsDialog::tr("On the printer %1: %2.")
