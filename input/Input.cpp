@@ -156,8 +156,69 @@ namespace {
         QString message;
     };
 
-    Whole readWhole(const std::u32string& text)
+    // An ISSN: seven digits and a check character, 0-9 or X, weighed 8 down to 1 to a multiple of
+    // 11. A serial's EAN-13 is 977, the seven, the variant digits and the EAN check digit.
+    char32_t issnCheckDigit(const std::u32string& seven)
     {
+        int sum = 0;
+        for (std::size_t i = 0; i < 7; ++i) {
+            sum += int(8 - i) * int(seven[i] - U'0');
+        }
+        const int check = (11 - sum % 11) % 11;
+        return check == 10 ? U'X' : U'0' + char32_t(check);
+    }
+
+    Whole readWhole(const std::u32string& text, bool labels = true);
+
+    // Labels the book trade writes before a code, with digits of their own or a number of another
+    // kind after them: "ISBN-13: 978-…", "ISSN 0317-8471". Not one of them: NotWhole.
+    Whole readLabelled(const std::u32string& text)
+    {
+        static const QRegularExpression label(QStringLiteral("^(ISBN[\\s\\p{Pd}]*13|ISSN)\\s*:?"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QString given = qs(withAsciiDigits(trimmed(text)));
+        const QRegularExpressionMatch match = label.match(given);
+        if (!match.hasMatch()) {
+            return { Whole::NotWhole, {}, {} };
+        }
+        const QString word = match.captured(0).trimmed();
+        const std::u32string rest = u32(given.mid(match.capturedEnd()));
+        const QString leftOut = Input::tr("Left out of the code: %1").arg(quoted(word));
+        static const QRegularExpression issn(
+            QStringLiteral("^\\d{7}[\\dX]$"), QRegularExpression::CaseInsensitiveOption);
+        const QString number = qs(cleaned(rest)).toUpper();
+        if (match.captured(1).startsWith(QLatin1String("ISSN"), Qt::CaseInsensitive)
+            && issn.match(number).hasMatch()) {
+            const std::u32string eight = u32(number);
+            const std::u32string seven = eight.substr(0, 7);
+            const QString shown = number.left(4) + QLatin1Char('-') + number.mid(4);
+            if (issnCheckDigit(seven) != eight.back()) {
+                return { Whole::Refused, {},
+                    Input::tr("ISSN %1: the check character of these seven digits is %2, not %3")
+                        .arg(shown, qs(issnCheckDigit(seven)), qs(eight.back())) };
+            }
+            const std::u32string twelve = U"977" + seven + U"00";
+            return { Whole::Code, twelve,
+                Input::tr("ISSN %1 is EAN-13 %2, with the variant digits 00")
+                    .arg(shown, qs(twelve + checkDigit(twelve))) };
+        }
+        // One label only: a paste of many is read as the text it is.
+        Whole inner = readWhole(rest, false);
+        if (inner.kind == Whole::Code) {
+            //: Two notes on one code, one after the other.
+            inner.message = inner.message.isEmpty()
+                ? leftOut
+                : Input::tr("%1; %2").arg(leftOut, inner.message);
+        }
+        return inner;
+    }
+
+    Whole readWhole(const std::u32string& text, bool labels)
+    {
+        const Whole labelled = labels ? readLabelled(text) : Whole { Whole::NotWhole, {}, {} };
+        if (labelled.kind != Whole::NotWhole) {
+            return labelled;
+        }
         if (isRounded(trimmed(text))) {
             return { Whole::Refused, {},
                 Input::tr("%1 is a number a spreadsheet has rounded: its last digits are lost. "

@@ -327,6 +327,47 @@ void TestInput::readCode_data()
     QTest::newRow("ISBN-10") << "0-8044-2957-X"
                              << "978080442957"
                              << "ISBN-10 080442957X is EAN-13 9780804429573";
+    // The book trade's labels, as the issue found them refused. ISSN 0317-847 weighs
+    // 0+21+6+35+32+12+14 = 120 (8 down to 2), so its check character is 11 - 10 = 1; its EAN-13,
+    // 977 0317847 00, weighs 99, so 1. 2049-363 weighs 121, check 0; 0000-006 weighs 12, check X.
+    QTest::newRow("ISBN-13 label") << "ISBN-13: 978-3-16-148410-0"
+                                   << "978316148410"
+                                   << "Left out of the code: \u201CISBN-13:\u201D";
+    QTest::newRow("ISBN13 label, no space") << "isbn13:9783161484100"
+                                            << "978316148410"
+                                            << "Left out of the code: \u201Cisbn13:\u201D";
+    QTest::newRow("ISBN-13 label, wrong check digit")
+        << "ISBN-13: 978-3-16-148410-1"
+        << ""
+        << "9783161484101: the check digit of these twelve is 0, not 1";
+    QTest::newRow("ISBN-10 label") << "ISBN-10: 3-16-148410-X"
+                                   << "978316148410"
+                                   << "ISBN-10 316148410X is EAN-13 9783161484100";
+    QTest::newRow("ISSN") << "ISSN 0317-8471"
+                          << "977031784700"
+                          << "ISSN 0317-8471 is EAN-13 9770317847001, with the variant digits 00";
+    QTest::newRow("ISSN with a colon, check 0") << "ISSN: 2049-3630"
+                                                << "977204936300"
+                                                << "ISSN 2049-3630 is EAN-13 9772049363002, with "
+                                                   "the variant digits 00";
+    QTest::newRow("ISSN, check X, small x") << "issn 0000-006x"
+                                            << "977000000600"
+                                            << "ISSN 0000-006X is EAN-13 9770000006005, with the "
+                                               "variant digits 00";
+    QTest::newRow("ISSN, wrong check character")
+        << "ISSN 0317-8472"
+        << ""
+        << "ISSN 0317-8472: the check character of these seven digits is 1, not 2";
+    QTest::newRow("ISSN label before its EAN-13") << "ISSN 9770317847001"
+                                                  << "977031784700"
+                                                  << "Left out of the code: \u201CISSN\u201D";
+    QTest::newRow("ISMN") << "ISMN 979-0-2600-0043-8"
+                          << "979026000043"
+                          << "Left out of the code: \u201CISMN\u201D";
+    // Only one label is read: the rest is text, refused as it would be.
+    QTest::newRow("label after label") << "ISSN ISSN 0317-8471"
+                                       << ""
+                                       << "\u201CI\u201D is not a digit";
     QTest::newRow("rounded by a spreadsheet")
         << "4.00638E+12"
         << ""

@@ -140,6 +140,33 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>BookLine</name>
+    <message>
+        <source>the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
+        <translation>نطاقات وكالة ISBN غير مثبتة (توجد في حزمة دبيان python3-stdnum؛ أو حدِّد ملف RangeMessage.xml بالخيار --isbn-ranges)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>تعذّرت قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no ISBN ranges</source>
+        <translation>لا يحتوي %1 على نطاقات ISBN</translation>
+    </message>
+    <message>
+        <source>%1 is not the ISBN agency&apos;s RangeMessage.xml: %2 (line %3)</source>
+        <translation>ليس %1 ملف RangeMessage.xml الخاص بوكالة ISBN: %2 (السطر %3)</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: %1</source>
+        <translation>لم يُقسَّم رقم ISBN بالشرطات: %1</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges give no group or publisher for %1</source>
+        <translation>لم يُقسَّم رقم ISBN بالشرطات: لا تحدد نطاقات وكالة ISBN مجموعةً أو ناشرًا للرقم %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
@@ -429,6 +456,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>%1; %2</source>
+        <extracomment>Two notes on one code, one after the other.</extracomment>
         <translation>%1؛ %2</translation>
     </message>
     <message>
@@ -502,6 +530,14 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>%1 is not a digit 0–9</source>
         <translation>الحرف %1 ليس من الأرقام 0–9</translation>
+    </message>
+    <message>
+        <source>ISSN %1: the check character of these seven digits is %2, not %3</source>
+        <translation>ISSN %1: حرف التحقق لهذه الأرقام السبعة هو %2 لا %3</translation>
+    </message>
+    <message>
+        <source>ISSN %1 is EAN-13 %2, with the variant digits 00</source>
+        <translation>الرقم ISSN %1 هو EAN-13 %2، برقمَي الإصدار 00</translation>
     </message>
 </context>
 <context>

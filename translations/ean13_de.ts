@@ -140,6 +140,33 @@ Soll sie überschrieben werden?</translation>
     </message>
 </context>
 <context>
+    <name>BookLine</name>
+    <message>
+        <source>the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
+        <translation>die Nummernbereiche der ISBN-Agentur sind nicht installiert (Debians Paket python3-stdnum enthält sie; oder nennen Sie mit --isbn-ranges eine RangeMessage.xml)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no ISBN ranges</source>
+        <translation>%1 enthält keine ISBN-Nummernbereiche</translation>
+    </message>
+    <message>
+        <source>%1 is not the ISBN agency&apos;s RangeMessage.xml: %2 (line %3)</source>
+        <translation>%1 ist keine RangeMessage.xml der ISBN-Agentur: %2 (Zeile %3)</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: %1</source>
+        <translation>Die ISBN ist nicht gegliedert: %1</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges give no group or publisher for %1</source>
+        <translation>Die ISBN ist nicht gegliedert: Die Nummernbereiche der ISBN-Agentur nennen für %1 keine Gruppe und keinen Verlag</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
@@ -402,6 +429,7 @@ geschrieben.</translation>
     </message>
     <message>
         <source>%1; %2</source>
+        <extracomment>Two notes on one code, one after the other.</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -471,6 +499,14 @@ geschrieben.</translation>
     <message>
         <source>%1 is not a digit 0–9</source>
         <translation>%1 ist keine Ziffer 0–9</translation>
+    </message>
+    <message>
+        <source>ISSN %1: the check character of these seven digits is %2, not %3</source>
+        <translation>ISSN %1: Das Prüfzeichen dieser sieben Ziffern ist %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>ISSN %1 is EAN-13 %2, with the variant digits 00</source>
+        <translation>ISSN %1 ist EAN-13 %2, mit den Variantenziffern 00</translation>
     </message>
 </context>
 <context>

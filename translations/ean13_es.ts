@@ -140,6 +140,33 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>BookLine</name>
+    <message>
+        <source>the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
+        <translation>los rangos de la agencia ISBN no están instalados (el paquete python3-stdnum de Debian los incluye; o indique un RangeMessage.xml con --isbn-ranges)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no ISBN ranges</source>
+        <translation>%1 no contiene rangos ISBN</translation>
+    </message>
+    <message>
+        <source>%1 is not the ISBN agency&apos;s RangeMessage.xml: %2 (line %3)</source>
+        <translation>%1 no es el RangeMessage.xml de la agencia ISBN: %2 (línea %3)</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: %1</source>
+        <translation>El ISBN no lleva guiones: %1</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges give no group or publisher for %1</source>
+        <translation>El ISBN no lleva guiones: los rangos de la agencia ISBN no dan grupo ni editorial para %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
@@ -403,6 +430,7 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>%1; %2</source>
+        <extracomment>Two notes on one code, one after the other.</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -472,6 +500,14 @@ ellos y no se escribe nada.</translation>
     <message>
         <source>%1 is not a digit 0–9</source>
         <translation>%1 no es un dígito 0–9</translation>
+    </message>
+    <message>
+        <source>ISSN %1: the check character of these seven digits is %2, not %3</source>
+        <translation>ISSN %1: el carácter de control de estos siete dígitos es %2, no %3</translation>
+    </message>
+    <message>
+        <source>ISSN %1 is EAN-13 %2, with the variant digits 00</source>
+        <translation>El ISSN %1 es el EAN-13 %2, con los dígitos de variante 00</translation>
     </message>
 </context>
 <context>

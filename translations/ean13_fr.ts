@@ -140,6 +140,33 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>BookLine</name>
+    <message>
+        <source>the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
+        <translation>les tranches de l&apos;agence ISBN ne sont pas installées (le paquet Debian python3-stdnum les contient&#xa0;; ou indiquez un fichier RangeMessage.xml avec --isbn-ranges)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no ISBN ranges</source>
+        <translation>%1 ne contient aucune tranche ISBN</translation>
+    </message>
+    <message>
+        <source>%1 is not the ISBN agency&apos;s RangeMessage.xml: %2 (line %3)</source>
+        <translation>%1 n&apos;est pas le fichier RangeMessage.xml de l&apos;agence ISBN&#xa0;: %2 (ligne %3)</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: %1</source>
+        <translation>L&apos;ISBN n&apos;est pas segmenté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges give no group or publisher for %1</source>
+        <translation>L&apos;ISBN n&apos;est pas segmenté&#xa0;: les tranches de l&apos;agence ISBN ne donnent ni groupe ni éditeur pour %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
@@ -404,6 +431,7 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
     </message>
     <message>
         <source>%1; %2</source>
+        <extracomment>Two notes on one code, one after the other.</extracomment>
         <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
@@ -473,6 +501,14 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
     <message>
         <source>%1 is not a digit 0–9</source>
         <translation>%1 n&apos;est pas un chiffre de 0 à 9</translation>
+    </message>
+    <message>
+        <source>ISSN %1: the check character of these seven digits is %2, not %3</source>
+        <translation>ISSN %1&#xa0;: le caractère de contrôle de ces sept chiffres est %2, et non %3</translation>
+    </message>
+    <message>
+        <source>ISSN %1 is EAN-13 %2, with the variant digits 00</source>
+        <translation>L&apos;ISSN %1 correspond à l&apos;EAN-13 %2, avec les chiffres de variante 00</translation>
     </message>
 </context>
 <context>

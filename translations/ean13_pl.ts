@@ -140,6 +140,33 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>BookLine</name>
+    <message>
+        <source>the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
+        <translation>zakresy agencji ISBN nie są zainstalowane (zawiera je pakiet Debiana python3-stdnum; można też wskazać plik RangeMessage.xml opcją --isbn-ranges)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no ISBN ranges</source>
+        <translation>%1 nie zawiera zakresów ISBN</translation>
+    </message>
+    <message>
+        <source>%1 is not the ISBN agency&apos;s RangeMessage.xml: %2 (line %3)</source>
+        <translation>%1 nie jest plikiem RangeMessage.xml agencji ISBN: %2 (wiersz %3)</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: %1</source>
+        <translation>ISBN nie jest podzielony łącznikami: %1</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges give no group or publisher for %1</source>
+        <translation>ISBN nie jest podzielony łącznikami: zakresy agencji ISBN nie podają grupy ani wydawcy dla %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
@@ -408,6 +435,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>%1; %2</source>
+        <extracomment>Two notes on one code, one after the other.</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -478,6 +506,14 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <message>
         <source>%1 is not a digit 0–9</source>
         <translation>%1 nie jest cyfrą 0–9</translation>
+    </message>
+    <message>
+        <source>ISSN %1: the check character of these seven digits is %2, not %3</source>
+        <translation>ISSN %1: znak kontrolny tych siedmiu cyfr to %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>ISSN %1 is EAN-13 %2, with the variant digits 00</source>
+        <translation>ISSN %1 to EAN-13 %2 z cyframi wariantu 00</translation>
     </message>
 </context>
 <context>

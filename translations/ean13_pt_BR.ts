@@ -140,6 +140,33 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>BookLine</name>
+    <message>
+        <source>the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
+        <translation>as faixas da agência ISBN não estão instaladas (o pacote python3-stdnum do Debian as contém; ou indique um RangeMessage.xml com --isbn-ranges)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no ISBN ranges</source>
+        <translation>%1 não contém faixas ISBN</translation>
+    </message>
+    <message>
+        <source>%1 is not the ISBN agency&apos;s RangeMessage.xml: %2 (line %3)</source>
+        <translation>%1 não é o RangeMessage.xml da agência ISBN: %2 (linha %3)</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: %1</source>
+        <translation>O ISBN não foi hifenizado: %1</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges give no group or publisher for %1</source>
+        <translation>O ISBN não foi hifenizado: as faixas da agência ISBN não indicam grupo nem editora para %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
@@ -401,6 +428,7 @@ código está errado, cada um é apontado e nada é gravado.</translation>
     </message>
     <message>
         <source>%1; %2</source>
+        <extracomment>Two notes on one code, one after the other.</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -470,6 +498,14 @@ código está errado, cada um é apontado e nada é gravado.</translation>
     <message>
         <source>%1 is not a digit 0–9</source>
         <translation>%1 não é um dígito de 0 a 9</translation>
+    </message>
+    <message>
+        <source>ISSN %1: the check character of these seven digits is %2, not %3</source>
+        <translation>ISSN %1: o caractere de controle destes sete dígitos é %2, não %3</translation>
+    </message>
+    <message>
+        <source>ISSN %1 is EAN-13 %2, with the variant digits 00</source>
+        <translation>O ISSN %1 é o EAN-13 %2, com os dígitos de variante 00</translation>
     </message>
 </context>
 <context>
