@@ -1,6 +1,7 @@
 #include "Input.h"
 
 #include "encoding/ean13_utl.h"
+#include "encoding/ean_family.h"
 
 #include <QChar>
 #include <QCoreApplication>
@@ -342,6 +343,83 @@ Reading readCode(const QString& given)
     }
     const std::u32string kept = cleaned(text);
     return { {}, allAsciiDigits(kept) ? wrongLength(kept.size()) : notADigit(kept) };
+}
+
+Reading readKind(ean::Kind kind, const QString& given)
+{
+    const std::u32string kept = cleaned(u32(given));
+    if (!allAsciiDigits(kept)) {
+        return { {}, notADigit(kept) };
+    }
+    const std::string digits(kept.begin(), kept.end());
+    const QString shown = qs(kept);
+    const int count = int(digits.size());
+    switch (ean::encode(kind, digits).refusal) {
+    case ean::Refusal::None:
+        return { shown, {} };
+    case ean::Refusal::Length:
+        if (kind == ean::Kind::UpcA) {
+            return { {},
+                Input::tr("%n digit(s): UPC-A takes eleven, or twelve with the check digit",
+                    nullptr, count) };
+        }
+        if (kind == ean::Kind::UpcE) {
+            return { {},
+                Input::tr("%n digit(s): UPC-E takes its six digits (seven or eight with the 0 "
+                          "before and the check digit after), or the UPC-A number",
+                    nullptr, count) };
+        }
+        return { {},
+            Input::tr(
+                "%n digit(s): EAN-8 takes seven, or eight with the check digit", nullptr, count) };
+    case ean::Refusal::CheckDigit: {
+        // The check digit is that of the GTIN the digits stand for.
+        std::string data = digits.substr(0, digits.size() - 1);
+        if (kind == ean::Kind::UpcE && data.size() == 7) {
+            data = ean::expandZeros(data.substr(1));
+        }
+        return { {},
+            Input::tr("%1: the check digit is %2, not %3")
+                .arg(shown, QString(QLatin1Char(ean::checkDigit(data))), shown.right(1)) };
+    }
+    case ean::Refusal::UpcENumberSystem:
+        return { {}, Input::tr("%1: UPC-E carries only numbers that begin with 0").arg(shown) };
+    case ean::Refusal::UpcENotSuppressible:
+        return { {},
+            Input::tr("%1: UPC-E leaves out zeros only where the number has them in the places "
+                      "the standard names; make it as UPC-A")
+                .arg(shown) };
+    case ean::Refusal::UpcENotCanonical: {
+        const std::string six = digits.size() == 6 ? digits : digits.substr(1, 6);
+        const std::string eleven = ean::expandZeros(six);
+        return { {},
+            Input::tr("UPC-E %1 stands for %2, which UPC-E writes %3")
+                .arg(QString::fromStdString(six),
+                    QString::fromStdString(eleven + ean::checkDigit(eleven)),
+                    QString::fromStdString(ean::suppressZeros(eleven))) };
+    }
+    case ean::Refusal::NotDigits:
+    case ean::Refusal::AddOnLength:
+    case ean::Refusal::AddOnWithEan8:
+        break;
+    }
+    return { {}, notADigit(kept) };
+}
+
+QString whyNoAddOn(ean::Kind kind, const QString& given)
+{
+    const std::u32string kept = cleaned(u32(given));
+    if (!allAsciiDigits(kept)) {
+        return Input::tr("add-on %1: %2").arg(qs(kept), notADigit(kept));
+    }
+    switch (ean::checkAddOn(kind, std::string(kept.begin(), kept.end()))) {
+    case ean::Refusal::None:
+        return {};
+    case ean::Refusal::AddOnWithEan8:
+        return Input::tr("EAN-8 takes no add-on");
+    default:
+        return Input::tr("add-on %1: an add-on has two digits or five").arg(qs(kept));
+    }
 }
 
 QString upcA(const QString& given)

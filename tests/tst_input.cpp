@@ -21,6 +21,8 @@ private slots:
     void whyNoCode();
     void readCode_data();
     void readCode();
+    void readKind_data();
+    void readKind();
     void upcA_data();
     void upcA();
     void codeList_data();
@@ -28,6 +30,7 @@ private slots:
 };
 
 Q_DECLARE_METATYPE(input::Arrival::Action)
+Q_DECLARE_METATYPE(ean::Kind)
 
 void TestInput::arrive_data()
 {
@@ -453,6 +456,66 @@ void TestInput::codeList()
         read << QStringLiteral("%1|%2|%3").arg(line.line).arg(line.code, line.message);
     }
     QCOMPARE(read, lines);
+}
+
+// The other kinds' codes, cleaned as a paste is, or why the kind does not take them. Check digits
+// worked by hand: 0 3600 0291 45 weighs 58 (3, 1, ... from the right), so 2; 963 8507 weighs 86,
+// so 4; 0 12300 00064 weighs 28, so 2; 0 12000 00045 weighs 26, so 4.
+void TestInput::readKind_data()
+{
+    QTest::addColumn<ean::Kind>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("UPC-A, spaced") << ean::Kind::UpcA << "0 36000 29145 2"
+                                   << "036000291452"
+                                   << "";
+    QTest::newRow("UPC-A, Devanagari") << ean::Kind::UpcA << "०३६००० २९१४५"
+                                       << "03600029145"
+                                       << "";
+    QTest::newRow("UPC-A, ten digits")
+        << ean::Kind::UpcA << "0360002914"
+        << ""
+        << "10 digits: UPC-A takes eleven, or twelve with the check digit";
+    QTest::newRow("UPC-A, wrong check digit") << ean::Kind::UpcA << "036000291453"
+                                              << ""
+                                              << "036000291453: the check digit is 2, not 3";
+    QTest::newRow("EAN-8, hyphenated") << ean::Kind::Ean8 << "9638-5074"
+                                       << "96385074"
+                                       << "";
+    QTest::newRow("EAN-8, one digit")
+        << ean::Kind::Ean8 << "9"
+        << ""
+        << "1 digit: EAN-8 takes seven, or eight with the check digit";
+    QTest::newRow("UPC-E, its eight") << ean::Kind::UpcE << "0 123643 2"
+                                      << "01236432"
+                                      << "";
+    QTest::newRow("UPC-E, wrong check digit") << ean::Kind::UpcE << "01236433"
+                                              << ""
+                                              << "01236433: the check digit is 2, not 3";
+    QTest::newRow("UPC-E, number system 1") << ean::Kind::UpcE << "11236432"
+                                            << ""
+                                            << "11236432: UPC-E carries only numbers that begin "
+                                               "with 0";
+    QTest::newRow("UPC-E, not as the standard writes it")
+        << ean::Kind::UpcE << "120453"
+        << ""
+        << "UPC-E 120453 stands for 012000000454, which UPC-E writes 120450";
+    QTest::newRow("UPC-E, a letter") << ean::Kind::UpcE << "12364X"
+                                     << ""
+                                     << "\u201CX\u201D is not a digit";
+}
+
+void TestInput::readKind()
+{
+    QFETCH(ean::Kind, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    const input::Reading reading = input::readKind(kind, text);
+    QCOMPARE(reading.message, message);
+    QCOMPARE(reading.code, code);
 }
 
 QTEST_GUILESS_MAIN(TestInput)

@@ -336,6 +336,38 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>Dispose les codes sur des planches d&apos;étiquettes du modèle STOCK, un code par étiquette, dans le PDF nommé par -o.</translation>
     </message>
+    <message>
+        <source>-s takes ean13, upca, upce or ean8, not &apos;%1&apos;</source>
+        <translation>-s attend ean13, upca, upce ou ean8, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>-i and --labels take EAN-13 codes only</source>
+        <translation>-i et --labels n&apos;acceptent que des codes EAN-13</translation>
+    </message>
+    <message>
+        <source>--labels takes no add-ons</source>
+        <translation>--labels n&apos;accepte pas de code additionnel</translation>
+    </message>
+    <message>
+        <source>made EAN-13 %1; for the UPC-A article&apos;s code give --symbology upca</source>
+        <translation>EAN-13 %1 créé&#xa0;; pour le code de l&apos;article UPC-A, indiquez --symbology upca</translation>
+    </message>
+    <message>
+        <source>ean13, upca, upce or ean8 (ean-13, upc-a, ... too). Default: ean13.</source>
+        <translation>ean13, upca, upce ou ean8 (ou ean-13, upc-a...). Par défaut&#xa0;: ean13.</translation>
+    </message>
+    <message>
+        <source>Adds the 2- or 5-digit add-on DIGITS right of every code that has none of its own after a + (9783161484100+51995).</source>
+        <translation>Ajoute le code additionnel DIGITS de 2 ou 5 chiffres à droite de chaque code qui n&apos;a pas le sien après un + (9783161484100+51995).</translation>
+    </message>
+    <message>
+        <source>Leaves off the ISBN, ISMN or ISSN line above the codes of books, scores and serials (978, 979, 977).</source>
+        <translation>Omet la ligne ISBN, ISMN ou ISSN au-dessus des codes des livres, partitions et périodiques (978, 979, 977).</translation>
+    </message>
+    <message>
+        <source>Hyphenates ISBNs by FILE, the ISBN agency&apos;s RangeMessage.xml. Default: the ranges of Debian&apos;s python3-stdnum.</source>
+        <translation>Segmente les ISBN d&apos;après FILE, le RangeMessage.xml de l&apos;agence ISBN. Par défaut&#xa0;: les tranches du paquet Debian python3-stdnum.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -509,6 +541,55 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
     <message>
         <source>ISSN %1 is EAN-13 %2, with the variant digits 00</source>
         <translation>L&apos;ISSN %1 correspond à l&apos;EAN-13 %2, avec les chiffres de variante 00</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): UPC-A takes eleven, or twelve with the check digit</source>
+        <translation>
+            <numerusform>%n chiffre&#xa0;: l&apos;UPC-A en prend onze, ou douze avec la clé de contrôle</numerusform>
+            <numerusform>%n chiffres&#xa0;: l&apos;UPC-A en prend onze, ou douze avec la clé de contrôle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): UPC-E takes its six digits (seven or eight with the 0 before and the check digit after), or the UPC-A number</source>
+        <translation>
+            <numerusform>%n chiffre&#xa0;: l&apos;UPC-E prend ses six chiffres (sept ou huit avec le 0 devant et la clé de contrôle après), ou le numéro UPC-A</numerusform>
+            <numerusform>%n chiffres&#xa0;: l&apos;UPC-E prend ses six chiffres (sept ou huit avec le 0 devant et la clé de contrôle après), ou le numéro UPC-A</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): EAN-8 takes seven, or eight with the check digit</source>
+        <translation>
+            <numerusform>%n chiffre&#xa0;: l&apos;EAN-8 en prend sept, ou huit avec la clé de contrôle</numerusform>
+            <numerusform>%n chiffres&#xa0;: l&apos;EAN-8 en prend sept, ou huit avec la clé de contrôle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the check digit is %2, not %3</source>
+        <translation>%1&#xa0;: la clé de contrôle est %2, et non %3</translation>
+    </message>
+    <message>
+        <source>%1: UPC-E carries only numbers that begin with 0</source>
+        <translation>%1&#xa0;: l&apos;UPC-E ne porte que des numéros commençant par 0</translation>
+    </message>
+    <message>
+        <source>%1: UPC-E leaves out zeros only where the number has them in the places the standard names; make it as UPC-A</source>
+        <translation>%1&#xa0;: l&apos;UPC-E n&apos;omet les zéros qu&apos;aux places que fixe la norme&#xa0;; faites-en un UPC-A</translation>
+    </message>
+    <message>
+        <source>UPC-E %1 stands for %2, which UPC-E writes %3</source>
+        <translation>L&apos;UPC-E %1 représente %2, que l&apos;UPC-E écrit %3</translation>
+    </message>
+    <message>
+        <source>add-on %1: %2</source>
+        <translation>code additionnel %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>EAN-8 takes no add-on</source>
+        <translation>l&apos;EAN-8 n&apos;accepte pas de code additionnel</translation>
+    </message>
+    <message>
+        <source>add-on %1: an add-on has two digits or five</source>
+        <translation>code additionnel %1&#xa0;: un code additionnel a deux ou cinq chiffres</translation>
     </message>
 </context>
 <context>
