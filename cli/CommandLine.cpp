@@ -349,8 +349,10 @@ namespace {
                     wrong = true;
                 } else if (const std::optional<symbol::Code> code = makeCode(g, note)) {
                     made.push_back(*code);
-                    // Twelve digits that are also a UPC-A number made the code of the twelve.
-                    if (kind_ == ean::Kind::Ean13 && !input::upcA(g.code).isEmpty()) {
+                    // Twelve digits that are also a UPC-A number made the code of the twelve,
+                    // as their note said; thirteen say which code they are.
+                    const QString upc = input::alsoUpcA(g.code);
+                    if (kind_ == ean::Kind::Ean13 && !upc.isEmpty() && g.message.contains(upc)) {
                         error(g.where + QStringLiteral(": ")
                             + tr("made EAN-13 %1; for the UPC-A article's code give "
                                  "--symbology upca")

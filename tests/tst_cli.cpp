@@ -187,6 +187,11 @@ void TestCli::commandLine_data()
            "--symbology upca\n"
         << QStringList { "0360002914522.svg", "4006381333931.svg", "9780306406157.svg" };
 
+    // Thirteen digits say which code they are: no note, though their twelve read as UPC-A too.
+    QTest::newRow("thirteen digits, no UPC-A note")
+        << QStringList { "0360002914522" } << none << 0 << QByteArray() << ""
+        << QStringList { "0360002914522.svg" };
+
     // The family: kinds, add-ons after a + or for the whole run, the book trade's labels.
     QTest::newRow("a book with its price")
         << QStringList { "9783161484100+51995" } << none << 0 << QByteArray() << ""
