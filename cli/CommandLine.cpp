@@ -3,6 +3,7 @@
 #include "input/Bidi.h"
 #include "input/CodeList.h"
 #include "input/Input.h"
+#include "symbol/BookLine.h"
 #include "symbol/Output.h"
 #include "symbol/Sheet.h"
 #include "translations/Translations.h"
@@ -115,7 +116,35 @@ namespace {
         QString column; // the column's name, or number where the table has no header
         int quantity = 1;
         QStringList texts;
+        QString addOn; // its own, after a "+"
     };
+
+    // "9783161484100+51995": the code's text and its add-on's.
+    std::pair<QString, QString> splitAddOn(const QString& text)
+    {
+        const qsizetype plus = text.lastIndexOf(QLatin1Char('+'));
+        return plus < 0 ? std::pair<QString, QString>(text, {})
+                        : std::pair<QString, QString>(text.left(plus), text.mid(plus + 1));
+    }
+
+    // "ean13", "EAN-13", "upc-a", ...
+    std::optional<ean::Kind> kindNamed(const QString& name)
+    {
+        const QString key = name.toLower().remove(QLatin1Char('-'));
+        if (key == QLatin1String("ean13")) {
+            return ean::Kind::Ean13;
+        }
+        if (key == QLatin1String("upca")) {
+            return ean::Kind::UpcA;
+        }
+        if (key == QLatin1String("upce")) {
+            return ean::Kind::UpcE;
+        }
+        if (key == QLatin1String("ean8")) {
+            return ean::Kind::Ean8;
+        }
+        return std::nullopt;
+    }
 
     class Command {
         Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -166,6 +195,10 @@ namespace {
             parser_.addOption(codeColumn_);
             parser_.addOption(quantityColumn_);
             parser_.addOption(textColumn_);
+            parser_.addOption(symbology_);
+            parser_.addOption(addOnOption_);
+            parser_.addOption(noBookLine_);
+            parser_.addOption(isbnRanges_);
             parser_.addPositionalArgument(QStringLiteral("CODE"),
                 tr("Twelve digits, or thirteen with their check digit."),
                 QStringLiteral("[CODE...]"));
@@ -220,6 +253,10 @@ namespace {
                 return usage(tr("--text-column is given at most twice, --code-column and "
                                 "--quantity-column once"));
             }
+            const int family = chooseFamily();
+            if (family != 0) {
+                return family;
+            }
             if (parser_.isSet(labels_)) {
                 return labelSheets();
             }
@@ -249,8 +286,11 @@ namespace {
                 paths << parser_.value(output_);
             } else {
                 for (const symbol::Code& code : made) {
-                    const QString name = QString::fromStdString(code.digits) + QLatin1Char('.')
-                        + QLatin1String(symbol::suffix(*type));
+                    const QString name = QString::fromStdString(code.digits)
+                        + (code.addOn.empty()
+                                ? QString()
+                                : QLatin1Char('+') + QString::fromStdString(code.addOn))
+                        + QLatin1Char('.') + QLatin1String(symbol::suffix(*type));
                     paths << (parser_.isSet(directory_)
                             ? QDir(parser_.value(directory_)).filePath(name)
                             : name);
@@ -309,6 +349,60 @@ namespace {
         }
 
     private:
+        // -s, --add-on and the book lines' ranges: 0, else the status after the fault is said.
+        int chooseFamily()
+        {
+            if (parser_.isSet(symbology_)) {
+                const std::optional<ean::Kind> kind = kindNamed(parser_.value(symbology_));
+                if (!kind) {
+                    return usage(tr("-s takes ean13, upca, upce or ean8, not '%1'")
+                                     .arg(ltr(parser_.value(symbology_))));
+                }
+                kind_ = *kind;
+            }
+            if (kind_ != ean::Kind::Ean13 && (parser_.isSet(input_) || parser_.isSet(labels_))) {
+                return usage(tr("-i and --labels take EAN-13 codes only"));
+            }
+            if (parser_.isSet(addOnOption_)) {
+                const QString why = input::whyNoAddOn(kind_, parser_.value(addOnOption_));
+                if (!why.isEmpty()) {
+                    return usage(QStringLiteral("--add-on: ") + why);
+                }
+                runAddOn_ = input::typed(parser_.value(addOnOption_));
+            }
+            if (parser_.isSet(labels_) && parser_.isSet(addOnOption_)) {
+                return usage(tr("--labels takes no add-ons"));
+            }
+            bookLines_ = !parser_.isSet(noBookLine_) && !parser_.isSet(labels_);
+            if (parser_.isSet(isbnRanges_)) {
+                ranges_ = book::Ranges::fromRangeMessage(parser_.value(isbnRanges_));
+                if (ranges_.isEmpty()) {
+                    error(QStringLiteral("--isbn-ranges: ") + ranges_.why());
+                    return 1;
+                }
+            } else if (bookLines_) {
+                ranges_ = book::Ranges::installed();
+            }
+            return 0;
+        }
+
+        // The code of what was read, with its add-on and its book line; the note on the line
+        // where it is not hyphenated, said once.
+        std::optional<symbol::Code> makeCode(const Given& g, QString& note) const
+        {
+            const QString addOn = g.addOn.isEmpty() ? runAddOn_ : g.addOn;
+            std::optional<symbol::Code> code
+                = symbol::make(kind_, g.code.toStdString(), addOn.toStdString());
+            if (code && bookLines_ && kind_ == ean::Kind::Ean13) {
+                const book::Line line = book::line(QString::fromStdString(code->digits), ranges_);
+                code->bookLine = line.text;
+                if (note.isEmpty()) {
+                    note = line.message;
+                }
+            }
+            return code;
+        }
+
         // The codes given, as arguments or in a file, read by the rules of a paste: 0 with every
         // one read, else the status after each bad one is named.
         // A row's quantity makes that many of its code, and of its texts where texts is given.
@@ -358,12 +452,34 @@ namespace {
                 return 1;
             }
             made.reserve(std::size_t(labels));
+            QString note;
             for (const Given& g : given) {
-                const symbol::Code code = *symbol::make(g.code.toStdString());
-                made.insert(made.end(), std::size_t(g.quantity), code);
+                if (g.quantity == 0) {
+                    continue;
+                }
+                const std::optional<symbol::Code> code = makeCode(g, note);
+                if (!code) {
+                    error(g.where + QStringLiteral(": ")
+                        + input::whyNoAddOn(kind_, g.addOn.isEmpty() ? runAddOn_ : g.addOn));
+                    return 1;
+                }
+                made.insert(made.end(), std::size_t(g.quantity), *code);
                 if (texts) {
                     texts->insert(texts->end(), std::size_t(g.quantity), g.texts);
                 }
+                // Twelve digits that are also a UPC-A number made the code of the twelve, as
+                // their note said; thirteen say which code they are.
+                const QString upc = input::alsoUpcA(g.code);
+                if (kind_ == ean::Kind::Ean13 && !upc.isEmpty() && g.message.contains(upc)) {
+                    error(g.where + QStringLiteral(": ")
+                        + tr("note: %1")
+                              .arg(tr("made EAN-13 %1; for the UPC-A article's code give "
+                                      "--symbology upca")
+                                       .arg(QString::fromStdString(code->digits))));
+                }
+            }
+            if (!note.isEmpty()) {
+                error(note);
             }
             return 0;
         }
@@ -557,9 +673,9 @@ namespace {
                 if (name.contains(QLatin1Char('=')) || (!isLong && name.size() != 1)) {
                     return false;
                 }
-                for (const QCommandLineOption* option :
-                    { &output_, &type_, &directory_, &input_, &labels_, &start_, &copies_,
-                        &codeColumn_, &quantityColumn_, &textColumn_ }) {
+                for (const QCommandLineOption* option : { &output_, &type_, &directory_, &input_,
+                         &labels_, &start_, &copies_, &codeColumn_, &quantityColumn_, &textColumn_,
+                         &symbology_, &addOnOption_, &isbnRanges_ }) {
                     if (option->names().contains(name)) {
                         return true;
                     }
@@ -575,9 +691,21 @@ namespace {
                 } else if (!onlyCodes && arg.size() > 1 && arg.startsWith(QLatin1Char('-'))) {
                     i += takesValue(arg) ? 1 : 0;
                 } else {
-                    const input::Reading reading = input::readCode(arg);
-                    given.push_back({ tr("argument %1").arg(i), reading.code, reading.message,
-                        !reading.code.isEmpty() && !reading.message.isEmpty(), {}, 1, {} });
+                    const auto [text, addOn] = splitAddOn(arg);
+                    const input::Reading reading = kind_ == ean::Kind::Ean13
+                        ? input::readCode(text)
+                        : input::readKind(kind_, text);
+                    const QString where = tr("argument %1").arg(i);
+                    const QString why = arg.contains(QLatin1Char('+')) && reading.message.isEmpty()
+                        ? input::whyNoAddOn(kind_, addOn)
+                        : QString();
+                    if (!why.isEmpty()) {
+                        given.push_back({ where, {}, why, false, {}, 1, {}, {} });
+                    } else {
+                        given.push_back({ where, reading.code, reading.message,
+                            !reading.code.isEmpty() && !reading.message.isEmpty(), {}, 1, {},
+                            input::typed(addOn) });
+                    }
                 }
             }
             return given;
@@ -619,10 +747,10 @@ namespace {
                 const QString where = ltr(QStringLiteral("%1:%2").arg(shown).arg(line.line));
                 // A row of quantity 0 is left out, though it must be right.
                 given.push_back({ where, line.code, line.message, line.note, column(line.column),
-                    line.code.isEmpty() ? 0 : line.quantity, line.texts });
+                    line.code.isEmpty() ? 0 : line.quantity, line.texts, {} });
                 for (const input::Remark& more : line.more) {
                     given.push_back(
-                        { where, {}, more.message, more.note, column(more.column), 0, {} });
+                        { where, {}, more.message, more.note, column(more.column), 0, {}, {} });
                 }
             }
             if (given.empty()) {
@@ -710,9 +838,28 @@ namespace {
             tr("With --labels: a column whose text each of the row's labels carries as a "
                "line. Given twice, two lines."),
             QStringLiteral("NAME|N") };
+        const QCommandLineOption symbology_ { { QStringLiteral("s"), QStringLiteral("symbology") },
+            tr("ean13, upca, upce or ean8 (ean-13, upc-a, ... too). Default: ean13."),
+            QStringLiteral("SYM") };
+        const QCommandLineOption addOnOption_ { QStringLiteral("add-on"),
+            tr("Adds the 2- or 5-digit add-on DIGITS right of every code that has none "
+               "of its own after a + (9783161484100+51995)."),
+            QStringLiteral("DIGITS") };
+        const QCommandLineOption noBookLine_ { QStringLiteral("no-book-line"),
+            tr("Leaves off the ISBN, ISMN or ISSN line above the codes of books, "
+               "scores and serials (978, 979, 977).") };
+        const QCommandLineOption isbnRanges_ { QStringLiteral("isbn-ranges"),
+            tr("Hyphenates ISBNs by FILE, the ISBN agency's RangeMessage.xml. "
+               "Default: the ranges of Debian's python3-stdnum."),
+            QStringLiteral("FILE") };
         const QCommandLineOption listStocks_ { QStringLiteral("list-stocks"),
             tr("Lists the label stocks: name, page, columns x rows, label size and "
                "the products each fits.") };
+        // What -s, --add-on and the book lines' options make of every code.
+        ean::Kind kind_ = ean::Kind::Ean13;
+        QString runAddOn_; // --add-on's, for every code without its own
+        bool bookLines_ = true;
+        book::Ranges ranges_;
     };
 
 } // namespace

@@ -2,6 +2,7 @@
 // reading of the EAN-13 rules: the check digit from the weights, the pattern decoded back with the
 // number-set tables.
 #include "encoding/ean13_utl.h"
+#include "encoding/ean_family.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -186,6 +187,41 @@ void checkBars(const std::string& input)
     FUZZ_CHECK(decode(bars) == full);
 }
 
+// The other kinds and the add-ons: a refusal leaves nothing; a symbol has its kind's length, its
+// guards, and digits whose check digit is right; UPC-E's six digits read back as the same GTIN-12.
+void checkFamily(const std::string& input)
+{
+    const struct {
+        ean::Kind kind;
+        std::size_t modules;
+    } kinds[] = { { ean::Kind::Ean13, 95 }, { ean::Kind::UpcA, 95 }, { ean::Kind::UpcE, 51 },
+        { ean::Kind::Ean8, 67 } };
+    for (const auto& k : kinds) {
+        const ean::Encoded e = ean::encode(k.kind, input);
+        if (e.refusal != ean::Refusal::None) {
+            FUZZ_CHECK(e.bars.empty() && e.digits.empty() && e.gtin.empty());
+            continue;
+        }
+        FUZZ_CHECK(e.bars.size() == k.modules);
+        FUZZ_CHECK(e.bars.find_first_not_of("01") == std::string::npos);
+        FUZZ_CHECK(e.bars.compare(0, 3, "101") == 0);
+        FUZZ_CHECK(ean::checkDigit(e.gtin.substr(0, e.gtin.size() - 1)) == e.gtin.back());
+        if (k.kind == ean::Kind::UpcE) {
+            FUZZ_CHECK(ean::expandZeros(e.digits.substr(1, 6)) == e.gtin.substr(0, 11));
+        }
+    }
+    const std::string addOn = ean::addOnBars(input);
+    if (ean::checkAddOn(ean::Kind::Ean13, input) == ean::Refusal::None) {
+        FUZZ_CHECK(addOn.size() == (input.size() == 2 ? 20u : 47u));
+    } else {
+        FUZZ_CHECK(addOn.empty());
+    }
+    const std::string six = ean::suppressZeros(input);
+    if (!six.empty()) {
+        FUZZ_CHECK(ean::expandZeros(six) == input);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -193,5 +229,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
     checkCheckDigit(input);
     checkBars(input);
+    checkFamily(input);
     return 0;
 }

@@ -65,6 +65,16 @@ void check(const QString& text, qsizetype room)
     }
     input::whyNoCode(text);
     input::refuseTyped(text, input::typed(text), room % 2 == 0);
+
+    // The other kinds: digits the kind takes, or why not; an add-on taken or refused with why.
+    for (const ean::Kind kind : { ean::Kind::UpcA, ean::Kind::UpcE, ean::Kind::Ean8 }) {
+        const input::Reading other = input::readKind(kind, text);
+        FUZZ_CHECK(other.code.isEmpty() != other.message.isEmpty());
+        if (!other.code.isEmpty()) {
+            FUZZ_CHECK(ean::encode(kind, other.code.toStdString()).refusal == ean::Refusal::None);
+        }
+        input::whyNoAddOn(kind, text);
+    }
 }
 
 // Every row of a list is a code or says why not, on a line after the row before, in a column the

@@ -1,6 +1,7 @@
 #include "Input.h"
 
 #include "encoding/ean13_utl.h"
+#include "encoding/ean_family.h"
 
 #include <QChar>
 #include <QCoreApplication>
@@ -156,8 +157,69 @@ namespace {
         QString message;
     };
 
-    Whole readWhole(const std::u32string& text)
+    // An ISSN: seven digits and a check character, 0-9 or X, weighed 8 down to 1 to a multiple of
+    // 11. A serial's EAN-13 is 977, the seven, the variant digits and the EAN check digit.
+    char32_t issnCheckDigit(const std::u32string& seven)
     {
+        int sum = 0;
+        for (std::size_t i = 0; i < 7; ++i) {
+            sum += int(8 - i) * int(seven[i] - U'0');
+        }
+        const int check = (11 - sum % 11) % 11;
+        return check == 10 ? U'X' : U'0' + char32_t(check);
+    }
+
+    Whole readWhole(const std::u32string& text, bool labels = true);
+
+    // Labels the book trade writes before a code, with digits of their own or a number of another
+    // kind after them: "ISBN-13: 978-…", "ISSN 0317-8471". Not one of them: NotWhole.
+    Whole readLabelled(const std::u32string& text)
+    {
+        static const QRegularExpression label(QStringLiteral("^(ISBN[\\s\\p{Pd}]*13|ISSN)\\s*:?"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QString given = qs(withAsciiDigits(trimmed(text)));
+        const QRegularExpressionMatch match = label.match(given);
+        if (!match.hasMatch()) {
+            return { Whole::NotWhole, {}, {} };
+        }
+        const QString word = match.captured(0).trimmed();
+        const std::u32string rest = u32(given.mid(match.capturedEnd()));
+        const QString leftOut = Input::tr("Left out of the code: %1").arg(quoted(word));
+        static const QRegularExpression issn(
+            QStringLiteral("^\\d{7}[\\dX]$"), QRegularExpression::CaseInsensitiveOption);
+        const QString number = qs(cleaned(rest)).toUpper();
+        if (match.captured(1).startsWith(QLatin1String("ISSN"), Qt::CaseInsensitive)
+            && issn.match(number).hasMatch()) {
+            const std::u32string eight = u32(number);
+            const std::u32string seven = eight.substr(0, 7);
+            const QString shown = number.left(4) + QLatin1Char('-') + number.mid(4);
+            if (issnCheckDigit(seven) != eight.back()) {
+                return { Whole::Refused, {},
+                    Input::tr("ISSN %1: the check character of these seven digits is %2, not %3")
+                        .arg(shown, qs(issnCheckDigit(seven)), qs(eight.back())) };
+            }
+            const std::u32string twelve = U"977" + seven + U"00";
+            return { Whole::Code, twelve,
+                Input::tr("ISSN %1 is EAN-13 %2, with the variant digits 00")
+                    .arg(shown, qs(twelve + checkDigit(twelve))) };
+        }
+        // One label only: a paste of many is read as the text it is.
+        Whole inner = readWhole(rest, false);
+        if (inner.kind == Whole::Code) {
+            //: Two notes on one code, one after the other.
+            inner.message = inner.message.isEmpty()
+                ? leftOut
+                : Input::tr("%1; %2").arg(leftOut, inner.message);
+        }
+        return inner;
+    }
+
+    Whole readWhole(const std::u32string& text, bool labels)
+    {
+        const Whole labelled = labels ? readLabelled(text) : Whole { Whole::NotWhole, {}, {} };
+        if (labelled.kind != Whole::NotWhole) {
+            return labelled;
+        }
         if (isRounded(trimmed(text))) {
             return { Whole::Refused, {},
                 Input::tr("%1 is a number a spreadsheet has rounded: its last digits are lost. "
@@ -281,6 +343,83 @@ Reading readCode(const QString& given)
     }
     const std::u32string kept = cleaned(text);
     return { {}, allAsciiDigits(kept) ? wrongLength(kept.size()) : notADigit(kept) };
+}
+
+Reading readKind(ean::Kind kind, const QString& given)
+{
+    const std::u32string kept = cleaned(u32(given));
+    if (!allAsciiDigits(kept)) {
+        return { {}, notADigit(kept) };
+    }
+    const std::string digits(kept.begin(), kept.end());
+    const QString shown = qs(kept);
+    const int count = int(digits.size());
+    switch (ean::encode(kind, digits).refusal) {
+    case ean::Refusal::None:
+        return { shown, {} };
+    case ean::Refusal::Length:
+        if (kind == ean::Kind::UpcA) {
+            return { {},
+                Input::tr("%n digit(s): UPC-A takes eleven, or twelve with the check digit",
+                    nullptr, count) };
+        }
+        if (kind == ean::Kind::UpcE) {
+            return { {},
+                Input::tr("%n digit(s): UPC-E takes its six digits (seven or eight with the 0 "
+                          "before and the check digit after), or the UPC-A number",
+                    nullptr, count) };
+        }
+        return { {},
+            Input::tr(
+                "%n digit(s): EAN-8 takes seven, or eight with the check digit", nullptr, count) };
+    case ean::Refusal::CheckDigit: {
+        // The check digit is that of the GTIN the digits stand for.
+        std::string data = digits.substr(0, digits.size() - 1);
+        if (kind == ean::Kind::UpcE && data.size() == 7) {
+            data = ean::expandZeros(data.substr(1));
+        }
+        return { {},
+            Input::tr("%1: the check digit is %2, not %3")
+                .arg(shown, QString(QLatin1Char(ean::checkDigit(data))), shown.right(1)) };
+    }
+    case ean::Refusal::UpcENumberSystem:
+        return { {}, Input::tr("%1: UPC-E carries only numbers that begin with 0").arg(shown) };
+    case ean::Refusal::UpcENotSuppressible:
+        return { {},
+            Input::tr("%1: UPC-E leaves out zeros only where the number has them in the places "
+                      "the standard names; make it as UPC-A")
+                .arg(shown) };
+    case ean::Refusal::UpcENotCanonical: {
+        const std::string six = digits.size() == 6 ? digits : digits.substr(1, 6);
+        const std::string eleven = ean::expandZeros(six);
+        return { {},
+            Input::tr("UPC-E %1 stands for %2, which UPC-E writes %3")
+                .arg(QString::fromStdString(six),
+                    QString::fromStdString(eleven + ean::checkDigit(eleven)),
+                    QString::fromStdString(ean::suppressZeros(eleven))) };
+    }
+    case ean::Refusal::NotDigits:
+    case ean::Refusal::AddOnLength:
+    case ean::Refusal::AddOnWithEan8:
+        break;
+    }
+    return { {}, notADigit(kept) };
+}
+
+QString whyNoAddOn(ean::Kind kind, const QString& given)
+{
+    const std::u32string kept = cleaned(u32(given));
+    if (!allAsciiDigits(kept)) {
+        return Input::tr("add-on %1: %2").arg(qs(kept), notADigit(kept));
+    }
+    switch (ean::checkAddOn(kind, std::string(kept.begin(), kept.end()))) {
+    case ean::Refusal::None:
+        return {};
+    case ean::Refusal::AddOnWithEan8:
+        return Input::tr("EAN-8 takes no add-on");
+    default:
+        return Input::tr("add-on %1: an add-on has two digits or five").arg(qs(kept));
+    }
 }
 
 QString upcA(const QString& given)

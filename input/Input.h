@@ -1,6 +1,8 @@
 #ifndef INPUT_H
 #define INPUT_H
 
+#include "encoding/ean_family.h"
+
 #include <QString>
 
 // How a code is read out of typed or pasted text, and what is said when none is: the rules of the
@@ -50,6 +52,12 @@ struct Reading {
     QString message;
 };
 Reading readCode(const QString& text);
+
+// A code of UPC-A, UPC-E or EAN-8 given whole: its digits, cleaned as a paste is (the kind's own
+// count, with or without the check digit), or message says why the kind does not take them.
+Reading readKind(ean::Kind kind, const QString& text);
+// Why an add-on is refused for kind; "" where it is taken.
+QString whyNoAddOn(ean::Kind kind, const QString& digits);
 
 // Twelve digits that are also a whole UPC-A number (their last digit its check digit): the twelve
 // digits of that number's EAN-13, "0" and the first eleven; empty where they are not, or where

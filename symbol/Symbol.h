@@ -1,9 +1,12 @@
 #ifndef SYMBOL_H
 #define SYMBOL_H
 
+#include "encoding/ean_family.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QSizeF>
+#include <QString>
 
 #include <cstddef>
 #include <optional>
@@ -18,12 +21,24 @@ class QPainter;
 namespace symbol {
 
 // A code as a value: its 13 digits and its 95-module pattern ("1" dark), as the encoding made them.
+// The other kinds of the family carry their own digits and pattern; any kind may carry an add-on
+// right of it and a book's line above it.
 struct Code {
     std::string digits;
     std::string bars;
+    ean::Kind kind = ean::Kind::Ean13;
+    std::string addOn; // 2 or 5 digits, or none
+    std::string addOnBars;
+    QString bookLine; // "ISBN 978-…", or none
 };
 // The code of twelve digits 0-9 with their check digit; nothing for any other text.
 std::optional<Code> make(const std::string& twelve);
+// A code of any kind, with an add-on where addOn is not empty; nothing, and why, where the kind
+// does not take the digits or the add-on.
+std::optional<Code> make(ean::Kind kind, const std::string& digits, const std::string& addOn,
+    ean::Refusal* why = nullptr);
+// "EAN-13", "UPC-A", "UPC-E" or "EAN-8".
+QString kindName(ean::Kind kind);
 
 constexpr int quietLeft = 11;
 constexpr int quietRight = 7;
@@ -62,6 +77,8 @@ inline std::string characters(const std::string& digits, const DigitPiece& piece
 
 // Size of the symbol, white ground included, at `module` units a module.
 QSize size(int module);
+// The same for any code: its kind's quiet zones, its add-on and its book line included.
+QSize size(int module, const Code& code);
 
 // Draws the symbol from (0, 0), ground first, at `module` units a module; every bar edge falls on
 // a whole module.
@@ -76,9 +93,11 @@ void drawInk(QPainter& painter, int module, const Code& code, Digits digits = Di
 // the guards or of the digits, whichever is lower, for any digits; the white ground below the
 // digits is left out.
 double printedHeight(int module);
+double printedHeight(int module, const Code& code);
 
 // Size of the symbol in millimetres at the nominal module.
 QSizeF nominalMillimetres();
+QSizeF nominalMillimetres(const Code& code);
 
 // Draws the symbol at its nominal size from (0, 0) on a device of any resolution: the painter
 // is scaled so that a unit is 0.01 mm.

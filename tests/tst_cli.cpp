@@ -184,7 +184,55 @@ void TestCli::commandLine_data()
            "Project1: argument 2: note: ISBN-10 0306406152 is EAN-13 9780306406157\n"
            "Project1: argument 3: note: 036000291452 is also a whole UPC-A number, whose EAN-13 is "
            "0036000291452\n"
+           "Project1: argument 3: made EAN-13 0360002914522; for the UPC-A article's code give "
+           "--symbology upca\n"
         << QStringList { "0360002914522.svg", "4006381333931.svg", "9780306406157.svg" };
+
+    // Thirteen digits say which code they are: no note, though their twelve read as UPC-A too.
+    QTest::newRow("thirteen digits, no UPC-A note")
+        << QStringList { "0360002914522" } << none << 0 << QByteArray() << ""
+        << QStringList { "0360002914522.svg" };
+
+    // The family: kinds, add-ons after a + or for the whole run, the book trade's labels.
+    QTest::newRow("a book with its price")
+        << QStringList { "9783161484100+51995" } << none << 0 << QByteArray() << ""
+        << QStringList { "9783161484100+51995.svg" };
+    QTest::newRow("a magazine's issue, --add-on for the run")
+        << QStringList { "--add-on", "05", "9771234567003", "9770317847001+12" } << none << 0
+        << QByteArray() << "" << QStringList { "9770317847001+12.svg", "9771234567003+05.svg" };
+    QTest::newRow("the book trade's labels")
+        << QStringList { "ISBN-13: 978-3-16-148410-0", "ISSN 0317-8471" } << none << 0
+        << QByteArray()
+        << "Project1: argument 1: Left out of the code: \u201CISBN-13:\u201D\n"
+           "Project1: argument 2: ISSN 0317-8471 is EAN-13 9770317847001, with the variant "
+           "digits 00\n"
+        << QStringList { "9770317847001.svg", "9783161484100.svg" };
+    QTest::newRow("UPC-A, -s upca") << QStringList { "-s", "upca", "03600029145" } << none << 0
+                                    << QByteArray() << "" << QStringList { "036000291452.svg" };
+    QTest::newRow("UPC-E by its GTIN-12, --symbology=UPC-E")
+        << QStringList { "--symbology=UPC-E", "-t", "png", "0 12300 00064 2" } << none << 0
+        << QByteArray() << "" << QStringList { "01236432.png" };
+    QTest::newRow("EAN-8, --symbology ean-8")
+        << QStringList { "--symbology", "ean-8", "9638507" } << none << 0 << QByteArray() << ""
+        << QStringList { "96385074.svg" };
+    QTest::newRow("UPC-E refused, with why")
+        << QStringList { "-s", "upce", "036000291452", "120453" } << none << 1 << QByteArray()
+        << "Project1: argument 3: 036000291452: UPC-E leaves out zeros only where the number has "
+           "them in the places the standard names; make it as UPC-A\n"
+           "Project1: argument 4: UPC-E 120453 stands for 012000000454, which UPC-E writes "
+           "120450\n"
+        << nothing;
+    QTest::newRow("a wrong add-on")
+        << QStringList { "9783161484100+519", "9783161484100+5x" } << none << 1 << QByteArray()
+        << "Project1: argument 1: add-on 519: an add-on has two digits or five\n"
+           "Project1: argument 2: add-on 5x: \u201Cx\u201D is not a digit\n"
+        << nothing;
+    QTest::newRow("EAN-8 takes no add-on")
+        << QStringList { "-s", "ean8", "--add-on", "05", "9638507" } << none << 2 << QByteArray()
+        << "Project1: --add-on: EAN-8 takes no add-on\n" + hint() << nothing;
+    QTest::newRow("unknown symbology")
+        << QStringList { "-s", "code128", "400638133393" } << none << 2 << QByteArray()
+        << "Project1: -s takes ean13, upca, upce or ean8, not 'code128'\n" + hint() << nothing;
     QTest::newRow("after --") << QStringList { "--", "400638133393" } << none << 0 << QByteArray()
                               << "" << QStringList { "4006381333931.svg" };
 
@@ -750,11 +798,13 @@ void TestCli::batchTakenBack()
         QCOMPARE(::chmod(QFile::encodeName(f.fileName()).constData(), file.mode), 0);
     }
 
-    // Each file no larger than the batch's third, which is the largest.
+    // Each file no larger than the batch's third, which is the largest: without the second's
+    // book line, which would make it larger.
     qint64 limit = 0;
     if (fault == Fault::FileSize) {
         QTemporaryDir sizes;
-        QCOMPARE(project1(sizes.path(), QStringList { "-d", "." } + codes).status, 0);
+        QCOMPARE(
+            project1(sizes.path(), QStringList { "--no-book-line", "-d", "." } + codes).status, 0);
         const QList<qint64> size {
             QFileInfo(sizes.filePath("8583801010215.svg")).size(),
             QFileInfo(sizes.filePath("9780306406157.svg")).size(),
@@ -777,7 +827,7 @@ void TestCli::batchTakenBack()
             qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
     }
     const Run run = project1(
-        dir(), QStringList { "-d", folder } + codes, {},
+        dir(), QStringList { "--no-book-line", "-d", folder } + codes, {},
         [asNobody, limit] {
             if (asNobody && (setgid(65534) != 0 || setuid(65534) != 0)) {
                 _exit(99);

@@ -21,6 +21,8 @@ private slots:
     void whyNoCode();
     void readCode_data();
     void readCode();
+    void readKind_data();
+    void readKind();
     void upcA_data();
     void upcA();
     void codeList_data();
@@ -28,6 +30,7 @@ private slots:
 };
 
 Q_DECLARE_METATYPE(input::Arrival::Action)
+Q_DECLARE_METATYPE(ean::Kind)
 
 void TestInput::arrive_data()
 {
@@ -327,6 +330,47 @@ void TestInput::readCode_data()
     QTest::newRow("ISBN-10") << "0-8044-2957-X"
                              << "978080442957"
                              << "ISBN-10 080442957X is EAN-13 9780804429573";
+    // The book trade's labels, as the issue found them refused. ISSN 0317-847 weighs
+    // 0+21+6+35+32+12+14 = 120 (8 down to 2), so its check character is 11 - 10 = 1; its EAN-13,
+    // 977 0317847 00, weighs 99, so 1. 2049-363 weighs 121, check 0; 0000-006 weighs 12, check X.
+    QTest::newRow("ISBN-13 label") << "ISBN-13: 978-3-16-148410-0"
+                                   << "978316148410"
+                                   << "Left out of the code: \u201CISBN-13:\u201D";
+    QTest::newRow("ISBN13 label, no space") << "isbn13:9783161484100"
+                                            << "978316148410"
+                                            << "Left out of the code: \u201Cisbn13:\u201D";
+    QTest::newRow("ISBN-13 label, wrong check digit")
+        << "ISBN-13: 978-3-16-148410-1"
+        << ""
+        << "9783161484101: the check digit of these twelve is 0, not 1";
+    QTest::newRow("ISBN-10 label") << "ISBN-10: 3-16-148410-X"
+                                   << "978316148410"
+                                   << "ISBN-10 316148410X is EAN-13 9783161484100";
+    QTest::newRow("ISSN") << "ISSN 0317-8471"
+                          << "977031784700"
+                          << "ISSN 0317-8471 is EAN-13 9770317847001, with the variant digits 00";
+    QTest::newRow("ISSN with a colon, check 0") << "ISSN: 2049-3630"
+                                                << "977204936300"
+                                                << "ISSN 2049-3630 is EAN-13 9772049363002, with "
+                                                   "the variant digits 00";
+    QTest::newRow("ISSN, check X, small x") << "issn 0000-006x"
+                                            << "977000000600"
+                                            << "ISSN 0000-006X is EAN-13 9770000006005, with the "
+                                               "variant digits 00";
+    QTest::newRow("ISSN, wrong check character")
+        << "ISSN 0317-8472"
+        << ""
+        << "ISSN 0317-8472: the check character of these seven digits is 1, not 2";
+    QTest::newRow("ISSN label before its EAN-13") << "ISSN 9770317847001"
+                                                  << "977031784700"
+                                                  << "Left out of the code: \u201CISSN\u201D";
+    QTest::newRow("ISMN") << "ISMN 979-0-2600-0043-8"
+                          << "979026000043"
+                          << "Left out of the code: \u201CISMN\u201D";
+    // Only one label is read: the rest is text, refused as it would be.
+    QTest::newRow("label after label") << "ISSN ISSN 0317-8471"
+                                       << ""
+                                       << "\u201CI\u201D is not a digit";
     QTest::newRow("rounded by a spreadsheet")
         << "4.00638E+12"
         << ""
@@ -412,6 +456,66 @@ void TestInput::codeList()
         read << QStringLiteral("%1|%2|%3").arg(line.line).arg(line.code, line.message);
     }
     QCOMPARE(read, lines);
+}
+
+// The other kinds' codes, cleaned as a paste is, or why the kind does not take them. Check digits
+// worked by hand: 0 3600 0291 45 weighs 58 (3, 1, ... from the right), so 2; 963 8507 weighs 86,
+// so 4; 0 12300 00064 weighs 28, so 2; 0 12000 00045 weighs 26, so 4.
+void TestInput::readKind_data()
+{
+    QTest::addColumn<ean::Kind>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("UPC-A, spaced") << ean::Kind::UpcA << "0 36000 29145 2"
+                                   << "036000291452"
+                                   << "";
+    QTest::newRow("UPC-A, Devanagari") << ean::Kind::UpcA << "०३६००० २९१४५"
+                                       << "03600029145"
+                                       << "";
+    QTest::newRow("UPC-A, ten digits")
+        << ean::Kind::UpcA << "0360002914"
+        << ""
+        << "10 digits: UPC-A takes eleven, or twelve with the check digit";
+    QTest::newRow("UPC-A, wrong check digit") << ean::Kind::UpcA << "036000291453"
+                                              << ""
+                                              << "036000291453: the check digit is 2, not 3";
+    QTest::newRow("EAN-8, hyphenated") << ean::Kind::Ean8 << "9638-5074"
+                                       << "96385074"
+                                       << "";
+    QTest::newRow("EAN-8, one digit")
+        << ean::Kind::Ean8 << "9"
+        << ""
+        << "1 digit: EAN-8 takes seven, or eight with the check digit";
+    QTest::newRow("UPC-E, its eight") << ean::Kind::UpcE << "0 123643 2"
+                                      << "01236432"
+                                      << "";
+    QTest::newRow("UPC-E, wrong check digit") << ean::Kind::UpcE << "01236433"
+                                              << ""
+                                              << "01236433: the check digit is 2, not 3";
+    QTest::newRow("UPC-E, number system 1") << ean::Kind::UpcE << "11236432"
+                                            << ""
+                                            << "11236432: UPC-E carries only numbers that begin "
+                                               "with 0";
+    QTest::newRow("UPC-E, not as the standard writes it")
+        << ean::Kind::UpcE << "120453"
+        << ""
+        << "UPC-E 120453 stands for 012000000454, which UPC-E writes 120450";
+    QTest::newRow("UPC-E, a letter") << ean::Kind::UpcE << "12364X"
+                                     << ""
+                                     << "\u201CX\u201D is not a digit";
+}
+
+void TestInput::readKind()
+{
+    QFETCH(ean::Kind, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    const input::Reading reading = input::readKind(kind, text);
+    QCOMPARE(reading.message, message);
+    QCOMPARE(reading.code, code);
 }
 
 QTEST_GUILESS_MAIN(TestInput)

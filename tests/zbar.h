@@ -9,8 +9,9 @@
 #include <zbar.h>
 
 // Each symbol found as "EAN-13:…", its symbology's name and its data, one line a symbol; empty
-// when zbar finds nothing.
-inline QString zbarSymbols(const QImage& image)
+// when zbar finds nothing. With family, the decoders zbar leaves off are on: UPC-A (else read as
+// its EAN-13), UPC-E, EAN-8 and the 2- and 5-digit add-ons.
+inline QString zbarSymbols(const QImage& image, bool family = false)
 {
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     if (grey.isNull()) {
@@ -22,6 +23,12 @@ inline QString zbarSymbols(const QImage& image)
         pixels.append(reinterpret_cast<const char*>(grey.constScanLine(y)), grey.width());
     }
     zbar::zbar_image_scanner_t* scanner = zbar::zbar_image_scanner_create();
+    if (family) {
+        for (const zbar::zbar_symbol_type_t type : { zbar::ZBAR_UPCA, zbar::ZBAR_UPCE,
+                 zbar::ZBAR_EAN8, zbar::ZBAR_EAN2, zbar::ZBAR_EAN5 }) {
+            zbar::zbar_image_scanner_set_config(scanner, type, zbar::ZBAR_CFG_ENABLE, 1);
+        }
+    }
     zbar::zbar_image_t* zimage = zbar::zbar_image_create();
     zbar::zbar_image_set_format(zimage, zbar_fourcc('Y', '8', '0', '0'));
     zbar::zbar_image_set_size(zimage, unsigned(grey.width()), unsigned(grey.height()));

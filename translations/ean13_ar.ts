@@ -140,6 +140,33 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>BookLine</name>
+    <message>
+        <source>the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
+        <translation>نطاقات وكالة ISBN غير مثبتة (توجد في حزمة دبيان python3-stdnum؛ أو حدِّد ملف RangeMessage.xml بالخيار --isbn-ranges)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>تعذّرت قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no ISBN ranges</source>
+        <translation>لا يحتوي %1 على نطاقات ISBN</translation>
+    </message>
+    <message>
+        <source>%1 is not the ISBN agency&apos;s RangeMessage.xml: %2 (line %3)</source>
+        <translation>ليس %1 ملف RangeMessage.xml الخاص بوكالة ISBN: %2 (السطر %3)</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: %1</source>
+        <translation>لم يُقسَّم رقم ISBN بالشرطات: %1</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges give no group or publisher for %1</source>
+        <translation>لم يُقسَّم رقم ISBN بالشرطات: لا تحدد نطاقات وكالة ISBN مجموعةً أو ناشرًا للرقم %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
@@ -382,6 +409,38 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
             <numerusform>ملاحظة: اختُصر نص %n رمز بعلامة «…» ليتسع للملصقات: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>-s takes ean13, upca, upce or ean8, not &apos;%1&apos;</source>
+        <translation>يأخذ -s القيمة ean13 أو upca أو upce أو ean8، لا &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>-i and --labels take EAN-13 codes only</source>
+        <translation>لا يأخذ -i و--labels إلا رموز EAN-13</translation>
+    </message>
+    <message>
+        <source>--labels takes no add-ons</source>
+        <translation>لا يأخذ --labels رموزًا إضافية</translation>
+    </message>
+    <message>
+        <source>made EAN-13 %1; for the UPC-A article&apos;s code give --symbology upca</source>
+        <translation>أُنشئ EAN-13 %1؛ ولرمز سلعة UPC-A استعمل --symbology upca</translation>
+    </message>
+    <message>
+        <source>ean13, upca, upce or ean8 (ean-13, upc-a, ... too). Default: ean13.</source>
+        <translation>ean13 أو upca أو upce أو ean8 (وكذلك ean-13 وupc-a...). الافتراضي: ean13.</translation>
+    </message>
+    <message>
+        <source>Adds the 2- or 5-digit add-on DIGITS right of every code that has none of its own after a + (9783161484100+51995).</source>
+        <translation>يضيف الرمز الإضافي DIGITS ذا الرقمين أو الخمسة أرقام يمين كل رمز ليس له رمزه بعد + (9783161484100+51995).</translation>
+    </message>
+    <message>
+        <source>Leaves off the ISBN, ISMN or ISSN line above the codes of books, scores and serials (978, 979, 977).</source>
+        <translation>يحذف سطر ISBN أو ISMN أو ISSN فوق رموز الكتب والمدونات الموسيقية والدوريات (978، 979، 977).</translation>
+    </message>
+    <message>
+        <source>Hyphenates ISBNs by FILE, the ISBN agency&apos;s RangeMessage.xml. Default: the ranges of Debian&apos;s python3-stdnum.</source>
+        <translation>يقسّم أرقام ISBN بالشرطات حسب FILE، ملف RangeMessage.xml لوكالة ISBN. الافتراضي: نطاقات حزمة دبيان python3-stdnum.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -505,6 +564,7 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
     </message>
     <message>
         <source>%1; %2</source>
+        <extracomment>Two notes on one code, one after the other.</extracomment>
         <translation>%1؛ %2</translation>
     </message>
     <message>
@@ -578,6 +638,75 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
     <message>
         <source>%1 is not a digit 0–9</source>
         <translation>الحرف %1 ليس من الأرقام 0–9</translation>
+    </message>
+    <message>
+        <source>ISSN %1: the check character of these seven digits is %2, not %3</source>
+        <translation>ISSN %1: حرف التحقق لهذه الأرقام السبعة هو %2 لا %3</translation>
+    </message>
+    <message>
+        <source>ISSN %1 is EAN-13 %2, with the variant digits 00</source>
+        <translation>الرقم ISSN %1 هو EAN-13 %2، برقمَي الإصدار 00</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): UPC-A takes eleven, or twelve with the check digit</source>
+        <translation>
+            <numerusform>%n رقم: يأخذ UPC-A أحد عشر رقمًا، أو اثني عشر مع رقم التحقق</numerusform>
+            <numerusform>%n رقم: يأخذ UPC-A أحد عشر رقمًا، أو اثني عشر مع رقم التحقق</numerusform>
+            <numerusform>%n رقمان: يأخذ UPC-A أحد عشر رقمًا، أو اثني عشر مع رقم التحقق</numerusform>
+            <numerusform>%n أرقام: يأخذ UPC-A أحد عشر رقمًا، أو اثني عشر مع رقم التحقق</numerusform>
+            <numerusform>%n رقمًا: يأخذ UPC-A أحد عشر رقمًا، أو اثني عشر مع رقم التحقق</numerusform>
+            <numerusform>%n رقم: يأخذ UPC-A أحد عشر رقمًا، أو اثني عشر مع رقم التحقق</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): UPC-E takes its six digits (seven or eight with the 0 before and the check digit after), or the UPC-A number</source>
+        <translation>
+            <numerusform>%n رقم: يأخذ UPC-E أرقامه الستة (سبعة أو ثمانية مع 0 قبلها ورقم التحقق بعدها)، أو رقم UPC-A</numerusform>
+            <numerusform>%n رقم: يأخذ UPC-E أرقامه الستة (سبعة أو ثمانية مع 0 قبلها ورقم التحقق بعدها)، أو رقم UPC-A</numerusform>
+            <numerusform>%n رقمان: يأخذ UPC-E أرقامه الستة (سبعة أو ثمانية مع 0 قبلها ورقم التحقق بعدها)، أو رقم UPC-A</numerusform>
+            <numerusform>%n أرقام: يأخذ UPC-E أرقامه الستة (سبعة أو ثمانية مع 0 قبلها ورقم التحقق بعدها)، أو رقم UPC-A</numerusform>
+            <numerusform>%n رقمًا: يأخذ UPC-E أرقامه الستة (سبعة أو ثمانية مع 0 قبلها ورقم التحقق بعدها)، أو رقم UPC-A</numerusform>
+            <numerusform>%n رقم: يأخذ UPC-E أرقامه الستة (سبعة أو ثمانية مع 0 قبلها ورقم التحقق بعدها)، أو رقم UPC-A</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): EAN-8 takes seven, or eight with the check digit</source>
+        <translation>
+            <numerusform>%n رقم: يأخذ EAN-8 سبعة أرقام، أو ثمانية مع رقم التحقق</numerusform>
+            <numerusform>%n رقم: يأخذ EAN-8 سبعة أرقام، أو ثمانية مع رقم التحقق</numerusform>
+            <numerusform>%n رقمان: يأخذ EAN-8 سبعة أرقام، أو ثمانية مع رقم التحقق</numerusform>
+            <numerusform>%n أرقام: يأخذ EAN-8 سبعة أرقام، أو ثمانية مع رقم التحقق</numerusform>
+            <numerusform>%n رقمًا: يأخذ EAN-8 سبعة أرقام، أو ثمانية مع رقم التحقق</numerusform>
+            <numerusform>%n رقم: يأخذ EAN-8 سبعة أرقام، أو ثمانية مع رقم التحقق</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the check digit is %2, not %3</source>
+        <translation>الرمز %1: رقم التحقق هو %2 لا %3</translation>
+    </message>
+    <message>
+        <source>%1: UPC-E carries only numbers that begin with 0</source>
+        <translation>الرمز %1: لا يحمل UPC-E إلا الأرقام التي تبدأ بـ 0</translation>
+    </message>
+    <message>
+        <source>%1: UPC-E leaves out zeros only where the number has them in the places the standard names; make it as UPC-A</source>
+        <translation>الرمز %1: لا يحذف UPC-E الأصفار إلا في المواضع التي تحددها المواصفة؛ أنشئه بصيغة UPC-A</translation>
+    </message>
+    <message>
+        <source>UPC-E %1 stands for %2, which UPC-E writes %3</source>
+        <translation>يمثل UPC-E %1 الرقم %2، الذي يكتبه UPC-E هكذا: %3</translation>
+    </message>
+    <message>
+        <source>add-on %1: %2</source>
+        <translation>الرمز الإضافي %1: %2</translation>
+    </message>
+    <message>
+        <source>EAN-8 takes no add-on</source>
+        <translation>لا يأخذ EAN-8 رمزًا إضافيًا</translation>
+    </message>
+    <message>
+        <source>add-on %1: an add-on has two digits or five</source>
+        <translation>الرمز الإضافي %1: للرمز الإضافي رقمان أو خمسة أرقام</translation>
     </message>
 </context>
 <context>

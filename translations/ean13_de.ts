@@ -140,6 +140,33 @@ Soll sie überschrieben werden?</translation>
     </message>
 </context>
 <context>
+    <name>BookLine</name>
+    <message>
+        <source>the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
+        <translation>die Nummernbereiche der ISBN-Agentur sind nicht installiert (Debians Paket python3-stdnum enthält sie; oder nennen Sie mit --isbn-ranges eine RangeMessage.xml)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no ISBN ranges</source>
+        <translation>%1 enthält keine ISBN-Nummernbereiche</translation>
+    </message>
+    <message>
+        <source>%1 is not the ISBN agency&apos;s RangeMessage.xml: %2 (line %3)</source>
+        <translation>%1 ist keine RangeMessage.xml der ISBN-Agentur: %2 (Zeile %3)</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: %1</source>
+        <translation>Die ISBN ist nicht gegliedert: %1</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges give no group or publisher for %1</source>
+        <translation>Die ISBN ist nicht gegliedert: Die Nummernbereiche der ISBN-Agentur nennen für %1 keine Gruppe und keinen Verlag</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
@@ -380,6 +407,38 @@ Etiketten je Produkt:
             <numerusform>Hinweis: Der Text von %n Codes wird mit „…“ gekürzt, damit er auf die Etiketten passt: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>-s takes ean13, upca, upce or ean8, not &apos;%1&apos;</source>
+        <translation>-s erwartet ean13, upca, upce oder ean8, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>-i and --labels take EAN-13 codes only</source>
+        <translation>-i und --labels nehmen nur EAN-13-Codes</translation>
+    </message>
+    <message>
+        <source>--labels takes no add-ons</source>
+        <translation>--labels nimmt keine Zusatzcodes</translation>
+    </message>
+    <message>
+        <source>made EAN-13 %1; for the UPC-A article&apos;s code give --symbology upca</source>
+        <translation>EAN-13 %1 erstellt; für den Code des UPC-A-Artikels --symbology upca angeben</translation>
+    </message>
+    <message>
+        <source>ean13, upca, upce or ean8 (ean-13, upc-a, ... too). Default: ean13.</source>
+        <translation>ean13, upca, upce oder ean8 (auch ean-13, upc-a, ...). Vorgabe: ean13.</translation>
+    </message>
+    <message>
+        <source>Adds the 2- or 5-digit add-on DIGITS right of every code that has none of its own after a + (9783161484100+51995).</source>
+        <translation>Setzt den 2- oder 5-stelligen Zusatzcode DIGITS rechts neben jeden Code, der keinen eigenen nach einem + hat (9783161484100+51995).</translation>
+    </message>
+    <message>
+        <source>Leaves off the ISBN, ISMN or ISSN line above the codes of books, scores and serials (978, 979, 977).</source>
+        <translation>Lässt die ISBN-, ISMN- oder ISSN-Zeile über den Codes von Büchern, Noten und Zeitschriften weg (978, 979, 977).</translation>
+    </message>
+    <message>
+        <source>Hyphenates ISBNs by FILE, the ISBN agency&apos;s RangeMessage.xml. Default: the ranges of Debian&apos;s python3-stdnum.</source>
+        <translation>Gliedert ISBNs nach FILE, der RangeMessage.xml der ISBN-Agentur. Vorgabe: die Nummernbereiche aus Debians python3-stdnum.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -475,6 +534,7 @@ Etiketten je Produkt:
     </message>
     <message>
         <source>%1; %2</source>
+        <extracomment>Two notes on one code, one after the other.</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -544,6 +604,63 @@ Etiketten je Produkt:
     <message>
         <source>%1 is not a digit 0–9</source>
         <translation>%1 ist keine Ziffer 0–9</translation>
+    </message>
+    <message>
+        <source>ISSN %1: the check character of these seven digits is %2, not %3</source>
+        <translation>ISSN %1: Das Prüfzeichen dieser sieben Ziffern ist %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>ISSN %1 is EAN-13 %2, with the variant digits 00</source>
+        <translation>ISSN %1 ist EAN-13 %2, mit den Variantenziffern 00</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): UPC-A takes eleven, or twelve with the check digit</source>
+        <translation>
+            <numerusform>%n Ziffer: UPC-A nimmt elf, oder zwölf mit der Prüfziffer</numerusform>
+            <numerusform>%n Ziffern: UPC-A nimmt elf, oder zwölf mit der Prüfziffer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): UPC-E takes its six digits (seven or eight with the 0 before and the check digit after), or the UPC-A number</source>
+        <translation>
+            <numerusform>%n Ziffer: UPC-E nimmt seine sechs Ziffern (sieben oder acht mit der 0 davor und der Prüfziffer danach) oder die UPC-A-Nummer</numerusform>
+            <numerusform>%n Ziffern: UPC-E nimmt seine sechs Ziffern (sieben oder acht mit der 0 davor und der Prüfziffer danach) oder die UPC-A-Nummer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): EAN-8 takes seven, or eight with the check digit</source>
+        <translation>
+            <numerusform>%n Ziffer: EAN-8 nimmt sieben, oder acht mit der Prüfziffer</numerusform>
+            <numerusform>%n Ziffern: EAN-8 nimmt sieben, oder acht mit der Prüfziffer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the check digit is %2, not %3</source>
+        <translation>%1: Die Prüfziffer ist %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1: UPC-E carries only numbers that begin with 0</source>
+        <translation>%1: UPC-E trägt nur Nummern, die mit 0 beginnen</translation>
+    </message>
+    <message>
+        <source>%1: UPC-E leaves out zeros only where the number has them in the places the standard names; make it as UPC-A</source>
+        <translation>%1: UPC-E lässt Nullen nur an den Stellen weg, die die Norm nennt; erstellen Sie den Code als UPC-A</translation>
+    </message>
+    <message>
+        <source>UPC-E %1 stands for %2, which UPC-E writes %3</source>
+        <translation>UPC-E %1 steht für %2, das UPC-E als %3 schreibt</translation>
+    </message>
+    <message>
+        <source>add-on %1: %2</source>
+        <translation>Zusatzcode %1: %2</translation>
+    </message>
+    <message>
+        <source>EAN-8 takes no add-on</source>
+        <translation>EAN-8 nimmt keinen Zusatzcode</translation>
+    </message>
+    <message>
+        <source>add-on %1: an add-on has two digits or five</source>
+        <translation>Zusatzcode %1: Ein Zusatzcode hat zwei oder fünf Ziffern</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,27 @@
             <numerusform>%n digits: twelve are needed</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n digit(s): UPC-A takes eleven, or twelve with the check digit</source>
+        <translation>
+            <numerusform>%n digit: UPC-A takes eleven, or twelve with the check digit</numerusform>
+            <numerusform>%n digits: UPC-A takes eleven, or twelve with the check digit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): UPC-E takes its six digits (seven or eight with the 0 before and the check digit after), or the UPC-A number</source>
+        <translation>
+            <numerusform>%n digit: UPC-E takes its six digits (seven or eight with the 0 before and the check digit after), or the UPC-A number</numerusform>
+            <numerusform>%n digits: UPC-E takes its six digits (seven or eight with the 0 before and the check digit after), or the UPC-A number</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): EAN-8 takes seven, or eight with the check digit</source>
+        <translation>
+            <numerusform>%n digit: EAN-8 takes seven, or eight with the check digit</numerusform>
+            <numerusform>%n digits: EAN-8 takes seven, or eight with the check digit</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Labels</name>

@@ -140,6 +140,33 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>BookLine</name>
+    <message>
+        <source>the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
+        <translation>los rangos de la agencia ISBN no están instalados (el paquete python3-stdnum de Debian los incluye; o indique un RangeMessage.xml con --isbn-ranges)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no ISBN ranges</source>
+        <translation>%1 no contiene rangos ISBN</translation>
+    </message>
+    <message>
+        <source>%1 is not the ISBN agency&apos;s RangeMessage.xml: %2 (line %3)</source>
+        <translation>%1 no es el RangeMessage.xml de la agencia ISBN: %2 (línea %3)</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: %1</source>
+        <translation>El ISBN no lleva guiones: %1</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges give no group or publisher for %1</source>
+        <translation>El ISBN no lleva guiones: los rangos de la agencia ISBN no dan grupo ni editorial para %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
@@ -381,6 +408,38 @@ cuántas etiquetas de cada uno:
             <numerusform>nota: el texto de %n códigos se acorta con «…» para que quepa en las etiquetas: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>-s takes ean13, upca, upce or ean8, not &apos;%1&apos;</source>
+        <translation>-s acepta ean13, upca, upce o ean8, no «%1»</translation>
+    </message>
+    <message>
+        <source>-i and --labels take EAN-13 codes only</source>
+        <translation>-i y --labels solo aceptan códigos EAN-13</translation>
+    </message>
+    <message>
+        <source>--labels takes no add-ons</source>
+        <translation>--labels no acepta códigos adicionales</translation>
+    </message>
+    <message>
+        <source>made EAN-13 %1; for the UPC-A article&apos;s code give --symbology upca</source>
+        <translation>se creó el EAN-13 %1; para el código del artículo UPC-A, indique --symbology upca</translation>
+    </message>
+    <message>
+        <source>ean13, upca, upce or ean8 (ean-13, upc-a, ... too). Default: ean13.</source>
+        <translation>ean13, upca, upce o ean8 (también ean-13, upc-a...). Predeterminado: ean13.</translation>
+    </message>
+    <message>
+        <source>Adds the 2- or 5-digit add-on DIGITS right of every code that has none of its own after a + (9783161484100+51995).</source>
+        <translation>Añade el código adicional DIGITS de 2 o 5 dígitos a la derecha de cada código que no lleve el suyo tras un + (9783161484100+51995).</translation>
+    </message>
+    <message>
+        <source>Leaves off the ISBN, ISMN or ISSN line above the codes of books, scores and serials (978, 979, 977).</source>
+        <translation>Omite la línea ISBN, ISMN o ISSN sobre los códigos de libros, partituras y publicaciones periódicas (978, 979, 977).</translation>
+    </message>
+    <message>
+        <source>Hyphenates ISBNs by FILE, the ISBN agency&apos;s RangeMessage.xml. Default: the ranges of Debian&apos;s python3-stdnum.</source>
+        <translation>Separa los ISBN con guiones según FILE, el RangeMessage.xml de la agencia ISBN. Predeterminado: los rangos de python3-stdnum de Debian.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -476,6 +535,7 @@ cuántas etiquetas de cada uno:
     </message>
     <message>
         <source>%1; %2</source>
+        <extracomment>Two notes on one code, one after the other.</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -545,6 +605,63 @@ cuántas etiquetas de cada uno:
     <message>
         <source>%1 is not a digit 0–9</source>
         <translation>%1 no es un dígito 0–9</translation>
+    </message>
+    <message>
+        <source>ISSN %1: the check character of these seven digits is %2, not %3</source>
+        <translation>ISSN %1: el carácter de control de estos siete dígitos es %2, no %3</translation>
+    </message>
+    <message>
+        <source>ISSN %1 is EAN-13 %2, with the variant digits 00</source>
+        <translation>El ISSN %1 es el EAN-13 %2, con los dígitos de variante 00</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): UPC-A takes eleven, or twelve with the check digit</source>
+        <translation>
+            <numerusform>%n dígito: UPC-A admite once, o doce con el dígito de control</numerusform>
+            <numerusform>%n dígitos: UPC-A admite once, o doce con el dígito de control</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): UPC-E takes its six digits (seven or eight with the 0 before and the check digit after), or the UPC-A number</source>
+        <translation>
+            <numerusform>%n dígito: UPC-E admite sus seis dígitos (siete u ocho con el 0 delante y el dígito de control detrás), o el número UPC-A</numerusform>
+            <numerusform>%n dígitos: UPC-E admite sus seis dígitos (siete u ocho con el 0 delante y el dígito de control detrás), o el número UPC-A</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): EAN-8 takes seven, or eight with the check digit</source>
+        <translation>
+            <numerusform>%n dígito: EAN-8 admite siete, u ocho con el dígito de control</numerusform>
+            <numerusform>%n dígitos: EAN-8 admite siete, u ocho con el dígito de control</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the check digit is %2, not %3</source>
+        <translation>%1: el dígito de control es %2, no %3</translation>
+    </message>
+    <message>
+        <source>%1: UPC-E carries only numbers that begin with 0</source>
+        <translation>%1: UPC-E solo lleva números que empiezan por 0</translation>
+    </message>
+    <message>
+        <source>%1: UPC-E leaves out zeros only where the number has them in the places the standard names; make it as UPC-A</source>
+        <translation>%1: UPC-E solo omite ceros en las posiciones que fija la norma; créelo como UPC-A</translation>
+    </message>
+    <message>
+        <source>UPC-E %1 stands for %2, which UPC-E writes %3</source>
+        <translation>UPC-E %1 representa %2, que UPC-E escribe %3</translation>
+    </message>
+    <message>
+        <source>add-on %1: %2</source>
+        <translation>código adicional %1: %2</translation>
+    </message>
+    <message>
+        <source>EAN-8 takes no add-on</source>
+        <translation>EAN-8 no admite código adicional</translation>
+    </message>
+    <message>
+        <source>add-on %1: an add-on has two digits or five</source>
+        <translation>código adicional %1: un código adicional tiene dos o cinco dígitos</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,38 @@ d'étiquettes de chacun :
             <numerusform>remarque : le texte de %n codes est raccourci par « … » pour tenir sur les étiquettes : %1</numerusform>
         </translation>
     </message>
+<message>
+        <source>-s takes ean13, upca, upce or ean8, not '%1'</source>
+        <translation>-s attend ean13, upca, upce ou ean8, et non « %1 »</translation>
+    </message>
+    <message>
+        <source>-i and --labels take EAN-13 codes only</source>
+        <translation>-i et --labels n'acceptent que des codes EAN-13</translation>
+    </message>
+    <message>
+        <source>--labels takes no add-ons</source>
+        <translation>--labels n'accepte pas de code additionnel</translation>
+    </message>
+    <message>
+        <source>made EAN-13 %1; for the UPC-A article's code give --symbology upca</source>
+        <translation>EAN-13 %1 créé ; pour le code de l'article UPC-A, indiquez --symbology upca</translation>
+    </message>
+    <message>
+        <source>ean13, upca, upce or ean8 (ean-13, upc-a, ... too). Default: ean13.</source>
+        <translation>ean13, upca, upce ou ean8 (ou ean-13, upc-a...). Par défaut : ean13.</translation>
+    </message>
+    <message>
+        <source>Adds the 2- or 5-digit add-on DIGITS right of every code that has none of its own after a + (9783161484100+51995).</source>
+        <translation>Ajoute le code additionnel DIGITS de 2 ou 5 chiffres à droite de chaque code qui n'a pas le sien après un + (9783161484100+51995).</translation>
+    </message>
+    <message>
+        <source>Leaves off the ISBN, ISMN or ISSN line above the codes of books, scores and serials (978, 979, 977).</source>
+        <translation>Omet la ligne ISBN, ISMN ou ISSN au-dessus des codes des livres, partitions et périodiques (978, 979, 977).</translation>
+    </message>
+    <message>
+        <source>Hyphenates ISBNs by FILE, the ISBN agency's RangeMessage.xml. Default: the ranges of Debian's python3-stdnum.</source>
+        <translation>Segmente les ISBN d'après FILE, le RangeMessage.xml de l'agence ISBN. Par défaut : les tranches du paquet Debian python3-stdnum.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -546,6 +578,63 @@ d'étiquettes de chacun :
     <message>
         <source>%1 is not a digit 0–9</source>
         <translation>%1 n'est pas un chiffre de 0 à 9</translation>
+    </message>
+<message>
+        <source>ISSN %1: the check character of these seven digits is %2, not %3</source>
+        <translation>ISSN %1 : le caractère de contrôle de ces sept chiffres est %2, et non %3</translation>
+    </message>
+    <message>
+        <source>ISSN %1 is EAN-13 %2, with the variant digits 00</source>
+        <translation>L'ISSN %1 correspond à l'EAN-13 %2, avec les chiffres de variante 00</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): UPC-A takes eleven, or twelve with the check digit</source>
+        <translation>
+            <numerusform>%n chiffre : l'UPC-A en prend onze, ou douze avec la clé de contrôle</numerusform>
+            <numerusform>%n chiffres : l'UPC-A en prend onze, ou douze avec la clé de contrôle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): UPC-E takes its six digits (seven or eight with the 0 before and the check digit after), or the UPC-A number</source>
+        <translation>
+            <numerusform>%n chiffre : l'UPC-E prend ses six chiffres (sept ou huit avec le 0 devant et la clé de contrôle après), ou le numéro UPC-A</numerusform>
+            <numerusform>%n chiffres : l'UPC-E prend ses six chiffres (sept ou huit avec le 0 devant et la clé de contrôle après), ou le numéro UPC-A</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): EAN-8 takes seven, or eight with the check digit</source>
+        <translation>
+            <numerusform>%n chiffre : l'EAN-8 en prend sept, ou huit avec la clé de contrôle</numerusform>
+            <numerusform>%n chiffres : l'EAN-8 en prend sept, ou huit avec la clé de contrôle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the check digit is %2, not %3</source>
+        <translation>%1 : la clé de contrôle est %2, et non %3</translation>
+    </message>
+    <message>
+        <source>%1: UPC-E carries only numbers that begin with 0</source>
+        <translation>%1 : l'UPC-E ne porte que des numéros commençant par 0</translation>
+    </message>
+    <message>
+        <source>%1: UPC-E leaves out zeros only where the number has them in the places the standard names; make it as UPC-A</source>
+        <translation>%1 : l'UPC-E n'omet les zéros qu'aux places que fixe la norme ; faites-en un UPC-A</translation>
+    </message>
+    <message>
+        <source>UPC-E %1 stands for %2, which UPC-E writes %3</source>
+        <translation>L'UPC-E %1 représente %2, que l'UPC-E écrit %3</translation>
+    </message>
+    <message>
+        <source>add-on %1: %2</source>
+        <translation>code additionnel %1 : %2</translation>
+    </message>
+    <message>
+        <source>EAN-8 takes no add-on</source>
+        <translation>l'EAN-8 n'accepte pas de code additionnel</translation>
+    </message>
+    <message>
+        <source>add-on %1: an add-on has two digits or five</source>
+        <translation>code additionnel %1 : un code additionnel a deux ou cinq chiffres</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1163,33 @@ d'étiquettes de chacun :
         <source>Also UPC-A: EAN-13 %1</source>
         <extracomment>The UPC-A offer's sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
         <translation>Également UPC-A : EAN-13 %1</translation>
+    </message>
+</context>
+<context>
+    <name>BookLine</name>
+    <message>
+        <source>the ISBN agency's ranges are not installed (Debian's python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
+        <translation>les tranches de l'agence ISBN ne sont pas installées (le paquet Debian python3-stdnum les contient ; ou indiquez un fichier RangeMessage.xml avec --isbn-ranges)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no ISBN ranges</source>
+        <translation>%1 ne contient aucune tranche ISBN</translation>
+    </message>
+    <message>
+        <source>%1 is not the ISBN agency's RangeMessage.xml: %2 (line %3)</source>
+        <translation>%1 n'est pas le fichier RangeMessage.xml de l'agence ISBN : %2 (ligne %3)</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: %1</source>
+        <translation>L'ISBN n'est pas segmenté : %1</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency's ranges give no group or publisher for %1</source>
+        <translation>L'ISBN n'est pas segmenté : les tranches de l'agence ISBN ne donnent ni groupe ni éditeur pour %1</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,33 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>BookLine</name>
+    <message>
+        <source>the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
+        <translation>zakresy agencji ISBN nie są zainstalowane (zawiera je pakiet Debiana python3-stdnum; można też wskazać plik RangeMessage.xml opcją --isbn-ranges)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no ISBN ranges</source>
+        <translation>%1 nie zawiera zakresów ISBN</translation>
+    </message>
+    <message>
+        <source>%1 is not the ISBN agency&apos;s RangeMessage.xml: %2 (line %3)</source>
+        <translation>%1 nie jest plikiem RangeMessage.xml agencji ISBN: %2 (wiersz %3)</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: %1</source>
+        <translation>ISBN nie jest podzielony łącznikami: %1</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges give no group or publisher for %1</source>
+        <translation>ISBN nie jest podzielony łącznikami: zakresy agencji ISBN nie podają grupy ani wydawcy dla %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
@@ -379,6 +406,38 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
             <numerusform>uwaga: tekst %n kodów skrócono znakiem „…”, by zmieścił się na etykietach: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>-s takes ean13, upca, upce or ean8, not &apos;%1&apos;</source>
+        <translation>-s przyjmuje ean13, upca, upce lub ean8, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>-i and --labels take EAN-13 codes only</source>
+        <translation>-i i --labels przyjmują tylko kody EAN-13</translation>
+    </message>
+    <message>
+        <source>--labels takes no add-ons</source>
+        <translation>--labels nie przyjmuje kodów dodatkowych</translation>
+    </message>
+    <message>
+        <source>made EAN-13 %1; for the UPC-A article&apos;s code give --symbology upca</source>
+        <translation>utworzono EAN-13 %1; kod artykułu UPC-A daje opcja --symbology upca</translation>
+    </message>
+    <message>
+        <source>ean13, upca, upce or ean8 (ean-13, upc-a, ... too). Default: ean13.</source>
+        <translation>ean13, upca, upce lub ean8 (także ean-13, upc-a...). Domyślnie: ean13.</translation>
+    </message>
+    <message>
+        <source>Adds the 2- or 5-digit add-on DIGITS right of every code that has none of its own after a + (9783161484100+51995).</source>
+        <translation>Dodaje 2- lub 5-cyfrowy kod dodatkowy DIGITS po prawej każdego kodu, który nie ma własnego po znaku + (9783161484100+51995).</translation>
+    </message>
+    <message>
+        <source>Leaves off the ISBN, ISMN or ISSN line above the codes of books, scores and serials (978, 979, 977).</source>
+        <translation>Pomija wiersz ISBN, ISMN lub ISSN nad kodami książek, nut i czasopism (978, 979, 977).</translation>
+    </message>
+    <message>
+        <source>Hyphenates ISBNs by FILE, the ISBN agency&apos;s RangeMessage.xml. Default: the ranges of Debian&apos;s python3-stdnum.</source>
+        <translation>Dzieli numery ISBN łącznikami według FILE, pliku RangeMessage.xml agencji ISBN. Domyślnie: zakresy z pakietu Debiana python3-stdnum.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -481,6 +540,7 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
     </message>
     <message>
         <source>%1; %2</source>
+        <extracomment>Two notes on one code, one after the other.</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -551,6 +611,66 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
     <message>
         <source>%1 is not a digit 0–9</source>
         <translation>%1 nie jest cyfrą 0–9</translation>
+    </message>
+    <message>
+        <source>ISSN %1: the check character of these seven digits is %2, not %3</source>
+        <translation>ISSN %1: znak kontrolny tych siedmiu cyfr to %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>ISSN %1 is EAN-13 %2, with the variant digits 00</source>
+        <translation>ISSN %1 to EAN-13 %2 z cyframi wariantu 00</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): UPC-A takes eleven, or twelve with the check digit</source>
+        <translation>
+            <numerusform>%n cyfra: UPC-A przyjmuje jedenaście lub dwanaście z cyfrą kontrolną</numerusform>
+            <numerusform>%n cyfry: UPC-A przyjmuje jedenaście lub dwanaście z cyfrą kontrolną</numerusform>
+            <numerusform>%n cyfr: UPC-A przyjmuje jedenaście lub dwanaście z cyfrą kontrolną</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): UPC-E takes its six digits (seven or eight with the 0 before and the check digit after), or the UPC-A number</source>
+        <translation>
+            <numerusform>%n cyfra: UPC-E przyjmuje swoje sześć cyfr (siedem lub osiem z 0 przed nimi i cyfrą kontrolną po nich) albo numer UPC-A</numerusform>
+            <numerusform>%n cyfry: UPC-E przyjmuje swoje sześć cyfr (siedem lub osiem z 0 przed nimi i cyfrą kontrolną po nich) albo numer UPC-A</numerusform>
+            <numerusform>%n cyfr: UPC-E przyjmuje swoje sześć cyfr (siedem lub osiem z 0 przed nimi i cyfrą kontrolną po nich) albo numer UPC-A</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): EAN-8 takes seven, or eight with the check digit</source>
+        <translation>
+            <numerusform>%n cyfra: EAN-8 przyjmuje siedem lub osiem z cyfrą kontrolną</numerusform>
+            <numerusform>%n cyfry: EAN-8 przyjmuje siedem lub osiem z cyfrą kontrolną</numerusform>
+            <numerusform>%n cyfr: EAN-8 przyjmuje siedem lub osiem z cyfrą kontrolną</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the check digit is %2, not %3</source>
+        <translation>%1: cyfra kontrolna to %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>%1: UPC-E carries only numbers that begin with 0</source>
+        <translation>%1: UPC-E zawiera tylko numery zaczynające się od 0</translation>
+    </message>
+    <message>
+        <source>%1: UPC-E leaves out zeros only where the number has them in the places the standard names; make it as UPC-A</source>
+        <translation>%1: UPC-E pomija zera tylko w miejscach wskazanych przez normę; utwórz kod jako UPC-A</translation>
+    </message>
+    <message>
+        <source>UPC-E %1 stands for %2, which UPC-E writes %3</source>
+        <translation>UPC-E %1 oznacza %2, który UPC-E zapisuje jako %3</translation>
+    </message>
+    <message>
+        <source>add-on %1: %2</source>
+        <translation>kod dodatkowy %1: %2</translation>
+    </message>
+    <message>
+        <source>EAN-8 takes no add-on</source>
+        <translation>EAN-8 nie przyjmuje kodu dodatkowego</translation>
+    </message>
+    <message>
+        <source>add-on %1: an add-on has two digits or five</source>
+        <translation>kod dodatkowy %1: kod dodatkowy ma dwie lub pięć cyfr</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,33 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>BookLine</name>
+    <message>
+        <source>the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
+        <translation>as faixas da agência ISBN não estão instaladas (o pacote python3-stdnum do Debian as contém; ou indique um RangeMessage.xml com --isbn-ranges)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no ISBN ranges</source>
+        <translation>%1 não contém faixas ISBN</translation>
+    </message>
+    <message>
+        <source>%1 is not the ISBN agency&apos;s RangeMessage.xml: %2 (line %3)</source>
+        <translation>%1 não é o RangeMessage.xml da agência ISBN: %2 (linha %3)</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: %1</source>
+        <translation>O ISBN não foi hifenizado: %1</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges give no group or publisher for %1</source>
+        <translation>O ISBN não foi hifenizado: as faixas da agência ISBN não indicam grupo nem editora para %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Twelve digits, or thirteen with their check digit.</source>
@@ -379,6 +406,38 @@ etiquetas de cada um:
             <numerusform>observação: o texto de %n códigos foi encurtado com “…” para caber nas etiquetas: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>-s takes ean13, upca, upce or ean8, not &apos;%1&apos;</source>
+        <translation>-s aceita ean13, upca, upce ou ean8, não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>-i and --labels take EAN-13 codes only</source>
+        <translation>-i e --labels aceitam apenas códigos EAN-13</translation>
+    </message>
+    <message>
+        <source>--labels takes no add-ons</source>
+        <translation>--labels não aceita códigos adicionais</translation>
+    </message>
+    <message>
+        <source>made EAN-13 %1; for the UPC-A article&apos;s code give --symbology upca</source>
+        <translation>criado o EAN-13 %1; para o código do artigo UPC-A, indique --symbology upca</translation>
+    </message>
+    <message>
+        <source>ean13, upca, upce or ean8 (ean-13, upc-a, ... too). Default: ean13.</source>
+        <translation>ean13, upca, upce ou ean8 (também ean-13, upc-a...). Padrão: ean13.</translation>
+    </message>
+    <message>
+        <source>Adds the 2- or 5-digit add-on DIGITS right of every code that has none of its own after a + (9783161484100+51995).</source>
+        <translation>Acrescenta o código adicional DIGITS de 2 ou 5 dígitos à direita de cada código que não tenha o seu após um + (9783161484100+51995).</translation>
+    </message>
+    <message>
+        <source>Leaves off the ISBN, ISMN or ISSN line above the codes of books, scores and serials (978, 979, 977).</source>
+        <translation>Omite a linha ISBN, ISMN ou ISSN acima dos códigos de livros, partituras e periódicos (978, 979, 977).</translation>
+    </message>
+    <message>
+        <source>Hyphenates ISBNs by FILE, the ISBN agency&apos;s RangeMessage.xml. Default: the ranges of Debian&apos;s python3-stdnum.</source>
+        <translation>Hifeniza os ISBN segundo FILE, o RangeMessage.xml da agência ISBN. Padrão: as faixas do python3-stdnum do Debian.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -474,6 +533,7 @@ etiquetas de cada um:
     </message>
     <message>
         <source>%1; %2</source>
+        <extracomment>Two notes on one code, one after the other.</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -543,6 +603,63 @@ etiquetas de cada um:
     <message>
         <source>%1 is not a digit 0–9</source>
         <translation>%1 não é um dígito de 0 a 9</translation>
+    </message>
+    <message>
+        <source>ISSN %1: the check character of these seven digits is %2, not %3</source>
+        <translation>ISSN %1: o caractere de controle destes sete dígitos é %2, não %3</translation>
+    </message>
+    <message>
+        <source>ISSN %1 is EAN-13 %2, with the variant digits 00</source>
+        <translation>O ISSN %1 é o EAN-13 %2, com os dígitos de variante 00</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): UPC-A takes eleven, or twelve with the check digit</source>
+        <translation>
+            <numerusform>%n dígito: o UPC-A aceita onze, ou doze com o dígito verificador</numerusform>
+            <numerusform>%n dígitos: o UPC-A aceita onze, ou doze com o dígito verificador</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): UPC-E takes its six digits (seven or eight with the 0 before and the check digit after), or the UPC-A number</source>
+        <translation>
+            <numerusform>%n dígito: o UPC-E aceita seus seis dígitos (sete ou oito com o 0 antes e o dígito verificador depois), ou o número UPC-A</numerusform>
+            <numerusform>%n dígitos: o UPC-E aceita seus seis dígitos (sete ou oito com o 0 antes e o dígito verificador depois), ou o número UPC-A</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s): EAN-8 takes seven, or eight with the check digit</source>
+        <translation>
+            <numerusform>%n dígito: o EAN-8 aceita sete, ou oito com o dígito verificador</numerusform>
+            <numerusform>%n dígitos: o EAN-8 aceita sete, ou oito com o dígito verificador</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the check digit is %2, not %3</source>
+        <translation>%1: o dígito verificador é %2, não %3</translation>
+    </message>
+    <message>
+        <source>%1: UPC-E carries only numbers that begin with 0</source>
+        <translation>%1: o UPC-E só leva números que começam com 0</translation>
+    </message>
+    <message>
+        <source>%1: UPC-E leaves out zeros only where the number has them in the places the standard names; make it as UPC-A</source>
+        <translation>%1: o UPC-E só omite zeros nas posições que a norma define; crie-o como UPC-A</translation>
+    </message>
+    <message>
+        <source>UPC-E %1 stands for %2, which UPC-E writes %3</source>
+        <translation>O UPC-E %1 representa %2, que o UPC-E escreve %3</translation>
+    </message>
+    <message>
+        <source>add-on %1: %2</source>
+        <translation>código adicional %1: %2</translation>
+    </message>
+    <message>
+        <source>EAN-8 takes no add-on</source>
+        <translation>o EAN-8 não aceita código adicional</translation>
+    </message>
+    <message>
+        <source>add-on %1: an add-on has two digits or five</source>
+        <translation>código adicional %1: um código adicional tem dois ou cinco dígitos</translation>
     </message>
 </context>
 <context>

@@ -255,7 +255,7 @@ void TForm1::enacngbClick(TObject*)
     }
     ean13l->setCaption(code);
     ean_bars = bars;
-    barcode_ = symbol::Code { code, bars };
+    barcode_ = symbol::Code { code, bars, ean::Kind::Ean13, {}, {}, {} };
     gestures_->barcodeChanged();
     DrawBarcode();
     // The twelve make their own code. Where they are also a whole UPC-A number, that number's
