@@ -184,8 +184,8 @@ void TestCli::commandLine_data()
            "Project1: argument 2: note: ISBN-10 0306406152 is EAN-13 9780306406157\n"
            "Project1: argument 3: note: 036000291452 is also a whole UPC-A number, whose EAN-13 is "
            "0036000291452\n"
-           "Project1: argument 3: made EAN-13 0360002914522; for the UPC-A article's code give "
-           "--symbology upca\n"
+           "Project1: argument 3: note: made EAN-13 0360002914522; for the UPC-A article's code "
+           "give --symbology upca\n"
         << QStringList { "0360002914522.svg", "4006381333931.svg", "9780306406157.svg" };
 
     // Thirteen digits say which code they are: no note, though their twelve read as UPC-A too.
@@ -203,8 +203,8 @@ void TestCli::commandLine_data()
     QTest::newRow("the book trade's labels")
         << QStringList { "ISBN-13: 978-3-16-148410-0", "ISSN 0317-8471" } << none << 0
         << QByteArray()
-        << "Project1: argument 1: Left out of the code: \u201CISBN-13:\u201D\n"
-           "Project1: argument 2: ISSN 0317-8471 is EAN-13 9770317847001, with the variant "
+        << "Project1: argument 1: note: Left out of the code: \u201CISBN-13:\u201D\n"
+           "Project1: argument 2: note: ISSN 0317-8471 is EAN-13 9770317847001, with the variant "
            "digits 00\n"
         << QStringList { "9770317847001.svg", "9783161484100.svg" };
     QTest::newRow("UPC-A, -s upca") << QStringList { "-s", "upca", "03600029145" } << none << 0
@@ -343,6 +343,8 @@ void TestCli::commandLine_data()
         << QByteArray()
         << "Project1: standard input:2: column 3: note: 036000291452 is also a whole UPC-A "
            "number, whose EAN-13 is 0036000291452\n"
+           "Project1: standard input:2: note: made EAN-13 0360002914522; for the UPC-A article's "
+           "code give --symbology upca\n"
         << QStringList { "out/0360002914522.svg", "out/8583801010215.svg" };
     QTest::newRow("--labels from a table, quantities and texts") << QStringList { "--labels",
         "L7160", "-i", "codes.txt", "--text-column", "name", "--quantity-column", "QTY", "-o",
