@@ -349,6 +349,16 @@ void TestCli::commandLine_data()
     QTest::newRow("--labels from a table, quantities and texts") << QStringList { "--labels",
         "L7160", "-i", "codes.txt", "--text-column", "name", "--quantity-column", "QTY", "-o",
         "sheet.pdf" } << shop << 0 << QByteArray() << "" << QStringList { "sheet.pdf" };
+    // A name too long for the label even at the smallest size is cut, and said; the sheet is made.
+    const QByteArray longName = "EAN,name\n4006381333931,\""
+        + QByteArray("Porcelain mug with a blue glaze and a handle, ").repeated(4) + "\"\n";
+    QTest::newRow("--labels, a text cut short")
+        << QStringList { "--labels", "L7160", "-i", "-", "--text-column", "name", "-o",
+               "sheet.pdf" }
+        << longName << 0 << QByteArray()
+        << "Project1: note: the text of 1 code is cut short with \u201C\u2026\u201D to fit the "
+           "labels: 4006381333931\n"
+        << QStringList { "sheet.pdf" };
     QTest::newRow("a table's errors, every one, nothing written")
         << QStringList { "--labels", "L7160", "-i", "codes.txt", "--quantity-column", "qty", "-o",
                "sheet.pdf" }
