@@ -687,14 +687,6 @@ void TestLabelsDialog::fitsTheScreen()
         QString::fromUtf8(shopTable) + bad.join(QLatin1Char('\n')));
     QTest::qWait(0);
 
-    if (qEnvironmentVariableIsSet("DEBUG_SIZES")) {
-        for (const char* name : { "stock", "custom", "codes", "table", "copies", "first",
-                 "firstLabel", "copiesLabel", "offsetAcrossLabel", "preview", "statusArea", "pages",
-                 "buttons", "openList", "zoomIn" }) {
-            QWidget* w = dialog->findChild<QWidget*>(QLatin1String(name));
-            qDebug() << name << w->geometry() << w->minimumSizeHint() << w->sizeHint();
-        }
-    }
     const QSize frame(16, 48); // as the dialog keeps room for a window manager's frame
     const QSize size = dialog->size();
     const QRect available = dialog->screen()->availableGeometry();

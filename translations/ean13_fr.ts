@@ -871,6 +871,99 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Saisissez ou collez les codes, un par ligne.</translation>
     </message>
+    <message>
+        <source>Open &amp;list…</source>
+        <extracomment>The labels dialog&apos;s button that reads the codes from a file, a list or a spreadsheet&apos;s table; the letter after &amp; is its Alt key</extracomment>
+        <translation>Ouvrir une &amp;liste…</translation>
+    </message>
+    <message>
+        <source>Columns of the table</source>
+        <extracomment>The box of the fields that say which of a table&apos;s columns go where</extracomment>
+        <translation>Colonnes du tableau</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <extracomment>The table&apos;s column that holds the codes</extracomment>
+        <translation>Code&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <extracomment>The table&apos;s column that says how many labels of each row</extracomment>
+        <translation>Quantité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Text line 1:</source>
+        <extracomment>The table&apos;s column printed as the first line of text on each label</extracomment>
+        <translation>Ligne de texte 1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Text line 2:</source>
+        <extracomment>The table&apos;s column printed as the second line of text on each label</extracomment>
+        <translation>Ligne de texte 2&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <extracomment>A column of a table without a header (or with an empty one), by its number</extracomment>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <extracomment>The preview&apos;s buttons, also named so for a screen reader</extracomment>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <extracomment>The preview&apos;s button that makes the page as wide as the preview</extracomment>
+        <translation>Ajuster à la largeur</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <extracomment>The preview&apos;s button that shows the whole page</extracomment>
+        <translation>Page entière</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The choice of no column, for the quantity or a line of text</extracomment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Open list</source>
+        <extracomment>The title of the file dialog that opens a list of codes</extracomment>
+        <translation>Ouvrir une liste</translation>
+    </message>
+    <message>
+        <source>Lists and tables (*.csv *.tsv *.txt)</source>
+        <extracomment>The open dialog&apos;s file types; the patterns in brackets stay as they are</extracomment>
+        <translation>Listes et tableaux (*.csv *.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Not read: %1: %2.</source>
+        <extracomment>In the status: %1 is the file, %2 why it could not be read (as the system says it)</extracomment>
+        <translation>Impossible de lire %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Not read: %1 is larger than 16 MB, too large for a list.</source>
+        <extracomment>In the status: %1 is the file, too large to be a list of labels</extracomment>
+        <translation>Impossible de lire %1&#xa0;: plus de 16 Mo, trop pour une liste.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <extracomment>A line of a table, the column the message is about, and what was made of it or why it is no code</extracomment>
+        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Nothing is printed or saved: %1</source>
+        <extracomment>%1 says why the table cannot be read, as the reader of lists says it</extracomment>
+        <translation>Rien n&apos;est imprimé ni enregistré&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>SheetPreview</name>

@@ -868,6 +868,99 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Digite ou cole os códigos, um por linha.</translation>
     </message>
+    <message>
+        <source>Open &amp;list…</source>
+        <extracomment>The labels dialog&apos;s button that reads the codes from a file, a list or a spreadsheet&apos;s table; the letter after &amp; is its Alt key</extracomment>
+        <translation>Abrir &amp;lista…</translation>
+    </message>
+    <message>
+        <source>Columns of the table</source>
+        <extracomment>The box of the fields that say which of a table&apos;s columns go where</extracomment>
+        <translation>Colunas da tabela</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <extracomment>The table&apos;s column that holds the codes</extracomment>
+        <translation>Código:</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <extracomment>The table&apos;s column that says how many labels of each row</extracomment>
+        <translation>Quantidade:</translation>
+    </message>
+    <message>
+        <source>Text line 1:</source>
+        <extracomment>The table&apos;s column printed as the first line of text on each label</extracomment>
+        <translation>Linha de texto 1:</translation>
+    </message>
+    <message>
+        <source>Text line 2:</source>
+        <extracomment>The table&apos;s column printed as the second line of text on each label</extracomment>
+        <translation>Linha de texto 2:</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <extracomment>A column of a table without a header (or with an empty one), by its number</extracomment>
+        <translation>Coluna %1</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <extracomment>The preview&apos;s buttons, also named so for a screen reader</extracomment>
+        <translation>Reduzir o zoom</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Aumentar o zoom</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <extracomment>The preview&apos;s button that makes the page as wide as the preview</extracomment>
+        <translation>Ajustar à largura</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <extracomment>The preview&apos;s button that shows the whole page</extracomment>
+        <translation>Página inteira</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The choice of no column, for the quantity or a line of text</extracomment>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Open list</source>
+        <extracomment>The title of the file dialog that opens a list of codes</extracomment>
+        <translation>Abrir lista</translation>
+    </message>
+    <message>
+        <source>Lists and tables (*.csv *.tsv *.txt)</source>
+        <extracomment>The open dialog&apos;s file types; the patterns in brackets stay as they are</extracomment>
+        <translation>Listas e tabelas (*.csv *.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Not read: %1: %2.</source>
+        <extracomment>In the status: %1 is the file, %2 why it could not be read (as the system says it)</extracomment>
+        <translation>Não lido: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not read: %1 is larger than 16 MB, too large for a list.</source>
+        <extracomment>In the status: %1 is the file, too large to be a list of labels</extracomment>
+        <translation>Não lido: %1 tem mais de 16 MB, grande demais para uma lista.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <extracomment>A line of a table, the column the message is about, and what was made of it or why it is no code</extracomment>
+        <translation>Linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>Nothing is printed or saved: %1</source>
+        <extracomment>%1 says why the table cannot be read, as the reader of lists says it</extracomment>
+        <translation>Nada é impresso nem salvo: %1</translation>
+    </message>
 </context>
 <context>
     <name>SheetPreview</name>
