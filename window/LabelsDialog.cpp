@@ -96,7 +96,6 @@ LabelsDialog::LabelsDialog(
 {
     ui_->setupUi(this);
     ui_->table->hide();
-    // The status scrolls past four lines or so rather than pushing the buttons off the screen.
     // The status scrolls past ten lines or so rather than pushing the buttons off the screen, and
     // wraps at the width the preview leaves it.
     ui_->statusArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -196,7 +195,6 @@ void LabelsDialog::restore()
 {
     QSettings& s = *settings_;
     s.beginGroup(QStringLiteral("labels"));
-    restoring_ = true;
     const QString stock = s.value(QStringLiteral("stock")).toString();
     for (int k = 0; k < ui_->stock->count(); ++k) {
         const bool custom = ui_->stock->itemData(k).toInt() == customIndex;
@@ -232,14 +230,10 @@ void LabelsDialog::restore()
     choice_.quantity = s.value(QStringLiteral("quantityColumn")).toString();
     choice_.texts = s.value(QStringLiteral("textColumns")).toStringList().mid(0, 2);
     s.endGroup();
-    restoring_ = false;
 }
 
 void LabelsDialog::remember()
 {
-    if (restoring_) {
-        return;
-    }
     QSettings& s = *settings_;
     s.beginGroup(QStringLiteral("labels"));
     const int index = ui_->stock->currentIndex();

@@ -76,6 +76,7 @@ private:
     void columnChosen();
     // Within the screen: as large as the content asks, where the user has not sized it.
     void fitScreen();
+    // The fields as the last run left them, and as they are now for the next run.
     void restore();
     void remember();
     // The job, layouts, status, page count and preview anew from the fields.
@@ -100,7 +101,7 @@ private:
     input::ColumnChoice choice_; // as the user chose or the last run left it
     QStringList offered_; // the columns the combo boxes offer
     QSize hinted_; // the size the content asked for last
-    bool restoring_ = false;
+
     QPushButton* printButton_;
     QPushButton* saveButton_;
 };
