@@ -74,7 +74,8 @@ void SheetPreview::showPages(const labels::Job& job, const labels::Layout& layou
     layout_ = &layout;
     shown_ = shown && layout.error.isEmpty() && layout.pages > 0;
     printer_->setPageLayout(QPageLayout(job.stock.page, QPageLayout::Portrait, QMarginsF()));
-    const int page = currentPage();
+    const int page = std::max(1, currentPage());
+    shownPage_ = page - 1;
     updatePreview();
     // Qt 6.4 keeps the last pages where paintRequested paints none: the view is hidden instead.
     if (auto* view = findChild<QGraphicsView*>()) {
@@ -86,6 +87,10 @@ void SheetPreview::showPages(const labels::Job& job, const labels::Layout& layou
 
 void SheetPreview::showPage(int page)
 {
+    if (page != shownPage_) {
+        shownPage_ = page;
+        updatePreview();
+    }
     setCurrentPage(page + 1);
     describe();
 }
@@ -101,14 +106,21 @@ void SheetPreview::paint(QPrinter& printer)
     if (!painter.begin(&printer)) {
         return;
     }
-    paintSheet(painter, *job_, *layout_);
-    labels::paintPages(painter, *job_, *layout_, [&] {
-        if (!printer.newPage()) {
-            return false;
+    // Every page's labels, but the bar codes of the page shown alone: a list of 10,000 codes
+    // takes 1.6 s to draw whole, on every key typed into it.
+    const double scale = printer.logicalDpiX() / (25.4 * labels::unitsPerMm);
+    for (int page = 0; page < layout_->pages; ++page) {
+        if (page > 0 && !printer.newPage()) {
+            return;
         }
         paintSheet(painter, *job_, *layout_);
-        return true;
-    });
+        if (page == shownPage_) {
+            painter.save();
+            painter.scale(scale, scale);
+            labels::paintPage(painter, *job_, *layout_, page);
+            painter.restore();
+        }
+    }
 }
 
 void SheetPreview::describe()

@@ -38,6 +38,7 @@ private:
     const labels::Job* job_ = nullptr;
     const labels::Layout* layout_ = nullptr;
     bool shown_ = false;
+    int shownPage_ = 0; // from 0: the one page whose bar codes are drawn
 };
 
 #endif
