@@ -854,7 +854,8 @@ void TestLabelsDialog::openListByKeyboard()
 }
 
 // A spreadsheet's table: its columns offered, the code column found by its header; each row as
-// many labels as its quantity, with its text; another quantity column chosen, and none.
+// many labels as its quantity, with its text; no quantity column chosen; the choice kept for the
+// next run.
 void TestLabelsDialog::tableColumns()
 {
     LabelsDialog* dialog = open();
@@ -873,6 +874,9 @@ void TestLabelsDialog::tableColumns()
     QCOMPARE(code->currentText(), QString("2: EAN"));
     QCOMPARE(code->count(), 3);
     QCOMPARE(field<QComboBox>("quantityColumn")->itemText(0), QString("None"));
+    auto* quantity = field<QComboBox>("quantityColumn");
+    quantity->setCurrentIndex(quantity->findText(QStringLiteral("3: Qty")));
+    emit quantity->activated(quantity->currentIndex());
     // Blue mug 3, Müsli 0, Tea 2.
     QCOMPARE(int(dialog->job().codes.size()), 5);
     QCOMPARE(dialog->job().codes[0].digits, std::string("4006381333931"));
@@ -884,11 +888,18 @@ void TestLabelsDialog::tableColumns()
     emit text->activated(text->currentIndex());
     QCOMPARE(int(dialog->job().texts.size()), 5);
     QCOMPARE(dialog->job().texts[0], QStringList { "Blue mug" });
-    auto* quantity = field<QComboBox>("quantityColumn");
     quantity->setCurrentIndex(0);
     emit quantity->activated(0);
     QCOMPARE(int(dialog->job().codes.size()), 3);
     QCOMPARE(dialog->job().texts[1], QStringList { "M\u00fcsli, 500 g" });
+
+    // The next run, the same export: its columns as chosen, by their header.
+    LabelsDialog next(form.get(), std::nullopt);
+    QVERIFY(next.openList(path));
+    QCOMPARE(next.findChild<QComboBox*>(QStringLiteral("text1Column"))->currentText(),
+        QString("1: Name"));
+    QVERIFY(!next.job().texts.empty());
+    QCOMPARE(next.job().texts[0], QStringList { "Blue mug" });
 }
 
 // The stock, the custom figures, the offset, the first label, the copies and the columns, kept
