@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
@@ -765,7 +767,8 @@ void TestLabelsDialog::previewReadable()
     QCOMPARE(accessibleName(field<QToolButton>("zoomIn")), QString("Zoom in"));
 }
 
-// Two sheets: the page field turns the preview's page, as a screen reader hears.
+// Two sheets: the page field turns the preview's page, as a screen reader hears, and its bar code
+// is drawn.
 void TestLabelsDialog::previewPageByPage()
 {
     generate(QStringLiteral("400638133393"));
@@ -779,6 +782,27 @@ void TestLabelsDialog::previewPageByPage()
     QCOMPARE(preview->currentPage(), 2);
     QAccessibleInterface* described = QAccessible::queryAccessibleInterface(preview);
     QCOMPARE(described->text(QAccessible::Description), QString("Page 2 of 2"));
+
+    // Its bar code drawn: the 22nd label, the first of the second sheet, in the middle of the view
+    // at twice its size, in a preview large enough for a label.
+    dialog->resize(1400, 1000);
+    preview->zoomIn(2);
+    auto* view = preview->findChild<QGraphicsView*>();
+    QVERIFY(view && view->scene());
+    QList<QGraphicsItem*> sheets;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (item->boundingRect().width() > 100 && !item->parentItem()) {
+            sheets << item;
+        }
+    }
+    std::sort(sheets.begin(), sheets.end(),
+        [](QGraphicsItem* a, QGraphicsItem* b) { return a->y() < b->y(); });
+    QCOMPARE(sheets.size(), 2);
+    const QRectF sheet = sheets[1]->sceneBoundingRect();
+    const double perMm = sheet.width() / 210; // A4
+    // L7160's first label's middle: 7.2 + 31.75 mm across, 15.15 + 19.05 mm down.
+    view->centerOn(sheet.topLeft() + QPointF(38.95, 34.2) * perMm);
+    QTRY_COMPARE(zbarRead(view->viewport()->grab().toImage()), QString("4006381333931"));
 }
 
 void TestLabelsDialog::opensAList_data()
