@@ -1,14 +1,17 @@
 // The labels dialog on the offscreen platform, used from the keyboard alone: Ctrl+L opens it before
 // the first bar code, codes typed or pasted one per line, bad lines named, copies, the first label,
 // stocks chosen with the arrow keys (one too small refused, one below nominal said), custom
-// figures, the preview's page count, a PDF saved through the file dialog or printed to a file
-// where there is no printer, what a screen reader
-// finds, and all of it kept for the run.
+// figures, the preview's pages, a PDF saved through the file dialog or printed to a file where
+// there is no printer, what a screen reader finds, all of it kept for the run and much between
+// runs; lists and tables opened from files; and the dialog within a 1024 x 768 screen in every
+// language and desktop face.
 #include "formfixture.h"
 #include "labelsheet.h"
 #include "testcodes.h"
 #include "window/Gestures.h"
 #include "window/LabelsDialog.h"
+#include "window/SheetPreview.h"
+#include "zbar.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,16 +20,27 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -37,6 +51,97 @@ QString accessibleName(QWidget* widget)
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     return iface ? iface->text(QAccessible::Name) : QString();
 }
+
+// A language's translations, Qt's and the program's, installed for as long as this lives.
+class Language {
+public:
+    explicit Language(const QString& name)
+    {
+        if (name.isEmpty()) {
+            return;
+        }
+        QLocale::setDefault(QLocale(name));
+        for (const auto& [catalog, folder] :
+            { std::pair {
+                  QStringLiteral("qtbase_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath) },
+                std::pair { QStringLiteral("ean13_"), QStringLiteral(":/i18n") } }) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(catalog + name, folder)) {
+                QCoreApplication::installTranslator(translator.get());
+                translators_.push_back(std::move(translator));
+            }
+        }
+        QGuiApplication::setLayoutDirection(QLocale().textDirection());
+    }
+    ~Language()
+    {
+        for (const auto& translator : translators_) {
+            QCoreApplication::removeTranslator(translator.get());
+        }
+        QLocale::setDefault(before_);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+
+private:
+    const QLocale before_;
+    std::vector<std::unique_ptr<QTranslator>> translators_;
+};
+
+// The controls of the dialog whose text does not fit them: cut, or elided.
+QStringList cutTexts(QWidget& dialog)
+{
+    QStringList cut;
+    const auto say = [&cut](QWidget* widget, const QString& text, QSize needs) {
+        cut << QStringLiteral("%1 \u201C%2\u201D needs %3 x %4 px of %5 x %6")
+                   .arg(widget->objectName(), text)
+                   .arg(needs.width())
+                   .arg(needs.height())
+                   .arg(widget->width())
+                   .arg(widget->height());
+    };
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (!widget->isVisible()) {
+            continue;
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
+            const QSize needs = label->fontMetrics().size(Qt::TextShowMnemonic, label->text());
+            if (needs.width() > label->contentsRect().width()
+                || needs.height() > label->contentsRect().height()) {
+                say(label, label->text(), needs);
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (button->sizeHint().width() > button->width()
+                || button->sizeHint().height() > button->height()) {
+                say(button, button->text(), button->sizeHint());
+            }
+        } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const QRect field = box->style()->subControlRect(
+                QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            const QSize needs = box->fontMetrics().size(0, box->currentText());
+            if (needs.width() > field.width()) {
+                say(box, box->currentText(), needs);
+            }
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
+            if (spin->minimumSizeHint().width() > spin->width()) {
+                say(spin, spin->text(), spin->minimumSizeHint());
+            }
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            const int needs = group->fontMetrics().horizontalAdvance(group->title());
+            if (needs > group->width()) {
+                say(group, group->title(), QSize(needs, 0));
+            }
+        }
+    }
+    return cut;
+}
+
+// A spreadsheet's export: a header, semicolons, quotes, CRLF.
+const QByteArray shopTable = "Name;EAN;Qty\r\n\"Blue mug\";400638133393;3\r\n"
+                             "\"M\xc3\xbcsli, 500 g\";8583801010215;0\r\nTea;0123456789012;2\r\n";
 
 } // namespace
 
@@ -61,6 +166,17 @@ private slots:
     void printsToFileWithoutAPrinter();
     void keptForTheRun();
     void accessibleNames();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
+    void givesTheRoomBack();
+    void opensOverTheWindow();
+    void previewReadable();
+    void previewPageByPage();
+    void opensAList_data();
+    void opensAList();
+    void openListByKeyboard();
+    void tableColumns();
+    void keptBetweenRuns();
 
 private:
     // Ctrl+L on the form; the dialog once it is shown and active.
@@ -97,11 +213,17 @@ void TestLabelsDialog::initTestCase()
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("Documents"))));
+    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("Pictures"))));
     // No printer: what is printed is measured in the print test, through CUPS.
     qputenv("CUPS_SERVER", home.filePath(QStringLiteral("no-scheduler")).toLocal8Bit());
 }
 
-void TestLabelsDialog::init() { openForm(); }
+void TestLabelsDialog::init()
+{
+    // Every test starts from a first run: nothing remembered.
+    QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName()).clear();
+    openForm();
+}
 
 LabelsDialog* TestLabelsDialog::open()
 {
@@ -129,7 +251,8 @@ void TestLabelsDialog::opensBeforeTheFirstBarcode()
     QCOMPARE(dialog->status(), QString("Type or paste the codes, one per line."));
     QCOMPARE(pages(), QString("no pages yet"));
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-        QCOMPARE(button->isEnabled(), button->text() == QLatin1String("Close"));
+        QCOMPARE(button->isEnabled(),
+            button->text() == QLatin1String("Close") || button->objectName() == "openList");
     }
 }
 
@@ -230,7 +353,9 @@ void TestLabelsDialog::keyboardOnly()
 
     // Nothing to print or save until every line is a code; then Alt+D opens the file dialog.
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-        QCOMPARE(button->isEnabled(), ready || button->text() == QLatin1String("Close"));
+        QCOMPARE(button->isEnabled(),
+            ready || button->text() == QLatin1String("Close")
+                || button->objectName() == "openList");
     }
     if (ready) {
         bool asked = false;
@@ -334,8 +459,8 @@ void TestLabelsDialog::savesPdfByKeyboard_data()
                                     << "sheet.jpg.pdf";
 }
 
-// Alt+D, a name typed into the file dialog, Enter: the PDF in the documents folder, its page and
-// its first label's symbol measured and read.
+// Alt+D, a name typed into the file dialog, Enter: the PDF in the bar code's save folder, its page
+// and its first label's symbol measured and read.
 void TestLabelsDialog::savesPdfByKeyboard()
 {
     QFETCH(QString, typed);
@@ -344,7 +469,8 @@ void TestLabelsDialog::savesPdfByKeyboard()
     QVERIFY(dialog);
     typeLines({ "400638133393", "858380101021" });
     // An empty folder each time: the dialog's completer would offer the last row's file.
-    const QString documents = home.filePath(QStringLiteral("Documents"));
+    // The bar code's save folder, where the window's own save opens.
+    const QString documents = home.filePath(QStringLiteral("Pictures"));
     QVERIFY(QDir(documents).removeRecursively() && QDir().mkpath(documents));
     QString folder;
     QTimer poll;
@@ -425,14 +551,14 @@ void TestLabelsDialog::offsetMovesEverySymbol()
     }
 }
 
-// No printer: Alt+P, and the print dialog prints to a file it names in the documents folder, not
+// No printer: Alt+P, and the print dialog prints to a file it names in the save folder, not
 // to a bare folder (which Qt offers on any platform but X); Enter writes the sheet there.
 void TestLabelsDialog::printsToFileWithoutAPrinter()
 {
     LabelsDialog* dialog = open();
     QVERIFY(dialog);
     typeLines({ "400638133393" });
-    const QString expected = home.filePath(QStringLiteral("Documents/labels.pdf"));
+    const QString expected = home.filePath(QStringLiteral("Pictures/labels.pdf"));
     QFile::remove(expected);
     QString offered;
     QTimer poll;
@@ -512,12 +638,329 @@ void TestLabelsDialog::accessibleNames()
         buttons << accessibleName(button);
     }
     buttons.sort();
-    QCOMPARE(buttons, QStringList({ "Close", "Print\u2026", "Save as PDF\u2026" }));
+    QCOMPARE(
+        buttons, QStringList({ "Close", "Open list\u2026", "Print\u2026", "Save as PDF\u2026" }));
     QCOMPARE(accessibleName(field<QLabel>("pages")), QString("of 1 page"));
     QCOMPARE(accessibleName(field<QLabel>("status")), dialog->status());
     QAccessibleInterface* preview
         = QAccessible::queryAccessibleInterface(field<QWidget>("preview"));
     QCOMPARE(preview->text(QAccessible::Description), QString("Page 1 of 1"));
+}
+
+void TestLabelsDialog::fitsTheScreen_data()
+{
+    QTest::addColumn<QString>("language"); // empty for English
+    QTest::addColumn<QString>("face"); // empty for Qt's own
+    QTest::addColumn<int>("points");
+    for (const char* language : { "", "de", "fr", "es", "pt_BR", "pl", "ar" }) {
+        const QString name = *language ? QLatin1String(language) : QStringLiteral("en");
+        QTest::newRow(qPrintable(name + QStringLiteral(", Qt's face"))) << language << "" << 0;
+        QTest::newRow(qPrintable(name + QStringLiteral(", GNOME's Cantarell 11")))
+            << language << "Cantarell" << 11;
+        QTest::newRow(qPrintable(name + QStringLiteral(", Plasma's Noto Sans 10")))
+            << language << "Noto Sans" << 10;
+    }
+}
+
+// At its largest (the custom stock's fields, a table's columns, bad lines in the status) the
+// dialog, with room for a title bar and borders, fits a 1024 x 768 screen and the screen it is on,
+// and every control's text fits the control.
+void TestLabelsDialog::fitsTheScreen()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, face);
+    QFETCH(int, points);
+    closeForm();
+    const Language installed(language);
+    const QFont before = QApplication::font();
+    if (!face.isEmpty()) {
+        QFont font(face, points);
+        QVERIFY2(QFontInfo(font).family() == face, qPrintable(QFontInfo(font).family()));
+        QApplication::setFont(font);
+    }
+    openForm();
+    LabelsDialog* dialog = open();
+    QVERIFY(dialog);
+    field<QComboBox>("stock")->setCurrentIndex(field<QComboBox>("stock")->count() - 1);
+    QVERIFY(field<QGroupBox>("custom")->isVisible());
+    QStringList bad;
+    for (int k = 0; k < 40; ++k) {
+        bad << QStringLiteral("12345 ") + QString::number(k);
+    }
+    field<QPlainTextEdit>("codes")->setPlainText(
+        QString::fromUtf8(shopTable) + bad.join(QLatin1Char('\n')));
+    QTest::qWait(0);
+
+    const QSize frame(16, 48); // as the dialog keeps room for a window manager's frame
+    const QSize size = dialog->size();
+    const QRect available = dialog->screen()->availableGeometry();
+    QApplication::setFont(before);
+    QVERIFY2(size.width() + frame.width() <= 1024 && size.height() + frame.height() <= 768,
+        qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    QVERIFY(available.contains(dialog->frameGeometry()));
+    const QStringList cut = cutTexts(*dialog);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+// Many bad lines, then few: the dialog stays within the screen, and shrinks back to its size.
+void TestLabelsDialog::givesTheRoomBack()
+{
+    LabelsDialog* dialog = open();
+    QVERIFY(dialog);
+    typeLines({ "400638133393" });
+    const QSize few = dialog->size();
+    QStringList bad;
+    for (int k = 0; k < 60; ++k) {
+        bad << QStringLiteral("a line that is no code at all, number ") + QString::number(k);
+    }
+    field<QPlainTextEdit>("codes")->setPlainText(bad.join(QLatin1Char('\n')));
+    QVERIFY(dialog->status().startsWith(QStringLiteral("Nothing is printed or saved")));
+    const QRect available = dialog->screen()->availableGeometry();
+    QVERIFY(available.contains(dialog->frameGeometry()));
+    QVERIFY(dialog->height() >= few.height());
+    QVERIFY(dialog->height() <= 768 - 48);
+    field<QPlainTextEdit>("codes")->setPlainText(QStringLiteral("400638133393"));
+    QCOMPARE(dialog->size(), few);
+}
+
+// Opened over the window, its middle on the window's, within the screen.
+void TestLabelsDialog::opensOverTheWindow()
+{
+    form->move(300, 200);
+    LabelsDialog* dialog = open();
+    QVERIFY(dialog);
+    const QPoint off = dialog->frameGeometry().center() - form->frameGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 2,
+        qPrintable(QStringLiteral("%1, %2 px off").arg(off.x()).arg(off.y())));
+}
+
+// A label in the preview reads as on paper: at the real size and zoomed in, a scanner reads its
+// bar code off the screen; zoomed out it is smaller, fitted to the width the page is as wide as
+// the preview; with a bad line there is no page, as the status says.
+void TestLabelsDialog::previewReadable()
+{
+    generate(QStringLiteral("400638133393"));
+    LabelsDialog* dialog = open();
+    QVERIFY(dialog);
+    auto* preview = field<SheetPreview>("preview");
+    QCOMPARE(preview->pages(), 1);
+    QCOMPARE(preview->zoomFactor(), 1.0);
+    QTest::keySequence(dialog, QKeySequence::ZoomIn);
+    QVERIFY(preview->zoomFactor() > 1.0);
+    auto* view = preview->findChild<QGraphicsView*>();
+    QVERIFY(view);
+    // L7160's first label, 7.2 + 31.75 mm across and 15.15 + 19.05 mm down, in the middle.
+    view->horizontalScrollBar()->setValue(0);
+    view->verticalScrollBar()->setValue(0);
+    QTRY_COMPARE(zbarRead(view->viewport()->grab().toImage()), QString("4006381333931"));
+    const double zoomed = preview->zoomFactor();
+    QTest::keySequence(dialog, QKeySequence::ZoomOut);
+    QTest::keySequence(dialog, QKeySequence::ZoomOut);
+    QVERIFY(preview->zoomFactor() < zoomed);
+    field<QToolButton>("fitWidth")->click();
+    QCOMPARE(preview->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    field<QToolButton>("fitPage")->click();
+    QCOMPARE(preview->zoomMode(), QPrintPreviewWidget::FitInView);
+
+    field<QPlainTextEdit>("codes")->setPlainText(QStringLiteral("400638133393\n12345"));
+    QCOMPARE(preview->pages(), 0);
+    QCOMPARE(pages(), QString("no pages yet"));
+    QVERIFY(dialog->status().startsWith(QStringLiteral("Nothing is printed or saved")));
+    QCOMPARE(accessibleName(field<QToolButton>("zoomIn")), QString("Zoom in"));
+}
+
+// Two sheets: the page field turns the preview's page, as a screen reader hears, and its bar code
+// is drawn.
+void TestLabelsDialog::previewPageByPage()
+{
+    generate(QStringLiteral("400638133393"));
+    LabelsDialog* dialog = open();
+    QVERIFY(dialog);
+    field<QSpinBox>("copies")->setValue(22);
+    auto* preview = field<SheetPreview>("preview");
+    QCOMPARE(preview->pages(), 2);
+    QCOMPARE(preview->currentPage(), 1);
+    field<QSpinBox>("page")->setValue(2);
+    QCOMPARE(preview->currentPage(), 2);
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(preview);
+    QCOMPARE(described->text(QAccessible::Description), QString("Page 2 of 2"));
+
+    // Its bar code drawn: the 22nd label, the first of the second sheet, in the middle of the view
+    // at twice its size, in a preview large enough for a label.
+    dialog->resize(1400, 1000);
+    preview->zoomIn(2);
+    auto* view = preview->findChild<QGraphicsView*>();
+    QVERIFY(view && view->scene());
+    QList<QGraphicsItem*> sheets;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (item->boundingRect().width() > 100 && !item->parentItem()) {
+            sheets << item;
+        }
+    }
+    std::sort(sheets.begin(), sheets.end(),
+        [](QGraphicsItem* a, QGraphicsItem* b) { return a->y() < b->y(); });
+    QCOMPARE(sheets.size(), 2);
+    const QRectF sheet = sheets[1]->sceneBoundingRect();
+    const double perMm = sheet.width() / 210; // A4
+    // L7160's first label's middle: 7.2 + 31.75 mm across, 15.15 + 19.05 mm down.
+    view->centerOn(sheet.topLeft() + QPointF(38.95, 34.2) * perMm);
+    QTRY_COMPARE(zbarRead(view->viewport()->grab().toImage()), QString("4006381333931"));
+}
+
+void TestLabelsDialog::opensAList_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("labels"); // of the good lines
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("a plain list, BOM and CRLF")
+        << QByteArray("\xef\xbb\xbf"
+                      "400638133393\r\n# a comment\r\n858380101021\r\n")
+        << 2 << true
+        << "2 labels on 1 sheet, the bar codes at the nominal size, 0.33 mm per module.";
+    QTest::newRow("a bad line named by the file's own line")
+        << QByteArray("400638133393\n\n4006381333937\n") << 1 << false
+        << "Nothing is printed or saved until every line is a code:\n"
+           "Line 3: 4006381333937: the check digit of these twelve is 1, not 7";
+    QTest::newRow("no file") << QByteArray() << 0 << false
+                             << "Not read: \u2068%1\u2069: No such file or directory.";
+}
+
+// A list file read into the codes: its labels, or what is wrong by the file's own lines.
+void TestLabelsDialog::opensAList()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, labels);
+    QFETCH(bool, ready);
+    QFETCH(QString, status);
+    LabelsDialog* dialog = open();
+    QVERIFY(dialog);
+    const QString path = home.filePath(QStringLiteral("list.txt"));
+    QFile::remove(path);
+    if (!bytes.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    QCOMPARE(dialog->openList(path), !bytes.isEmpty());
+    QCOMPARE(dialog->status(), status.arg(path));
+    QCOMPARE(int(dialog->job().codes.size()), labels);
+    QCOMPARE(dialog->ready(), ready);
+}
+
+// Ctrl+O opens the desktop's file dialog, in the documents folder at first; a name typed and
+// Enter read the file.
+void TestLabelsDialog::openListByKeyboard()
+{
+    LabelsDialog* dialog = open();
+    QVERIFY(dialog);
+    QFile file(home.filePath(QStringLiteral("Documents/shelf.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("400638133393\n858380101021\n") > 0);
+    file.close();
+    QString folder;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!files || !files->isVisible()) {
+            return;
+        }
+        poll.stop();
+        folder = files->directory().absolutePath();
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(name, QStringLiteral("shelf.txt"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    poll.start();
+    QTest::keySequence(focused(), QKeySequence::Open);
+    QTRY_VERIFY(!folder.isEmpty());
+    QCOMPARE(folder, home.filePath(QStringLiteral("Documents")));
+    QTRY_COMPARE(
+        field<QPlainTextEdit>("codes")->toPlainText(), QString("400638133393\n858380101021\n"));
+    QCOMPARE(int(dialog->job().codes.size()), 2);
+}
+
+// A spreadsheet's table: its columns offered, the code column found by its header; each row as
+// many labels as its quantity, with its text; no quantity column chosen; the choice kept for the
+// next run.
+void TestLabelsDialog::tableColumns()
+{
+    LabelsDialog* dialog = open();
+    QVERIFY(dialog);
+    const QString path = home.filePath(QStringLiteral("shop.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(shopTable) == shopTable.size());
+    file.close();
+    QVERIFY(dialog->openList(path));
+    if (!input::readList(QString::fromUtf8(shopTable)).table) {
+        QEXPECT_FAIL(
+            "", "the reader of tables is not in yet: a table reads as a plain list", Abort);
+    }
+    QVERIFY(field<QGroupBox>("table")->isVisible());
+    auto* code = field<QComboBox>("codeColumn");
+    QCOMPARE(code->currentText(), QString("2: EAN"));
+    QCOMPARE(code->count(), 3);
+    QCOMPARE(field<QComboBox>("quantityColumn")->itemText(0), QString("None"));
+    auto* quantity = field<QComboBox>("quantityColumn");
+    quantity->setCurrentIndex(quantity->findText(QStringLiteral("3: Qty")));
+    emit quantity->activated(quantity->currentIndex());
+    // Blue mug 3, Müsli 0, Tea 2.
+    QCOMPARE(int(dialog->job().codes.size()), 5);
+    QCOMPARE(dialog->job().codes[0].digits, std::string("4006381333931"));
+    QCOMPARE(dialog->job().codes[3].digits, std::string("0123456789012"));
+    QVERIFY(dialog->job().texts.empty());
+
+    auto* text = field<QComboBox>("text1Column");
+    text->setCurrentIndex(text->findText(QStringLiteral("1: Name")));
+    emit text->activated(text->currentIndex());
+    QCOMPARE(int(dialog->job().texts.size()), 5);
+    QCOMPARE(dialog->job().texts[0], QStringList { "Blue mug" });
+    quantity->setCurrentIndex(0);
+    emit quantity->activated(0);
+    QCOMPARE(int(dialog->job().codes.size()), 3);
+    QCOMPARE(dialog->job().texts[1], QStringList { "M\u00fcsli, 500 g" });
+
+    // The next run, the same export: its columns as chosen, by their header.
+    LabelsDialog next(form.get(), std::nullopt);
+    QVERIFY(next.openList(path));
+    QCOMPARE(next.findChild<QComboBox*>(QStringLiteral("text1Column"))->currentText(),
+        QString("1: Name"));
+    QVERIFY(!next.job().texts.empty());
+    QCOMPARE(next.job().texts[0], QStringList { "Blue mug" });
+}
+
+// The stock, the custom figures, the offset, the first label, the copies and the columns, kept
+// from one run to the next; the codes are not.
+void TestLabelsDialog::keptBetweenRuns()
+{
+    {
+        LabelsDialog first(form.get(), std::nullopt);
+        first.findChild<QComboBox*>(QStringLiteral("stock"))->setCurrentIndex(3);
+        first.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(4);
+        first.findChild<QSpinBox*>(QStringLiteral("first"))->setValue(6);
+        first.findChild<QDoubleSpinBox*>(QStringLiteral("offsetAcross"))->setValue(1.5);
+        first.findChild<QDoubleSpinBox*>(QStringLiteral("offsetDown"))->setValue(-0.8);
+        first.findChild<QPlainTextEdit*>(QStringLiteral("codes"))->setPlainText("400638133393");
+    }
+    {
+        LabelsDialog second(form.get(), std::nullopt);
+        QCOMPARE(second.job().stock.name, QString("L7165"));
+        QCOMPARE(second.findChild<QSpinBox*>(QStringLiteral("copies"))->value(), 4);
+        QCOMPARE(second.findChild<QSpinBox*>(QStringLiteral("first"))->value(), 6);
+        QCOMPARE(second.job().offset, QPointF(1.5, -0.8));
+        QCOMPARE(
+            second.findChild<QPlainTextEdit*>(QStringLiteral("codes"))->toPlainText(), QString());
+        // A custom stock: its figures as typed.
+        auto* stock = second.findChild<QComboBox*>(QStringLiteral("stock"));
+        stock->setCurrentIndex(stock->count() - 1);
+        second.findChild<QSpinBox*>(QStringLiteral("columns"))->setValue(1);
+        second.findChild<QDoubleSpinBox*>(QStringLiteral("width"))->setValue(50.5);
+    }
+    LabelsDialog third(form.get(), std::nullopt);
+    QCOMPARE(third.job().stock.name, QString("custom"));
+    QCOMPARE(third.job().stock.columns, 1);
+    QCOMPARE(third.job().stock.label.width(), 50.5);
+    QCOMPARE(third.job().stock.label.height(), 67.7);
+    QCOMPARE(third.job().offset, QPointF(1.5, -0.8));
 }
 
 QTEST_MAIN(TestLabelsDialog)

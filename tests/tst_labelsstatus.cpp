@@ -1,6 +1,7 @@
-// What the labels dialog says, worked out from what it knows, without the dialog: bad lines, no
-// codes, a stock too small, the bar codes' size at or below nominal, a printer that takes none of
-// the labels or leaves some blank, lines read as more than a code, and the last print or save.
+// What the labels dialog says, worked out from what it knows, without the dialog: bad lines, a
+// table's rows by line and column, a table or a file not read, no codes, a stock too small, the bar
+// codes' size at or below nominal, a printer that takes none of the labels or leaves some blank,
+// lines read as more than a code, and the last print or save.
 #include "translations/Translations.h"
 #include "window/LabelsStatus.h"
 
@@ -138,6 +139,31 @@ void TestLabelsStatus::status_data()
                                                     << "5 labels on 1 sheet, " + nominal
             + "\nLine 1: a\nLine 2: b\nLine 3: c\nLine 4: d\nLine 5: e\nLine 6: f\n"
               "and 2 more lines read so.";
+
+    // A table's rows: the column named after the file's own line; notes apart, after the count.
+    input::ListedCode quantity = bad(3);
+    quantity.column = 3;
+    quantity.message = "\u201ctwo\u201d is not a whole number";
+    input::ListedCode upc = code(2, "a note");
+    upc.column = 2;
+    upc.note = true;
+    f.read = { upc, quantity };
+    QTest::newRow("a table's bad row, by line and column")
+        << f
+        << "Nothing is printed or saved until every line is a code:\n"
+           "Line 3, column 3: \u201ctwo\u201d is not a whole number";
+    f.read = { upc, code(4) };
+    QTest::newRow("a table's note, by line and column")
+        << f << "5 labels on 1 sheet, " + nominal + "\nLine 2, column 2: a note";
+    f.listError = "there is no column \u201cGTIN\u201d";
+    QTest::newRow("a table not read") << f
+                                      << "Nothing is printed or saved: there is no column "
+                                         "\u201cGTIN\u201d";
+    f.listError.clear();
+    f.listRead = "Not read: \u2068/tmp/list.csv\u2069: No such file or directory.";
+    QTest::newRow("a list file not read")
+        << f << "Not read: \u2068/tmp/list.csv\u2069: No such file or directory.";
+    f.listRead.clear();
 }
 
 void TestLabelsStatus::status()

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -105,7 +106,12 @@ void TestPrint::initTestCase()
     QVERIFY2(chosen.isEmpty(), qPrintable(chosen));
 }
 
-void TestPrint::init() { openForm(); }
+void TestPrint::init()
+{
+    // Every test starts from a first run: no stock or copies kept by the labels dialog.
+    QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName()).clear();
+    openForm();
+}
 
 void TestPrint::cleanup() { closeForm(); }
 

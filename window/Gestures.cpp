@@ -286,15 +286,6 @@ void BarcodeGestures::showBoxMenu(QPoint globalAt, bool fromKeyboard)
     menu->popup(globalAt);
 }
 
-QString BarcodeGestures::folder()
-{
-    if (folder_.isEmpty()) {
-        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        folder_ = QDir(pictures).exists() ? pictures : QDir::homePath();
-    }
-    return folder_;
-}
-
 void BarcodeGestures::saveAs()
 {
     const std::optional<symbol::Code> code = current_();
@@ -302,7 +293,7 @@ void BarcodeGestures::saveAs()
         return;
     }
     //: The save dialog's title
-    QFileDialog dialog(&window_, tr("Save bar code as"), folder());
+    QFileDialog dialog(&window_, tr("Save bar code as"), folder_.path());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (const FileType& type : fileTypes) {
@@ -321,7 +312,7 @@ void BarcodeGestures::saveAs()
         return;
     }
     QString path = dialog.selectedFiles().constFirst();
-    folder_ = QFileInfo(path).absolutePath();
+    folder_.savedTo(path);
     // The type is the typed extension's where it names one of ours; any other name gets the
     // chosen type's extension, and the file's name then says its type.
     if (const std::optional<Format> typed = symbol::typeOfSuffix(QFileInfo(path).suffix())) {
@@ -404,7 +395,7 @@ void BarcodeGestures::print()
     // the folder a save opens in: set in the dialog's own field, which it fills as it shows, for
     // the printer takes no file name without printing to it.
     if (printer().outputFileName().isEmpty()) {
-        const QString named = QDir(folder()).filePath(digits + QStringLiteral(".pdf"));
+        const QString named = QDir(folder_.path()).filePath(digits + QStringLiteral(".pdf"));
         QTimer::singleShot(0, &dialog, [&dialog, named] {
             if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
                 file->setText(QDir::toNativeSeparators(named));
@@ -455,7 +446,7 @@ bool BarcodeGestures::printOn(QPrinter& printer)
 void BarcodeGestures::printLabels()
 {
     if (!labels_) {
-        labels_ = new LabelsDialog(&window_, current_());
+        labels_ = new LabelsDialog(&window_, current_(), &folder_);
     }
     labels_->open();
     labels_->raise();

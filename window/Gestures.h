@@ -1,6 +1,7 @@
 #ifndef GESTURES_H
 #define GESTURES_H
 
+#include "Saving.h"
 #include "symbol/Output.h"
 #include "symbol/Symbol.h"
 
@@ -87,8 +88,6 @@ private:
     bool windowEvent(QEvent* event);
     // The box's own menu, then Copy bar code.
     void showBoxMenu(QPoint globalAt, bool fromKeyboard);
-    // Where the save dialog opens.
-    QString folder();
     int pngModule() const;
     void drag();
     // A save or a print failed: the message line and a modal message box say so.
@@ -102,9 +101,8 @@ private:
     QAction* const printAction_;
     QAction* const labelsAction_;
     const QList<QAction*> actions_;
-    // Where the file dialog opens: the user's pictures at first, then the folder last saved in,
-    // for as long as the program runs.
-    QString folder_;
+    // Where the file dialogs open, this one's and the labels dialog's.
+    saving::Folder folder_;
     std::unique_ptr<QPrinter> printer_;
     // Made on first use, a child of the window; keeps what was typed into it.
     LabelsDialog* labels_ = nullptr;

@@ -8,13 +8,18 @@
 #include "symbol/Output.h"
 #include "ui_LabelsDialog.h"
 
+#include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -22,6 +27,47 @@
 namespace {
 
 constexpr int customIndex = -1;
+
+// A list file larger than this is no list of labels: refused before it is read.
+constexpr qint64 largestList = 16 * 1024 * 1024;
+
+// A zoom button: the desktop theme's icon, else the one Qt's own print preview dialog draws
+// (Qt 6.4 keeps it in Qt Print Support's resources), else its text.
+void zoomButton(QToolButton* button, const QString& text, const char* icon, const QKeySequence& key)
+{
+    auto* action = new QAction(text, button);
+    action->setIcon(QIcon::fromTheme(QLatin1String(icon),
+        QIcon(QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/%1-24.png")
+                  .arg(QLatin1String(icon)))));
+    if (!key.isEmpty()) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(
+        action->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+    button->setAccessibleName(text);
+}
+
+// A column as the combo boxes offer it: "2: EAN", or "Column 2" where the table has no header.
+QString columnName(const input::CodeList& list, int column)
+{
+    const QString name = list.columns.value(column - 1).trimmed();
+    //: A column of a table without a header (or with an empty one), by its number
+    return name.isEmpty() ? LabelsDialog::tr("Column %1").arg(column)
+                          : QStringLiteral("%1: %2").arg(column).arg(name);
+}
+
+// A remembered column where the table has it: by its header's name, else by its number.
+QString present(const input::CodeList& list, const QString& named)
+{
+    bool number = false;
+    const int n = named.toInt(&number);
+    if (number) {
+        return n >= 1 && n <= list.columns.size() ? named : QString();
+    }
+    return list.columns.contains(named, Qt::CaseInsensitive) ? named : QString();
+}
 
 // Qt 6.4's print dialog offers to print to the printer's file, else, on any platform but X, to a
 // bare folder, where Print then fails: "is a directory" (Wayland; offscreen in tst_labelsdialog's
@@ -40,12 +86,21 @@ void offerFile(QPrinter& printer, const QString& path)
 
 } // namespace
 
-LabelsDialog::LabelsDialog(QWidget* parent, const std::optional<symbol::Code>& current)
+LabelsDialog::LabelsDialog(
+    QWidget* parent, const std::optional<symbol::Code>& current, saving::Folder* folder)
     : QDialog(parent)
     , ui_(std::make_unique<Ui::LabelsDialog>())
     , printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    , ownFolder_(folder ? nullptr : std::make_unique<saving::Folder>())
+    , folder_(folder ? folder : ownFolder_.get())
 {
     ui_->setupUi(this);
+    ui_->table->hide();
+    // The status scrolls past ten lines or so rather than pushing the buttons off the screen, and
+    // wraps at the width the preview leaves it.
+    ui_->statusArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ui_->statusArea->setMinimumHeight(3 * fontMetrics().lineSpacing());
+    ui_->statusArea->setMaximumHeight(10 * fontMetrics().lineSpacing());
     for (const labels::Stock& stock : labels::stocks()) {
         //: A stock of labels: %1 its maker's name and number, %2 its page, columns, rows and
         //: label size, %3 what the maker sells it for
@@ -61,6 +116,35 @@ LabelsDialog::LabelsDialog(QWidget* parent, const std::optional<symbol::Code>& c
                 QString(label->text()).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed());
         }
     }
+    // Kept between runs where the program keeps its settings: its organisation's and name's.
+    const QString application = QCoreApplication::applicationName();
+    const QString organisation = QCoreApplication::organizationName();
+    settings_ = std::make_unique<QSettings>(
+        organisation.isEmpty() ? application : organisation, application);
+    restore();
+
+    //: The preview's buttons, also named so for a screen reader
+    zoomButton(ui_->zoomOut, tr("Zoom out"), "zoom-out", QKeySequence::ZoomOut);
+    zoomButton(ui_->zoomIn, tr("Zoom in"), "zoom-in", QKeySequence::ZoomIn);
+    //: The preview's button that makes the page as wide as the preview
+    zoomButton(ui_->fitWidth, tr("Fit width"), "fit-width", {});
+    //: The preview's button that shows the whole page
+    zoomButton(ui_->fitPage, tr("Whole page"), "fit-page", {});
+    connect(ui_->zoomOut->defaultAction(), &QAction::triggered, ui_->preview,
+        [this] { ui_->preview->zoomOut(); });
+    connect(ui_->zoomIn->defaultAction(), &QAction::triggered, ui_->preview,
+        [this] { ui_->preview->zoomIn(); });
+    connect(ui_->fitWidth->defaultAction(), &QAction::triggered, ui_->preview,
+        &QPrintPreviewWidget::fitToWidth);
+    connect(ui_->fitPage->defaultAction(), &QAction::triggered, ui_->preview,
+        &QPrintPreviewWidget::fitInView);
+
+    auto* open = new QAction(this);
+    open->setShortcut(QKeySequence::Open);
+    addAction(open);
+    connect(open, &QAction::triggered, this, qOverload<>(&LabelsDialog::openList));
+    connect(ui_->openList, &QPushButton::clicked, this, qOverload<>(&LabelsDialog::openList));
+
     if (current) {
         ui_->codes->setPlainText(QString::fromStdString(current->digits));
     }
@@ -76,6 +160,7 @@ LabelsDialog::LabelsDialog(QWidget* parent, const std::optional<symbol::Code>& c
 
     const auto changed = [this] {
         printed_.clear();
+        listRead_.clear();
         refresh();
     };
     connect(ui_->stock, &QComboBox::currentIndexChanged, this, [this, changed] {
@@ -91,11 +176,87 @@ LabelsDialog::LabelsDialog(QWidget* parent, const std::optional<symbol::Code>& c
         connect(box, &QDoubleSpinBox::valueChanged, this, changed);
     }
     connect(ui_->customPage, &QComboBox::currentIndexChanged, this, changed);
+    for (QComboBox* box :
+        { ui_->codeColumn, ui_->quantityColumn, ui_->text1Column, ui_->text2Column }) {
+        connect(box, &QComboBox::activated, this, &LabelsDialog::columnChosen);
+    }
     connect(ui_->page, &QSpinBox::valueChanged, this, &LabelsDialog::showPreview);
+    connect(ui_->preview, &QPrintPreviewWidget::previewChanged, this, [this] {
+        const QSignalBlocker block(ui_->page);
+        ui_->page->setValue(ui_->preview->currentPage());
+    });
 
     stockChosen();
     refresh();
     ui_->codes->setFocus();
+}
+
+void LabelsDialog::restore()
+{
+    QSettings& s = *settings_;
+    s.beginGroup(QStringLiteral("labels"));
+    const QString stock = s.value(QStringLiteral("stock")).toString();
+    for (int k = 0; k < ui_->stock->count(); ++k) {
+        const bool custom = ui_->stock->itemData(k).toInt() == customIndex;
+        if (custom ? stock == QLatin1String("custom")
+                   : std::size_t(k) < labels::stocks().size()
+                    && labels::stocks()[std::size_t(k)].name == stock) {
+            ui_->stock->setCurrentIndex(k);
+        }
+    }
+    const auto number = [&s](const char* key, auto* box) {
+        const QVariant kept = s.value(QLatin1String(key));
+        if (kept.isValid()) {
+            box->setValue(kept.toDouble());
+        }
+    };
+    ui_->customPage->setCurrentIndex(
+        std::clamp(s.value(QStringLiteral("customPage")).toInt(), 0, ui_->customPage->count() - 1));
+    number("columns", ui_->columns);
+    number("rows", ui_->rows);
+    number("width", ui_->width);
+    number("height", ui_->height);
+    number("left", ui_->left);
+    number("top", ui_->top);
+    number("across", ui_->across);
+    number("down", ui_->down);
+    number("copies", ui_->copies);
+    number("offsetAcross", ui_->offsetAcross);
+    number("offsetDown", ui_->offsetDown);
+    // The first label past the stock's sheet comes back within it once the stock is set.
+    ui_->first->setMaximum(std::max(1, chosenStock().perSheet()));
+    number("first", ui_->first);
+    choice_.code = s.value(QStringLiteral("codeColumn")).toString();
+    choice_.quantity = s.value(QStringLiteral("quantityColumn")).toString();
+    choice_.texts = s.value(QStringLiteral("textColumns")).toStringList().mid(0, 2);
+    s.endGroup();
+}
+
+void LabelsDialog::remember()
+{
+    QSettings& s = *settings_;
+    s.beginGroup(QStringLiteral("labels"));
+    const int index = ui_->stock->currentIndex();
+    s.setValue(QStringLiteral("stock"),
+        ui_->stock->itemData(index).toInt() == customIndex ? QStringLiteral("custom")
+                                                           : job_.stock.name);
+    s.setValue(QStringLiteral("customPage"), ui_->customPage->currentIndex());
+    s.setValue(QStringLiteral("columns"), ui_->columns->value());
+    s.setValue(QStringLiteral("rows"), ui_->rows->value());
+    s.setValue(QStringLiteral("width"), ui_->width->value());
+    s.setValue(QStringLiteral("height"), ui_->height->value());
+    s.setValue(QStringLiteral("left"), ui_->left->value());
+    s.setValue(QStringLiteral("top"), ui_->top->value());
+    s.setValue(QStringLiteral("across"), ui_->across->value());
+    s.setValue(QStringLiteral("down"), ui_->down->value());
+    s.setValue(QStringLiteral("copies"), ui_->copies->value());
+    s.setValue(QStringLiteral("first"), ui_->first->value());
+    s.setValue(QStringLiteral("offsetAcross"), ui_->offsetAcross->value());
+    s.setValue(QStringLiteral("offsetDown"), ui_->offsetDown->value());
+    s.setValue(QStringLiteral("codeColumn"), choice_.code);
+    s.setValue(QStringLiteral("quantityColumn"), choice_.quantity);
+    s.setValue(QStringLiteral("textColumns"), choice_.texts);
+    s.endGroup();
 }
 
 LabelsDialog::~LabelsDialog() = default;
@@ -154,13 +315,38 @@ void LabelsDialog::refresh()
         ui_->first->setMaximum(std::max(1, job_.stock.perSheet()));
     }
     labels::StatusFacts facts;
-    facts.read = input::readCodeList(ui_->codes->toPlainText());
+    // A table's columns as chosen, where it has them; else found as the reader finds them.
+    const QString text = ui_->codes->toPlainText();
+    input::CodeList list = input::readList(text);
+    if (list.table) {
+        input::ColumnChoice choice;
+        choice.code = present(list, choice_.code);
+        choice.quantity = present(list, choice_.quantity);
+        for (const QString& named : choice_.texts) {
+            if (!present(list, named).isEmpty()) {
+                choice.texts << named;
+            }
+        }
+        if (!choice.code.isEmpty() || !choice.quantity.isEmpty() || !choice.texts.isEmpty()) {
+            list = input::readList(text, choice);
+        }
+    }
+    offerColumns(list);
+    facts.read = list.rows;
+    facts.listError = list.error;
+    facts.listRead = listRead_;
     job_.codes.clear();
-    bool bad = false;
-    for (const input::ListedCode& line : facts.read) {
+    job_.texts.clear();
+    bool bad = !list.error.isEmpty() || !listRead_.isEmpty();
+    for (const input::ListedCode& line : list.rows) {
         bad = bad || line.code.isEmpty();
-        if (!line.code.isEmpty()) {
-            job_.codes.push_back(*symbol::make(line.code.toStdString()));
+        const std::optional<symbol::Code> code
+            = line.code.isEmpty() ? std::nullopt : symbol::make(line.code.toStdString());
+        for (int k = 0; code && k < line.quantity; ++k) {
+            job_.codes.push_back(*code);
+            if (!list.textColumns.isEmpty()) {
+                job_.texts.push_back(line.texts);
+            }
         }
     }
     job_.copies = ui_->copies->value();
@@ -198,9 +384,114 @@ void LabelsDialog::refresh()
         ui_->pages->setText(tr("of %n page(s)", nullptr, pages));
     }
     ui_->page->setEnabled(pages > 1);
+    const bool printed = printLayout_.error.isEmpty();
+    ui_->preview->showPages(printed ? printJob_ : job_, previewed(), ready_);
     showPreview();
     printButton_->setEnabled(ready_ && printLayout_.error.isEmpty());
     saveButton_->setEnabled(ready_);
+    remember();
+    fitScreen();
+}
+
+void LabelsDialog::offerColumns(const input::CodeList& list)
+{
+    ui_->table->setVisible(list.table);
+    if (!list.table) {
+        return;
+    }
+    QStringList names;
+    for (int column = 1; column <= list.columns.size(); ++column) {
+        names << columnName(list, column);
+    }
+    QComboBox* const boxes[]
+        = { ui_->codeColumn, ui_->quantityColumn, ui_->text1Column, ui_->text2Column };
+    if (names != offered_) {
+        offered_ = names;
+        for (QComboBox* box : boxes) {
+            const QSignalBlocker block(box);
+            box->clear();
+            if (box != ui_->codeColumn) {
+                //: The choice of no column, for the quantity or a line of text
+                box->addItem(tr("None"), 0);
+            }
+            for (int column = 1; column <= names.size(); ++column) {
+                box->addItem(names[column - 1], column);
+            }
+        }
+    }
+    const int chosen[] = { list.codeColumn, list.quantityColumn, list.textColumns.value(0),
+        list.textColumns.value(1) };
+    for (int k = 0; k < 4; ++k) {
+        const QSignalBlocker block(boxes[k]);
+        boxes[k]->setCurrentIndex(std::max(0, boxes[k]->findData(chosen[k])));
+    }
+}
+
+void LabelsDialog::columnChosen()
+{
+    // Named by the header where the table has one, so that the next export of it finds them too.
+    const auto named = [this](QComboBox* box) {
+        const int column = box->currentData().toInt();
+        if (column <= 0) {
+            return QString();
+        }
+        const QString text = box->currentText();
+        const int colon = text.indexOf(QStringLiteral(": "));
+        return colon > 0 && text.left(colon) == QString::number(column) ? text.mid(colon + 2)
+                                                                        : QString::number(column);
+    };
+    choice_.code = named(ui_->codeColumn);
+    choice_.quantity = named(ui_->quantityColumn);
+    choice_.texts.clear();
+    for (QComboBox* box : { ui_->text1Column, ui_->text2Column }) {
+        if (const QString text = named(box); !text.isEmpty()) {
+            choice_.texts << text;
+        }
+    }
+    printed_.clear();
+    refresh();
+}
+
+void LabelsDialog::fitScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen || !layout()) {
+        return;
+    }
+    // Until a window manager has framed the dialog its frame is unknown: room is kept for a title
+    // bar and borders as desktops draw them.
+    QSize frame = frameGeometry().size() - size();
+    if (!isVisible() || frame.isEmpty()) {
+        frame = frame.expandedTo(QSize(16, 48));
+    }
+    const QSize room = screen->availableGeometry().size() - frame;
+    setMaximumSize(room);
+    layout()->activate();
+    // A size the user gave stays until the content asks for another.
+    const QSize hint = sizeHint();
+    if (hint != hinted_) {
+        hinted_ = hint;
+        resize(hint.boundedTo(room).expandedTo(minimumSizeHint()));
+    }
+}
+
+void LabelsDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitScreen();
+    // Over the window, within the screen.
+    const QRect available = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    if (const QWidget* over = parentWidget()) {
+        frame.moveCenter(over->window()->frameGeometry().center());
+    } else {
+        frame.moveCenter(available.center());
+    }
+    frame.moveRight(std::min(frame.right(), available.right()));
+    frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
+    move(frame.topLeft());
 }
 
 const labels::Layout& LabelsDialog::previewed() const
@@ -208,22 +499,50 @@ const labels::Layout& LabelsDialog::previewed() const
     return printLayout_.error.isEmpty() ? printLayout_ : pdfLayout_;
 }
 
-void LabelsDialog::showPreview()
-{
-    const bool printed = printLayout_.error.isEmpty();
-    ui_->preview->showPage(printed ? printJob_ : job_, previewed(), ui_->page->value() - 1);
-}
+void LabelsDialog::showPreview() { ui_->preview->showPage(ui_->page->value() - 1); }
 
 QString LabelsDialog::status() const { return ui_->status->text(); }
 
-QString LabelsDialog::folder()
+void LabelsDialog::openList()
 {
-    if (folder_.isEmpty()) {
-        const QString documents
-            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        folder_ = QDir(documents).exists() ? documents : QDir::homePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString kept = settings_->value(QStringLiteral("labels/listFolder")).toString();
+    const QString start = !kept.isEmpty() && QDir(kept).exists() ? kept
+        : QDir(documents).exists()                               ? documents
+                                                                 : QDir::homePath();
+    //: The title of the file dialog that opens a list of codes
+    QFileDialog dialog(this, tr("Open list"), start);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    //: The open dialog's file types; the patterns in brackets stay as they are
+    dialog.setNameFilters({ tr("Lists and tables (*.csv *.tsv *.txt)"), tr("All files (*)") });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
     }
-    return folder_;
+    openList(dialog.selectedFiles().constFirst());
+}
+
+bool LabelsDialog::openList(const QString& path)
+{
+    settings_->setValue(QStringLiteral("labels/listFolder"), QFileInfo(path).absolutePath());
+    QFile file(path);
+    const QString name = input::isolated(QDir::toNativeSeparators(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        //: In the status: %1 is the file, %2 why it could not be read (as the system says it)
+        listRead_ = tr("Not read: %1: %2.").arg(name, file.errorString());
+    } else if (file.size() > largestList) {
+        //: In the status: %1 is the file, too large to be a list of labels
+        listRead_ = tr("Not read: %1 is larger than 16 MB, too large for a list.").arg(name);
+    } else {
+        const QByteArray bytes = file.readAll();
+        listRead_.clear();
+        printed_.clear();
+        // The reader's column choices were for the last table, unless this one has them too.
+        const QSignalBlocker block(ui_->codes);
+        ui_->codes->setPlainText(input::decodeList(bytes));
+    }
+    refresh();
+    return listRead_.isEmpty();
 }
 
 void LabelsDialog::print()
@@ -234,7 +553,7 @@ void LabelsDialog::print()
     printer_->setPageSize(job_.stock.page);
     //: The print job's name in the printer's queue
     printer_->setDocName(tr("EAN-13 labels"));
-    offerFile(*printer_, QDir(folder()).filePath(tr("labels.pdf")));
+    offerFile(*printer_, QDir(folder_->path()).filePath(tr("labels.pdf")));
     QPrintDialog dialog(printer_.get(), this);
     //: The print dialog's title, opened from the labels dialog
     dialog.setWindowTitle(tr("Print label sheets"));
@@ -311,7 +630,7 @@ void LabelsDialog::saveAs()
         return;
     }
     //: The title of the save dialog of the labels dialog
-    QFileDialog dialog(this, tr("Save labels as"), folder());
+    QFileDialog dialog(this, tr("Save labels as"), folder_->path());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     //: The save dialog's file type; the pattern in brackets stays as it is
     dialog.setNameFilter(tr("PDF document (*.pdf)"));
@@ -322,7 +641,7 @@ void LabelsDialog::saveAs()
         return;
     }
     QString path = dialog.selectedFiles().constFirst();
-    folder_ = QFileInfo(path).absolutePath();
+    folder_->savedTo(path);
     // Never PDF under another type's name: "sheet.jpg" is saved as "sheet.jpg.pdf".
     if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
         path = saving::withSuffix(this, dialog.windowTitle(), path, QStringLiteral("pdf"));

@@ -1,6 +1,7 @@
 #ifndef LABELSDIALOG_H
 #define LABELSDIALOG_H
 
+#include "input/CodeList.h"
 #include "symbol/Sheet.h"
 
 #include <QDialog>
@@ -9,21 +10,30 @@
 #include <memory>
 #include <optional>
 
+class QComboBox;
 class QPrinter;
 class QPushButton;
+class QSettings;
+namespace saving {
+class Folder;
+}
 namespace Ui {
 class LabelsDialog;
 }
 
-// Sheets of labels: a stock, the codes one per line, copies of each, the first label of a partly
-// used sheet and a printer's offset, a preview of the pages with their count, then the print
-// dialog or a PDF. Kept for as long as the program runs, with what was typed into it. The form is
-// LabelsDialog.ui; what it says, LabelsStatus.
+// Sheets of labels: a stock, the codes one per line or a spreadsheet's table (its code, quantity
+// and text columns chosen), copies of each, the first label of a partly used sheet and a printer's
+// offset, a preview of the pages, then the print dialog or a PDF. Kept for as long as the program
+// runs, with what was typed into it; the stock, sizes, offset, first label, copies, columns and
+// the lists' folder are kept between runs too. The form is LabelsDialog.ui; what it says,
+// LabelsStatus.
 class LabelsDialog : public QDialog {
     Q_OBJECT
 public:
-    // The codes start as the bar code the window shows, if any.
-    LabelsDialog(QWidget* parent, const std::optional<symbol::Code>& current);
+    // The codes start as the bar code the window shows, if any. Its save opens where the bar
+    // code's does, in folder, where given.
+    LabelsDialog(QWidget* parent, const std::optional<symbol::Code>& current,
+        saving::Folder* folder = nullptr);
     ~LabelsDialog() override;
 
     // The job as the fields give it, and where each label goes when printed on the dialog's printer
@@ -47,19 +57,34 @@ public:
     // Writes the sheets as a PDF, whole or not at all; false, with the status saying why.
     bool save(const QString& path);
 
+    // The file dialog, then the list or table read from the file chosen.
+    void openList();
+    // Reads a list or table file into the codes; false, with the status saying why, where the
+    // file cannot be read.
+    bool openList(const QString& path);
+
     // The printer the print dialog starts from: the system's default at first.
     QPrinter& printer() { return *printer_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void stockChosen();
+    // The table's columns offered anew where they changed, the ones read chosen.
+    void offerColumns(const input::CodeList& list);
+    void columnChosen();
+    // Within the screen: as large as the content asks, where the user has not sized it.
+    void fitScreen();
+    // The fields as the last run left them, and as they are now for the next run.
+    void restore();
+    void remember();
     // The job, layouts, status, page count and preview anew from the fields.
     void refresh();
     labels::Stock chosenStock() const;
     // The preview shows the sheets as printed, or as a PDF where the printer takes none.
     const labels::Layout& previewed() const;
     void showPreview();
-    // Where files go: the documents folder, then the one saved to last.
-    QString folder();
 
     std::unique_ptr<Ui::LabelsDialog> ui_;
     std::unique_ptr<QPrinter> printer_;
@@ -69,7 +94,14 @@ private:
     labels::Layout pdfLayout_;
     bool ready_ = false;
     QString printed_; // what the last print or save did
-    QString folder_;
+    QString listRead_; // what the last list opened did, where it failed
+    std::unique_ptr<saving::Folder> ownFolder_;
+    saving::Folder* folder_;
+    std::unique_ptr<QSettings> settings_;
+    input::ColumnChoice choice_; // as the user chose or the last run left it
+    QStringList offered_; // the columns the combo boxes offer
+    QSize hinted_; // the size the content asked for last
+
     QPushButton* printButton_;
     QPushButton* saveButton_;
 };

@@ -57,14 +57,26 @@ QString status(const StatusFacts& facts)
     for (const input::ListedCode& line : facts.read) {
         if (!line.message.isEmpty()) {
             //: A line of the codes field and what was made of it, or why it is no code
-            (line.code.isEmpty() ? bad : notes)
-                << LabelsDialog::tr("Line %1: %2").arg(line.line).arg(line.message);
+            const QString said = line.column == 0
+                ? LabelsDialog::tr("Line %1: %2").arg(line.line).arg(line.message)
+                //: A line of a table, the column the message is about, and what was made of
+                //: it or why it is no code
+                : LabelsDialog::tr("Line %1, column %2: %3")
+                      .arg(line.line)
+                      .arg(line.column)
+                      .arg(line.message);
+            (line.code.isEmpty() ? bad : notes) << said;
         }
         codes = codes || !line.code.isEmpty();
     }
 
     QStringList lines;
-    if (!bad.isEmpty()) {
+    if (!facts.listRead.isEmpty()) {
+        lines << facts.listRead;
+    } else if (!facts.listError.isEmpty()) {
+        //: %1 says why the table cannot be read, as the reader of lists says it
+        lines << LabelsDialog::tr("Nothing is printed or saved: %1").arg(facts.listError);
+    } else if (!bad.isEmpty()) {
         //: The status's first line, over the lines of the codes field that are no code
         lines << LabelsDialog::tr("Nothing is printed or saved until every line is a code:");
         lines << bad.mid(0, shownLines);
@@ -105,7 +117,7 @@ QString status(const StatusFacts& facts)
         }
     }
     // Lines that were more than a code, or read as another code too: said as the window says it.
-    if (bad.isEmpty()) {
+    if (bad.isEmpty() && facts.listRead.isEmpty() && facts.listError.isEmpty()) {
         lines << notes.mid(0, shownLines);
         if (notes.size() > shownLines) {
             //: After the first six lines read as something other than typed: how many more

@@ -13,7 +13,9 @@ namespace labels {
 
 // What the labels dialog knows when it speaks.
 struct StatusFacts {
-    std::vector<input::ListedCode> read; // the codes field, line by line
+    std::vector<input::ListedCode> read; // the codes field, line by line (row by row)
+    QString listError; // why the table as a whole cannot be read, or nothing
+    QString listRead; // why the list file opened last could not be read, or nothing
     QSizeF label; // the stock's label, mm
     Layout pdf; // the job as a PDF has it
     Layout printed; // the job on the printer, its printable area leaving some labels blank

@@ -3,8 +3,10 @@
 #include "input/Bidi.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace saving {
 
@@ -24,5 +26,20 @@ QString withSuffix(
     }
     return longer;
 }
+
+} // namespace saving
+
+namespace saving {
+
+QString Folder::path()
+{
+    if (path_.isEmpty()) {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        path_ = QDir(pictures).exists() ? pictures : QDir::homePath();
+    }
+    return path_;
+}
+
+void Folder::savedTo(const QString& file) { path_ = QFileInfo(file).absolutePath(); }
 
 } // namespace saving

@@ -14,6 +14,17 @@ namespace saving {
 QString withSuffix(
     QWidget* parent, const QString& title, const QString& path, const QString& suffix);
 
+// Where the save dialogs of a window open: the pictures folder (else home) at first, then the one
+// saved to last, for the run. The bar code's save and the labels dialog's share one.
+class Folder {
+public:
+    QString path();
+    void savedTo(const QString& file);
+
+private:
+    QString path_;
+};
+
 } // namespace saving
 
 #endif

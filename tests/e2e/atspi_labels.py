@@ -120,7 +120,9 @@ def run(project1, env):
     for name in ("Copies of each code", "First label on the first sheet", "Printer offset across",
                  "Printer offset down", "Preview page"):
         check(len(named(nodes, Atspi.Role.SPIN_BUTTON, name)) == 1, "a spin button named " + name)
-    for name in ("Print\u2026", "Save as PDF\u2026", "Close"):
+    # The dialog's buttons, and the preview's, each named by what it does.
+    for name in ("Print\u2026", "Save as PDF\u2026", "Close", "Open list\u2026", "Zoom in",
+                 "Zoom out", "Fit width", "Whole page"):
         check(len(named(nodes, Atspi.Role.PUSH_BUTTON, name)) == 1, "a push button named " + name)
     # The custom stock's fields are there too, hidden until chosen.
     stocks = [n for n in nodes if n.get_role() == Atspi.Role.COMBO_BOX and showing(n)]

@@ -333,6 +333,7 @@ private slots:
     void printsOnEnter();
     void labelsFromTheKeyboard_data();
     void labelsFromTheKeyboard();
+    void labelsDialogOnTheScreen();
     void carriesIcon();
     void destroyedFromOutsideEnds();
     void cleanup();
@@ -1238,15 +1239,15 @@ void TestWindow::labelsFromTheKeyboard_data()
 }
 
 // Before any bar code, Ctrl+L, two codes typed a line each, Tab to the copies, 2: the sheet goes to
-// the scheduler's default queue through the print dialog, or into the documents folder; either
-// way its four labels are measured at their centres and read, A A B B.
+// the scheduler's default queue through the print dialog, or into the folder the bar code's save
+// opens in; either way its four labels are measured at their centres and read, A A B B.
 void TestWindow::labelsFromTheKeyboard()
 {
     QFETCH(bool, print);
     const QString queue = QStringLiteral("a4");
-    const QString documents = home_.filePath(QStringLiteral("Documents"));
-    QVERIFY(QDir().mkpath(documents));
-    const QString saved = documents + QStringLiteral("/sheet.pdf");
+    const QString pictures = home_.filePath(QStringLiteral("Pictures"));
+    QVERIFY(QDir().mkpath(pictures));
+    const QString saved = pictures + QStringLiteral("/sheet.pdf");
     QFile::remove(saved);
     QFile::remove(printed_);
     const int before = cups_.jobs(queue);
@@ -1300,6 +1301,46 @@ void TestWindow::labelsFromTheKeyboard()
         QVERIFY2(std::abs(m.module - 0.33) <= 0.001, qPrintable(QString::number(m.module)));
     }
     QVERIFY(labelsheet::measure(page, 600, grid.label(5)).blank);
+}
+
+// Ctrl+L: the labels dialog, its frame and all, within the 1024 x 768 screen with the desktop's
+// face, centred over the window as far as the screen leaves room.
+void TestWindow::labelsDialogOnTheScreen()
+{
+    STEP(openWindow());
+    STEP(syncBox());
+    STEP(keys({ "ctrl+l" }));
+    const Window dialog = x_.findWindow(program_.processId(), QStringLiteral("Print labels"));
+    QVERIFY2(dialog, "no labels dialog showed");
+    QVERIFY2(!x_.grabSteady(dialog).isNull(), qPrintable(x_.fault()));
+    const auto frameOf = [this](Window window) {
+        const QRect client = x_.geometry(window);
+        const QList<qint64> e = x_.cardinals(window, "_NET_FRAME_EXTENTS");
+        return e.size() == 4 ? client.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]))
+                             : client;
+    };
+    const QRect screen(QPoint(0, 0), x_.screenSize());
+    QCOMPARE(screen.size(), QSize(1024, 768));
+    QRect expected;
+    QRect frame;
+    // The manager may still be settling the dialog when it first shows.
+    poll(
+        [&] {
+            frame = frameOf(dialog);
+            expected = frame;
+            expected.moveCenter(frameOf(window_).center());
+            expected.moveRight(std::min(expected.right(), screen.right()));
+            expected.moveBottom(std::min(expected.bottom(), screen.bottom()));
+            expected.moveLeft(std::max(expected.left(), 0));
+            expected.moveTop(std::max(expected.top(), 0));
+            return screen.contains(frame)
+                && (frame.topLeft() - expected.topLeft()).manhattanLength() <= 2;
+        },
+        2000);
+    QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("frame %1").arg(rectName(frame))));
+    QVERIFY2((frame.topLeft() - expected.topLeft()).manhattanLength() <= 2,
+        qPrintable(QStringLiteral("frame %1, not %2").arg(rectName(frame), rectName(expected))));
+    STEP(keys({ "Escape" }));
 }
 
 void TestWindow::carriesIcon()
