@@ -891,10 +891,6 @@ void TestLabelsDialog::tableColumns()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(shopTable) == shopTable.size());
     file.close();
     QVERIFY(dialog->openList(path));
-    if (!input::readList(QString::fromUtf8(shopTable)).table) {
-        QEXPECT_FAIL(
-            "", "the reader of tables is not in yet: a table reads as a plain list", Abort);
-    }
     QVERIFY(field<QGroupBox>("table")->isVisible());
     auto* code = field<QComboBox>("codeColumn");
     QCOMPARE(code->currentText(), QString("2: EAN"));
