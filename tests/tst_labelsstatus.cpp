@@ -152,6 +152,15 @@ void TestLabelsStatus::status_data()
         << f
         << "Nothing is printed or saved until every line is a code:\n"
            "Line 3, column 3: \u201ctwo\u201d is not a whole number";
+    input::ListedCode both = bad(5);
+    both.column = 2;
+    both.message = "not a code";
+    both.more = { { 3, "\u201ctwo\u201d is not a whole number", false } };
+    f.read = { both };
+    QTest::newRow("a row wrong in two columns, each said")
+        << f
+        << "Nothing is printed or saved until every line is a code:\n"
+           "Line 5, column 2: not a code\nLine 5, column 3: \u201ctwo\u201d is not a whole number";
     f.read = { upc, code(4) };
     QTest::newRow("a table's note, by line and column")
         << f << "5 labels on 1 sheet, " + nominal + "\nLine 2, column 2: a note";

@@ -67,6 +67,13 @@ QString status(const StatusFacts& facts)
                       .arg(line.message);
             (line.code.isEmpty() ? bad : notes) << said;
         }
+        // A row can be wrong in more than one column: each is said.
+        for (const input::Remark& more : line.more) {
+            (more.note ? notes : bad) << LabelsDialog::tr("Line %1, column %2: %3")
+                                             .arg(line.line)
+                                             .arg(more.column)
+                                             .arg(more.message);
+        }
         codes = codes || !line.code.isEmpty();
     }
 
