@@ -245,8 +245,10 @@ namespace {
             }
             if ((parser_.isSet(quantityColumn_) || parser_.isSet(textColumn_))
                 && !parser_.isSet(labels_)) {
-                return usage(tr("--quantity-column and --text-column go with --labels; -d and "
-                                "-o write each code once, without text"));
+                // The same command as for a sheet, with -d, still makes the files.
+                error(tr("note: %1")
+                          .arg(tr("each code makes one file, without text: --quantity-column "
+                                  "and --text-column are left out")));
             }
             if (parser_.values(textColumn_).size() > 2 || parser_.values(codeColumn_).size() > 1
                 || parser_.values(quantityColumn_).size() > 1) {
@@ -488,8 +490,10 @@ namespace {
         {
             input::ColumnChoice choice;
             choice.code = parser_.value(codeColumn_);
-            choice.quantity = parser_.value(quantityColumn_);
-            choice.texts = parser_.values(textColumn_);
+            if (parser_.isSet(labels_)) {
+                choice.quantity = parser_.value(quantityColumn_);
+                choice.texts = parser_.values(textColumn_);
+            }
             return choice;
         }
 

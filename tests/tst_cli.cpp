@@ -386,13 +386,14 @@ void TestCli::commandLine_data()
         << QStringList { "-i", "codes.txt", "--code-column", "GTIN", "-d", "out" } << shop << 1
         << QByteArray() << "Project1: codes.txt: No column is named \u201CGTIN\u201D\n"
         << nothing;
-    QTest::newRow("--text-column without --labels")
-        << QStringList { "-i", "codes.txt", "--text-column", "name", "-d", "out" } << shop << 2
-        << QByteArray()
-        << "Project1: --quantity-column and --text-column go with --labels; -d and -o write "
-           "each code once, without text\n"
-            + hint()
-        << nothing;
+    // A sheet's command with -d: each code once, the row of quantity 0 too, and said.
+    QTest::newRow("-d, quantity and text columns left out")
+        << QStringList { "-i", "codes.txt", "--text-column", "name", "--quantity-column", "qty",
+               "-d", "out" }
+        << shop << 0 << QByteArray()
+        << "Project1: note: each code makes one file, without text: --quantity-column and "
+           "--text-column are left out\n"
+        << QStringList { "out/4006381333931.svg", "out/8583801010215.svg" };
     QTest::newRow("--code-column without -i")
         << QStringList { "--code-column", "2", "-d", "out", "400638133393" } << none << 2
         << QByteArray()

@@ -334,10 +334,6 @@ wrong, each is named and nothing is written.</source>
         <translation>يسمّي --code-column و--quantity-column و--text-column أعمدة قائمة: أعطِ -i FILE</translation>
     </message>
     <message>
-        <source>--quantity-column and --text-column go with --labels; -d and -o write each code once, without text</source>
-        <translation>يُستعمل --quantity-column و--text-column مع --labels فقط؛ ويكتب -d و-o كل رمز مرة واحدة بلا نص</translation>
-    </message>
-    <message>
         <source>--text-column is given at most twice, --code-column and --quantity-column once</source>
         <translation>يُعطى --text-column مرتين على الأكثر، و--code-column و--quantity-column مرة واحدة</translation>
     </message>
@@ -436,6 +432,10 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
     <message>
         <source>Hyphenates ISBNs by FILE, the ISBN agency&apos;s RangeMessage.xml. Default: the ranges of Debian&apos;s python3-stdnum.</source>
         <translation>يقسّم أرقام ISBN بالشرطات حسب FILE، ملف RangeMessage.xml لوكالة ISBN. الافتراضي: نطاقات حزمة دبيان python3-stdnum.</translation>
+    </message>
+    <message>
+        <source>each code makes one file, without text: --quantity-column and --text-column are left out</source>
+        <translation>كل رمز يُنتج ملفًا واحدًا بلا نص: يُتجاهل ‎--quantity-column‎ و‎--text-column‎</translation>
     </message>
 </context>
 <context>

@@ -335,10 +335,6 @@ geschrieben.</translation>
         <translation>--code-column, --quantity-column und --text-column benennen Spalten einer Liste: -i FILE angeben</translation>
     </message>
     <message>
-        <source>--quantity-column and --text-column go with --labels; -d and -o write each code once, without text</source>
-        <translation>--quantity-column und --text-column gehören zu --labels; -d und -o schreiben jeden Code einmal, ohne Text</translation>
-    </message>
-    <message>
         <source>--text-column is given at most twice, --code-column and --quantity-column once</source>
         <translation>--text-column wird höchstens zweimal angegeben, --code-column und --quantity-column einmal</translation>
     </message>
@@ -434,6 +430,10 @@ Etiketten je Produkt:
     <message>
         <source>Hyphenates ISBNs by FILE, the ISBN agency&apos;s RangeMessage.xml. Default: the ranges of Debian&apos;s python3-stdnum.</source>
         <translation>Gliedert ISBNs nach FILE, der RangeMessage.xml der ISBN-Agentur. Vorgabe: die Nummernbereiche aus Debians python3-stdnum.</translation>
+    </message>
+    <message>
+        <source>each code makes one file, without text: --quantity-column and --text-column are left out</source>
+        <translation>jeder Code ergibt eine Datei, ohne Text: --quantity-column und --text-column bleiben unbeachtet</translation>
     </message>
 </context>
 <context>

@@ -336,10 +336,6 @@ ellos y no se escribe nada.</translation>
         <translation>--code-column, --quantity-column y --text-column nombran las columnas de una lista: indique -i FILE</translation>
     </message>
     <message>
-        <source>--quantity-column and --text-column go with --labels; -d and -o write each code once, without text</source>
-        <translation>--quantity-column y --text-column solo se usan con --labels; -d y -o escriben cada código una vez, sin texto</translation>
-    </message>
-    <message>
         <source>--text-column is given at most twice, --code-column and --quantity-column once</source>
         <translation>--text-column se da como mucho dos veces; --code-column y --quantity-column, una</translation>
     </message>
@@ -435,6 +431,10 @@ cuántas etiquetas de cada uno:
     <message>
         <source>Hyphenates ISBNs by FILE, the ISBN agency&apos;s RangeMessage.xml. Default: the ranges of Debian&apos;s python3-stdnum.</source>
         <translation>Separa los ISBN con guiones según FILE, el RangeMessage.xml de la agencia ISBN. Predeterminado: los rangos de python3-stdnum de Debian.</translation>
+    </message>
+    <message>
+        <source>each code makes one file, without text: --quantity-column and --text-column are left out</source>
+        <translation>cada código da un archivo, sin texto: --quantity-column y --text-column no se tienen en cuenta</translation>
     </message>
 </context>
 <context>

@@ -337,10 +337,6 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <translation>--code-column, --quantity-column et --text-column désignent les colonnes d&apos;une liste&#xa0;: donnez -i FILE</translation>
     </message>
     <message>
-        <source>--quantity-column and --text-column go with --labels; -d and -o write each code once, without text</source>
-        <translation>--quantity-column et --text-column ne s&apos;emploient qu&apos;avec --labels&#xa0;; -d et -o écrivent chaque code une fois, sans texte</translation>
-    </message>
-    <message>
         <source>--text-column is given at most twice, --code-column and --quantity-column once</source>
         <translation>--text-column se donne au plus deux fois, --code-column et --quantity-column une fois</translation>
     </message>
@@ -436,6 +432,10 @@ d&apos;étiquettes de chacun&#xa0;:
     <message>
         <source>Hyphenates ISBNs by FILE, the ISBN agency&apos;s RangeMessage.xml. Default: the ranges of Debian&apos;s python3-stdnum.</source>
         <translation>Segmente les ISBN d&apos;après FILE, le RangeMessage.xml de l&apos;agence ISBN. Par défaut&#xa0;: les tranches du paquet Debian python3-stdnum.</translation>
+    </message>
+    <message>
+        <source>each code makes one file, without text: --quantity-column and --text-column are left out</source>
+        <translation>chaque code donne un fichier, sans texte : --quantity-column et --text-column sont ignorées</translation>
     </message>
 </context>
 <context>

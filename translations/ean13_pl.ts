@@ -334,10 +334,6 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <translation>--code-column, --quantity-column i --text-column wskazują kolumny listy: podaj -i FILE</translation>
     </message>
     <message>
-        <source>--quantity-column and --text-column go with --labels; -d and -o write each code once, without text</source>
-        <translation>--quantity-column i --text-column działają tylko z --labels; -d i -o zapisują każdy kod raz, bez tekstu</translation>
-    </message>
-    <message>
         <source>--text-column is given at most twice, --code-column and --quantity-column once</source>
         <translation>--text-column podaje się najwyżej dwa razy, --code-column i --quantity-column raz</translation>
     </message>
@@ -433,6 +429,10 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
     <message>
         <source>Hyphenates ISBNs by FILE, the ISBN agency&apos;s RangeMessage.xml. Default: the ranges of Debian&apos;s python3-stdnum.</source>
         <translation>Dzieli numery ISBN łącznikami według FILE, pliku RangeMessage.xml agencji ISBN. Domyślnie: zakresy z pakietu Debiana python3-stdnum.</translation>
+    </message>
+    <message>
+        <source>each code makes one file, without text: --quantity-column and --text-column are left out</source>
+        <translation>każdy kod daje jeden plik, bez tekstu: --quantity-column i --text-column są pomijane</translation>
     </message>
 </context>
 <context>

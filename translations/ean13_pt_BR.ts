@@ -334,10 +334,6 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <translation>--code-column, --quantity-column e --text-column indicam as colunas de uma lista: informe -i FILE</translation>
     </message>
     <message>
-        <source>--quantity-column and --text-column go with --labels; -d and -o write each code once, without text</source>
-        <translation>--quantity-column e --text-column exigem --labels; -d e -o gravam cada código uma vez, sem texto</translation>
-    </message>
-    <message>
         <source>--text-column is given at most twice, --code-column and --quantity-column once</source>
         <translation>--text-column é informado no máximo duas vezes; --code-column e --quantity-column, uma</translation>
     </message>
@@ -433,6 +429,10 @@ etiquetas de cada um:
     <message>
         <source>Hyphenates ISBNs by FILE, the ISBN agency&apos;s RangeMessage.xml. Default: the ranges of Debian&apos;s python3-stdnum.</source>
         <translation>Hifeniza os ISBN segundo FILE, o RangeMessage.xml da agência ISBN. Padrão: as faixas do python3-stdnum do Debian.</translation>
+    </message>
+    <message>
+        <source>each code makes one file, without text: --quantity-column and --text-column are left out</source>
+        <translation>cada código gera um arquivo, sem texto: --quantity-column e --text-column são ignoradas</translation>
     </message>
 </context>
 <context>
