@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string_view>
@@ -34,6 +35,9 @@ namespace {
     constexpr int pngModule = 4;
     // Enough for a roll of any code; more is a typing slip.
     constexpr int maxCopies = 1000;
+    // A screen's to a phototypesetter's.
+    constexpr int minDpi = 72;
+    constexpr int maxDpi = 4800;
 
     // Qt's own options, as QGuiApplication, QApplication and the X platform take them: those with a
     // value, then those without.
@@ -104,6 +108,8 @@ namespace {
             parser_.addOption(start_);
             parser_.addOption(copies_);
             parser_.addOption(listStocks_);
+            parser_.addOption(dpi_);
+            parser_.addOption(barReduction_);
             parser_.addPositionalArgument(QStringLiteral("CODE"),
                 tr("Twelve digits, or thirteen with their check digit."),
                 QStringLiteral("[CODE...]"));
@@ -143,6 +149,9 @@ namespace {
                 return usage(tr("-o and -d do not go together"));
             }
             if (parser_.isSet(labels_)) {
+                if (parser_.isSet(dpi_) || parser_.isSet(barReduction_)) {
+                    return usage(tr("--dpi and --bar-reduction do not go with --labels"));
+                }
                 return labelSheets();
             }
             if (parser_.isSet(start_) || parser_.isSet(copies_)) {
@@ -156,6 +165,10 @@ namespace {
             if (!type) {
                 return 2;
             }
+            const std::optional<symbol::Target> target = chosenTarget();
+            if (!target) {
+                return 2;
+            }
 
             std::vector<symbol::Code> made;
             const int read = readAllCodes(made);
@@ -164,7 +177,8 @@ namespace {
             }
 
             if (toFile && parser_.value(output_) == QLatin1String("-")) {
-                return toStandardOutput(symbol::bytes(made.front(), *type, pngModule));
+                sayWhatWasUsed(*target);
+                return toStandardOutput(symbol::bytes(made.front(), *type, pngModule, *target));
             }
             QStringList paths;
             if (toFile) {
@@ -198,11 +212,12 @@ namespace {
             }
             if (toFile) {
                 const QString why = symbol::writeWhole(
-                    paths.constFirst(), symbol::bytes(made.front(), *type, pngModule));
+                    paths.constFirst(), symbol::bytes(made.front(), *type, pngModule, *target));
                 if (!why.isEmpty()) {
                     error(paths.constFirst() + QStringLiteral(": ") + why);
                     return 1;
                 }
+                sayWhatWasUsed(*target);
                 return 0;
             }
             // Made on every core a few dozen at a time, and written in order.
@@ -211,8 +226,8 @@ namespace {
                 const std::vector<symbol::Code> some(made.begin() + qsizetype(first),
                     made.begin() + qsizetype(std::min(first + step, made.size())));
                 const QList<QByteArray> files = QtConcurrent::blockingMapped<QList<QByteArray>>(
-                    some, [type](const symbol::Code& code) {
-                        return symbol::bytes(code, *type, pngModule);
+                    some, [type, target](const symbol::Code& code) {
+                        return symbol::bytes(code, *type, pngModule, *target);
                     });
                 for (qsizetype k = 0; k < files.size(); ++k) {
                     const QString why = batch.add(paths[qsizetype(first) + k], files[k]);
@@ -227,7 +242,54 @@ namespace {
                 error(why);
                 return 1;
             }
+            sayWhatWasUsed(*target);
             return 0;
+        }
+
+        // --dpi and --bar-reduction; nothing after a usage error.
+        std::optional<symbol::Target> chosenTarget() const
+        {
+            symbol::Target target;
+            if (parser_.isSet(dpi_)) {
+                const std::optional<int> dpi
+                    = number(dpi_, minDpi, maxDpi, tr("a printer's resolution in dpi"));
+                if (!dpi) {
+                    return std::nullopt;
+                }
+                target.dpi = *dpi;
+            }
+            if (parser_.isSet(barReduction_)) {
+                // Half a module at most, in whole dots where the resolution is known.
+                const symbol::Dots dots = symbol::dots(target.dpi);
+                const double most = target.dpi > 0
+                    ? std::floor(dots.module * symbol::largestReduction) * 25.4 / target.dpi
+                    : symbol::nominalModuleMicrometres / 1000.0 * symbol::largestReduction;
+                bool ok = false;
+                const QString value = parser_.value(barReduction_);
+                const double mm = value.toDouble(&ok);
+                const double taken
+                    = target.dpi > 0 ? std::lround(mm / 25.4 * target.dpi) * 25.4 / target.dpi : mm;
+                if (!ok || !(mm >= 0) || taken > most + 1e-9) {
+                    //: %1 the most in mm, %2 the value given
+                    usage(tr("--bar-reduction takes millimetres, 0 to %1 (half a module), "
+                             "not '%2'")
+                              .arg(QLocale::c().toString(most, 'f', 3), ltr(value)));
+                    return std::nullopt;
+                }
+                target.reduction = mm;
+            }
+            return target;
+        }
+
+        // The module and reduction used, where the files were made for a printer's dots or with
+        // a reduction: on standard error, as standard output may be the file.
+        static void sayWhatWasUsed(const symbol::Target& target)
+        {
+            if (target.dpi > 0) {
+                error(symbol::describe(symbol::dots(target.dpi, target.reduction)));
+            } else if (target.reduction > 0) {
+                error(symbol::describeReduction(target.reduction));
+            }
         }
 
     private:
@@ -413,8 +475,8 @@ namespace {
                 if (name.contains(QLatin1Char('=')) || (!isLong && name.size() != 1)) {
                     return false;
                 }
-                for (const QCommandLineOption* option :
-                    { &output_, &type_, &directory_, &input_, &labels_, &start_, &copies_ }) {
+                for (const QCommandLineOption* option : { &output_, &type_, &directory_, &input_,
+                         &labels_, &start_, &copies_, &dpi_, &barReduction_ }) {
                     if (option->names().contains(name)) {
                         return true;
                     }
@@ -536,6 +598,15 @@ namespace {
         const QCommandLineOption listStocks_ { QStringLiteral("list-stocks"),
             tr("Lists the label stocks: name, page, columns x rows, label size and "
                "the products each fits.") };
+        const QCommandLineOption dpi_ { QStringLiteral("dpi"),
+            tr("Makes the files for a printer of N dots per inch: every module the same "
+               "whole number of its dots, every edge on a dot. Default: the nominal "
+               "0.33 mm."),
+            QStringLiteral("N") };
+        const QCommandLineOption barReduction_ { QStringLiteral("bar-reduction"),
+            tr("Makes every bar MM narrower and every space as much wider, for a "
+               "printer that grows bars; in whole dots with --dpi. Default: 0."),
+            QStringLiteral("MM") };
     };
 
 } // namespace

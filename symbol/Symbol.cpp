@@ -71,7 +71,7 @@ namespace {
     }
 
     // One rectangle for each run of dark modules of the same height.
-    std::vector<QRect> bars(int module, const Code& code)
+    std::vector<QRect> bars(int module, const Code& code, int reduction)
     {
         const std::string& bars = code.bars;
         std::vector<QRect> runs;
@@ -87,7 +87,8 @@ namespace {
                 ++end;
             }
             const int bottom = barBottom(module) + (guard ? guardExtra * module : 0);
-            runs.emplace_back(int(quietLeft + i - 1) * module, 0, int(end - i) * module, bottom);
+            runs.emplace_back(int(quietLeft + i - 1) * module + reduction / 2, 0,
+                int(end - i) * module - reduction, bottom);
             i = end;
         }
         return runs;
@@ -114,10 +115,10 @@ QSize size(int module)
         std::max(digitsBottom, barBottom(module) + guardExtra * module));
 }
 
-void draw(QPainter& painter, int module, const Code& code)
+void draw(QPainter& painter, int module, const Code& code, int reduction)
 {
     painter.fillRect(QRect(QPoint(0, 0), size(module)), Qt::white);
-    drawInk(painter, module, code);
+    drawInk(painter, module, code, Digits::Outlines, reduction);
 }
 
 double printedHeight(int module)
@@ -131,26 +132,26 @@ double printedHeight(int module)
         digits.boundingRect().bottom(), double(barBottom(module) + guardExtra * module));
 }
 
-void drawInk(QPainter& painter, int module, const Code& code, Digits digits)
+void drawInk(QPainter& painter, int module, const Code& code, Digits digits, int reduction)
 {
     drawDigits(painter, module, code, digits);
-    for (const QRect& bar : bars(module, code)) {
+    for (const QRect& bar : bars(module, code, reduction)) {
         painter.fillRect(bar, Qt::black);
     }
 }
 
 QSizeF nominalMillimetres() { return QSizeF(size(nominalModule)) / 100; }
 
-void drawNominal(QPainter& painter, const Code& code)
+void drawNominal(QPainter& painter, const Code& code, int reduction)
 {
     const QPaintDevice* device = painter.device();
     painter.save();
     painter.scale(device->logicalDpiX() / 2540.0, device->logicalDpiY() / 2540.0);
-    draw(painter, nominalModule, code);
+    draw(painter, nominalModule, code, reduction);
     painter.restore();
 }
 
-QByteArray png(const Code& code, int module)
+QByteArray png(const Code& code, int module, int reduction, int dpi)
 {
     // All that is drawn is black, white or a grey between, so one channel holds it.
     QImage image(size(module), QImage::Format_Grayscale8);
@@ -158,7 +159,7 @@ QByteArray png(const Code& code, int module)
     // painter each bar was a fill shared out among Qt's threads, whose hand-overs cost more than
     // the fills on a busy machine.
     image.fill(255);
-    for (const QRect& bar : bars(module, code)) {
+    for (const QRect& bar : bars(module, code, reduction)) {
         const QRect inside = bar.intersected(image.rect());
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
             std::memset(image.scanLine(y) + inside.left(), 0, std::size_t(inside.width()));
@@ -167,8 +168,10 @@ QByteArray png(const Code& code, int module)
     QPainter painter(&image);
     drawDigits(painter, module, code, Digits::Outlines);
     painter.end();
-    // Printed at the nominal 0.33 mm a module by programs that read the PNG's resolution.
-    const int dotsPerMetre = qRound(module * 1e6 / nominalModuleMicrometres);
+    // Printed at the nominal 0.33 mm a module, or a pixel a dot, by programs that read the PNG's
+    // resolution.
+    const int dotsPerMetre
+        = qRound(dpi > 0 ? dpi / 0.0254 : module * 1e6 / nominalModuleMicrometres);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     QByteArray png;
@@ -179,7 +182,7 @@ QByteArray png(const Code& code, int module)
     return png;
 }
 
-QByteArray svg(const Code& code)
+QByteArray svg(const Code& code, int reduction)
 {
     QByteArray svg;
     QBuffer buffer(&svg);
@@ -192,12 +195,12 @@ QByteArray svg(const Code& code)
     generator.setTitle(QStringLiteral("EAN-13 %1").arg(QString::fromStdString(code.digits)));
     generator.setDescription(QStringLiteral("EAN-13 bar code at the nominal module of 0.33 mm"));
     QPainter painter(&generator);
-    draw(painter, nominalModule, code);
+    draw(painter, nominalModule, code, reduction);
     painter.end();
     return svg;
 }
 
-QByteArray pdf(const Code& code)
+QByteArray pdf(const Code& code, int reduction)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -209,7 +212,7 @@ QByteArray pdf(const Code& code)
     writer.setTitle(QStringLiteral("EAN-13 %1").arg(QString::fromStdString(code.digits)));
     writer.setCreator(QStringLiteral("Project1"));
     QPainter painter(&writer);
-    drawNominal(painter, code);
+    drawNominal(painter, code, reduction);
     painter.end();
     return pdf;
 }

@@ -306,6 +306,27 @@ wrong, each is named and nothing is written.</source>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>يرتب الرموز على أوراق ملصقات من طراز STOCK، رمزًا في كل ملصق، في ملف PDF الذي يحدده -o.</translation>
     </message>
+    <message>
+        <source>--dpi and --bar-reduction do not go with --labels</source>
+        <translation>لا يجتمع --dpi و--bar-reduction مع --labels</translation>
+    </message>
+    <message>
+        <source>a printer&apos;s resolution in dpi</source>
+        <translation>دقة طابعة بالنقاط في البوصة</translation>
+    </message>
+    <message>
+        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not &apos;%2&apos;</source>
+        <extracomment>%1 the most in mm, %2 the value given</extracomment>
+        <translation>يأخذ --bar-reduction مليمترات، من 0 إلى %1 (نصف وحدة)، لا &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Makes the files for a printer of N dots per inch: every module the same whole number of its dots, every edge on a dot. Default: the nominal 0.33 mm.</source>
+        <translation>ينشئ الملفات لطابعة بدقة N نقطة في البوصة: كل وحدة بالعدد الصحيح نفسه من نقاطها، وكل حافة على نقطة. الافتراضي: المقاس الاسمي 0.33 mm.</translation>
+    </message>
+    <message>
+        <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
+        <translation>يُضيّق كل خط بمقدار MM ويوسّع كل فراغ بالقدر نفسه، للطابعة التي تُسمّك الخطوط؛ بنقاط كاملة مع --dpi. الافتراضي: 0.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -939,6 +960,37 @@ wrong, each is named and nothing is written.</source>
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>اكتب الرموز أو الصقها، رمزًا في كل سطر.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message numerus="yes">
+        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطتان بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %n نقاط بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bars %1 mm narrower</source>
+        <translation>الخطوط أضيق بمقدار %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
+        <translation>
+            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %n نقطتين (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %n نقاط (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,27 @@ geschrieben.</translation>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>Verteilt die Codes auf Etikettenblätter im Format STOCK, einen Code je Etikett, in die mit -o genannte PDF-Datei.</translation>
     </message>
+    <message>
+        <source>--dpi and --bar-reduction do not go with --labels</source>
+        <translation>--dpi und --bar-reduction gehen nicht mit --labels</translation>
+    </message>
+    <message>
+        <source>a printer&apos;s resolution in dpi</source>
+        <translation>die Auflösung eines Druckers in dpi</translation>
+    </message>
+    <message>
+        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not &apos;%2&apos;</source>
+        <extracomment>%1 the most in mm, %2 the value given</extracomment>
+        <translation>--bar-reduction erwartet Millimeter, 0 bis %1 (ein halbes Modul), nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Makes the files for a printer of N dots per inch: every module the same whole number of its dots, every edge on a dot. Default: the nominal 0.33 mm.</source>
+        <translation>Erzeugt die Dateien für einen Drucker mit N Punkten je Zoll: jedes Modul eine ganze Zahl von Punkten breit, jede Kante auf einem Punkt. Vorgabe: 0,33 mm je Modul.</translation>
+    </message>
+    <message>
+        <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
+        <translation>Macht jeden Strich um MM schmaler und jede Lücke um ebenso viel breiter, für einen Drucker, der Striche verbreitert; mit --dpi in ganzen Punkten. Vorgabe: 0.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -868,6 +889,29 @@ geschrieben.</translation>
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Die Codes eingeben oder einfügen, einen pro Zeile.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message numerus="yes">
+        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm je Modul (%2 %): %n Punkt bei %3 dpi</numerusform>
+            <numerusform>%1 mm je Modul (%2 %): %n Punkte bei %3 dpi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bars %1 mm narrower</source>
+        <translation>Striche %1 mm schmaler</translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
+        <translation>
+            <numerusform>Striche %n Punkt schmaler (%1 mm)</numerusform>
+            <numerusform>Striche %n Punkte schmaler (%1 mm)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

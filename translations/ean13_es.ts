@@ -308,6 +308,27 @@ ellos y no se escribe nada.</translation>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>Dispone los códigos en hojas de etiquetas del modelo STOCK, uno por etiqueta, en el PDF que indica -o.</translation>
     </message>
+    <message>
+        <source>--dpi and --bar-reduction do not go with --labels</source>
+        <translation>--dpi y --bar-reduction no pueden usarse con --labels</translation>
+    </message>
+    <message>
+        <source>a printer&apos;s resolution in dpi</source>
+        <translation>la resolución de una impresora en ppp</translation>
+    </message>
+    <message>
+        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not &apos;%2&apos;</source>
+        <extracomment>%1 the most in mm, %2 the value given</extracomment>
+        <translation>--bar-reduction acepta milímetros, de 0 a %1 (medio módulo), no «%2»</translation>
+    </message>
+    <message>
+        <source>Makes the files for a printer of N dots per inch: every module the same whole number of its dots, every edge on a dot. Default: the nominal 0.33 mm.</source>
+        <translation>Genera los archivos para una impresora de N puntos por pulgada: cada módulo, el mismo número entero de sus puntos; cada borde, sobre un punto. Por omisión: los 0,33 mm nominales.</translation>
+    </message>
+    <message>
+        <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
+        <translation>Estrecha cada barra MM y ensancha cada espacio otro tanto, para una impresora que engorda las barras; en puntos enteros con --dpi. Por omisión: 0.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -869,6 +890,29 @@ ellos y no se escribe nada.</translation>
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Escriba o pegue los códigos, uno por línea.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message numerus="yes">
+        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm por módulo (%2 %): %n punto a %3 ppp</numerusform>
+            <numerusform>%1 mm por módulo (%2 %): %n puntos a %3 ppp</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bars %1 mm narrower</source>
+        <translation>barras %1 mm más estrechas</translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
+        <translation>
+            <numerusform>barras %n punto más estrechas (%1 mm)</numerusform>
+            <numerusform>barras %n puntos más estrechas (%1 mm)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

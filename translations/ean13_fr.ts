@@ -309,6 +309,27 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>Dispose les codes sur des planches d&apos;étiquettes du modèle STOCK, un code par étiquette, dans le PDF nommé par -o.</translation>
     </message>
+    <message>
+        <source>--dpi and --bar-reduction do not go with --labels</source>
+        <translation>--dpi et --bar-reduction sont incompatibles avec --labels</translation>
+    </message>
+    <message>
+        <source>a printer&apos;s resolution in dpi</source>
+        <translation>la résolution d&apos;une imprimante en ppp</translation>
+    </message>
+    <message>
+        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not &apos;%2&apos;</source>
+        <extracomment>%1 the most in mm, %2 the value given</extracomment>
+        <translation>--bar-reduction attend des millimètres, de 0 à %1 (un demi-module), et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Makes the files for a printer of N dots per inch: every module the same whole number of its dots, every edge on a dot. Default: the nominal 0.33 mm.</source>
+        <translation>Produit les fichiers pour une imprimante de N points par pouce&#xa0;: chaque module en points entiers, chaque bord sur un point. Par défaut&#xa0;: 0,33 mm par module.</translation>
+    </message>
+    <message>
+        <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
+        <translation>Amincit chaque barre de MM et élargit chaque espace d&apos;autant, pour les imprimantes qui épaississent les barres&#xa0;; en points entiers avec --dpi. Par défaut&#xa0;: 0.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -870,6 +891,29 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Saisissez ou collez les codes, un par ligne.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message numerus="yes">
+        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;mm par module (%2&#xa0;%)&#xa0;: %n point à %3&#xa0;ppp</numerusform>
+            <numerusform>%1&#xa0;mm par module (%2&#xa0;%)&#xa0;: %n points à %3&#xa0;ppp</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bars %1 mm narrower</source>
+        <translation>barres plus étroites de %1&#xa0;mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
+        <translation>
+            <numerusform>barres plus étroites de %n point (%1&#xa0;mm)</numerusform>
+            <numerusform>barres plus étroites de %n points (%1&#xa0;mm)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

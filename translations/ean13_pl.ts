@@ -306,6 +306,27 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>Rozmieszcza kody na arkuszach etykiet rodzaju STOCK, jeden kod na etykietę, w pliku PDF podanym w -o.</translation>
     </message>
+    <message>
+        <source>--dpi and --bar-reduction do not go with --labels</source>
+        <translation>opcji --dpi i --bar-reduction nie można użyć z --labels</translation>
+    </message>
+    <message>
+        <source>a printer&apos;s resolution in dpi</source>
+        <translation>rozdzielczość drukarki w dpi</translation>
+    </message>
+    <message>
+        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not &apos;%2&apos;</source>
+        <extracomment>%1 the most in mm, %2 the value given</extracomment>
+        <translation>--bar-reduction przyjmuje milimetry, od 0 do %1 (pół modułu), a nie „%2”</translation>
+    </message>
+    <message>
+        <source>Makes the files for a printer of N dots per inch: every module the same whole number of its dots, every edge on a dot. Default: the nominal 0.33 mm.</source>
+        <translation>Tworzy pliki dla drukarki o N punktach na cal: każdy moduł to ta sama całkowita liczba jej punktów, każda krawędź na punkcie. Domyślnie: nominalne 0,33 mm.</translation>
+    </message>
+    <message>
+        <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
+        <translation>Zwęża każdą kreskę o MM i o tyle samo poszerza każdą przerwę, dla drukarek pogrubiających kreski; z --dpi w całych punktach. Domyślnie: 0.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -885,6 +906,31 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Wpisz lub wklej kody, jeden w wierszu.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message numerus="yes">
+        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm na moduł (%2%): %n punkt przy %3 dpi</numerusform>
+            <numerusform>%1 mm na moduł (%2%): %n punkty przy %3 dpi</numerusform>
+            <numerusform>%1 mm na moduł (%2%): %n punktów przy %3 dpi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bars %1 mm narrower</source>
+        <translation>kreski węższe o %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
+        <translation>
+            <numerusform>kreski węższe o %n punkt (%1 mm)</numerusform>
+            <numerusform>kreski węższe o %n punkty (%1 mm)</numerusform>
+            <numerusform>kreski węższe o %n punktów (%1 mm)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,27 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
         <translation>Dispõe os códigos em folhas de etiquetas do modelo STOCK, um código por etiqueta, no PDF indicado por -o.</translation>
     </message>
+    <message>
+        <source>--dpi and --bar-reduction do not go with --labels</source>
+        <translation>--dpi e --bar-reduction não podem ser usados com --labels</translation>
+    </message>
+    <message>
+        <source>a printer&apos;s resolution in dpi</source>
+        <translation>a resolução de uma impressora em dpi</translation>
+    </message>
+    <message>
+        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not &apos;%2&apos;</source>
+        <extracomment>%1 the most in mm, %2 the value given</extracomment>
+        <translation>--bar-reduction aceita milímetros, de 0 a %1 (meio módulo), não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Makes the files for a printer of N dots per inch: every module the same whole number of its dots, every edge on a dot. Default: the nominal 0.33 mm.</source>
+        <translation>Gera os arquivos para uma impressora de N pontos por polegada: cada módulo com o mesmo número inteiro de pontos, cada borda sobre um ponto. Padrão: os 0,33 mm nominais.</translation>
+    </message>
+    <message>
+        <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
+        <translation>Estreita cada barra em MM e alarga cada espaço na mesma medida, para uma impressora que engorda as barras; em pontos inteiros com --dpi. Padrão: 0.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
@@ -867,6 +888,29 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <source>Type or paste the codes, one per line.</source>
         <extracomment>The status while the codes field is empty</extracomment>
         <translation>Digite ou cole os códigos, um por linha.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message numerus="yes">
+        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm por módulo (%2%): %n ponto a %3 dpi</numerusform>
+            <numerusform>%1 mm por módulo (%2%): %n pontos a %3 dpi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bars %1 mm narrower</source>
+        <translation>barras %1 mm mais estreitas</translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
+        <translation>
+            <numerusform>barras %n ponto mais estreitas (%1 mm)</numerusform>
+            <numerusform>barras %n pontos mais estreitas (%1 mm)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
