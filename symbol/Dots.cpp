@@ -53,7 +53,8 @@ Dots dots(int dpi, double reduction, double magnification)
 
 QString describe(const Dots& d)
 {
-    const QLocale locale;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     //: %1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer's
     //: resolution in dots per inch
     QString text

@@ -115,6 +115,11 @@ Do you want to replace it?</source>
         <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
         <translation>حُفظ %1؛ أُضيف الامتداد %2 لأن «%3» لا يدل على أي من الأنواع SVG أو PNG أو PDF</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>%1 is &quot;Sent to&quot; the printer, %2 the module used: &quot;0.375 mm per module (114 %): 3 dots at 203 dpi&quot;</extracomment>
+        <translation>%1؛ %2</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>

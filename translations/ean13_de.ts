@@ -115,6 +115,11 @@ Soll sie überschrieben werden?</translation>
         <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
         <translation>Gespeichert als %1; %2 angehängt, da „%3“ keinen der Typen SVG, PNG oder PDF angibt</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>%1 is &quot;Sent to&quot; the printer, %2 the module used: &quot;0.375 mm per module (114 %): 3 dots at 203 dpi&quot;</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>

@@ -115,6 +115,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
         <translation>Enregistré sous %1&#xa0;; %2 ajouté, car «&#xa0;%3&#xa0;» ne désigne aucun type SVG, PNG ou PDF</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>%1 is &quot;Sent to&quot; the printer, %2 the module used: &quot;0.375 mm per module (114 %): 3 dots at 203 dpi&quot;</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>

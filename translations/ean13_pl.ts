@@ -115,6 +115,11 @@ Czy chcesz go zastąpić?</translation>
         <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
         <translation>Zachowano %1; dodano %2, bo „%3” nie wskazuje typu SVG, PNG ani PDF</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>%1 is &quot;Sent to&quot; the printer, %2 the module used: &quot;0.375 mm per module (114 %): 3 dots at 203 dpi&quot;</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>

@@ -5,6 +5,7 @@
 #include <QPrintEngine>
 #include <QPrinter>
 
+#include <cmath>
 #include <utility>
 
 namespace print {
@@ -45,12 +46,28 @@ void askNotToScale(QPrinter& printer)
     engine->setProperty(cupsOptionsKey, options);
 }
 
-Printed symbol(QPrinter& printer, const symbol::Code& code)
+symbol::Dots dots(const QPrinter& printer, double reduction)
 {
-    // Never scaled down to fit: the symbol comes out at its nominal size or not at all.
+    // A file has no dots: the resolution Qt writes it at is no printer's.
+    if (printer.outputFormat() != QPrinter::NativeFormat) {
+        return {};
+    }
+    return symbol::dots(printer.resolution(), reduction);
+}
+
+QSizeF size(const QPrinter& printer)
+{
+    const symbol::Dots d = dots(printer);
+    return d.module > 0 ? QSizeF(symbol::size(d.module)) * 25.4 / d.dpi
+                        : symbol::nominalMillimetres();
+}
+
+Printed symbol(QPrinter& printer, const symbol::Code& code, double reduction)
+{
+    // Never scaled down to fit: the symbol comes out at its size or not at all.
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-    const QSizeF size = symbol::nominalMillimetres();
-    if (area.width() < size.width() || area.height() < size.height()) {
+    const QSizeF needs = size(printer);
+    if (area.width() < needs.width() || area.height() < needs.height()) {
         return Printed::AreaTooSmall;
     }
     askNotToScale(printer);
@@ -59,7 +76,18 @@ Printed symbol(QPrinter& printer, const symbol::Code& code)
     if (!painter.begin(&printer)) {
         return Printed::NotOpened;
     }
-    symbol::drawNominal(painter, code);
+    const symbol::Dots d = dots(printer, reduction);
+    if (d.module > 0) {
+        // The printable area starts a part of a dot into the page: on to the next whole dot,
+        // counted from the page's corner, where the printer's dots start.
+        const QPointF corner
+            = printer.pageLayout().paintRect(QPageLayout::Point).topLeft() * d.dpi / 72.0;
+        painter.translate(
+            std::ceil(corner.x() - 1e-6) - corner.x(), std::ceil(corner.y() - 1e-6) - corner.y());
+        symbol::draw(painter, d.module, code, d.reduction);
+    } else {
+        symbol::drawNominal(painter, code, int(std::lround(reduction * 100)));
+    }
     painter.end();
     return Printed::Yes;
 }
