@@ -567,7 +567,8 @@ void TestPrint::labelPrinterDots_data()
 }
 
 // What the label printer would print: every bar and space of whole dots, read from the driver's
-// data, and decoded.
+// data, and decoded. The printer was set up for another queue first (its margins a part of a dot
+// off the label printer's grid at 203 dpi), as a user who switches printers has it.
 void TestPrint::labelPrinterDots()
 {
     QFETCH(int, dpi);
@@ -605,10 +606,6 @@ void TestPrint::labelPrinterDots()
     }
     QVERIFY2(left >= 0, "no bars");
     QCOMPARE(zbarRead(dots), QString(QLatin1String(code.full)));
-    // Known fault: the page reaches the driver's dots through CUPS's PDF-to-raster filter off the
-    // grid the symbol is drawn on (the symbol's left edge 45 dots into the 203 dpi label, its top
-    // 61), and every bar comes out a dot wider, every space a dot narrower.
-    QEXPECT_FAIL("", "every bar a dot wider through CUPS's raster filter", Abort);
     for (int row : { top, top + 35 * module, top + 68 * module - 2 }) {
         const QString faults = dotruns::faults(dots, row, code.bars, module, 0, left);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("row %1: %2").arg(row).arg(faults)));

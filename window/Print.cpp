@@ -78,10 +78,13 @@ Printed symbol(QPrinter& printer, const symbol::Code& code, double reduction)
     }
     const symbol::Dots d = dots(printer, reduction);
     if (d.module > 0) {
-        // The printable area starts a part of a dot into the page: on to the next whole dot,
-        // counted from the page's corner, where the printer's dots start.
-        const QPointF corner
-            = printer.pageLayout().paintRect(QPageLayout::Point).topLeft() * d.dpi / 72.0;
+        // A CUPS raster driver's dots start at the printer's own margins (its PPD's
+        // ImageableArea); Qt's origin is the margins chosen, rounded to whole device pixels
+        // (Qt 6.4's PDF engine, tst_print's labelPrinterDots): on to the next whole dot.
+        QPageLayout layout = printer.pageLayout();
+        layout.setUnits(QPageLayout::Point);
+        const QPointF corner = QPointF(layout.paintRectPixels(d.dpi).topLeft())
+            - QPointF(layout.minimumMargins().left(), layout.minimumMargins().top()) * d.dpi / 72.0;
         painter.translate(
             std::ceil(corner.x() - 1e-6) - corner.x(), std::ceil(corner.y() - 1e-6) - corner.y());
         symbol::draw(painter, d.module, code, d.reduction);
