@@ -168,19 +168,17 @@ void TestPrint::printedOnQueue_data()
     QTest::addColumn<QString>("used");
     const QSizeF a4(595, 842);
     const QSizeF letter(612, 792);
-    // Whole dots nearest 0.33 mm: 15.6 at 1200 dpi, 7.8 at 600, 3.9 at 300, 31.2 at 2400.
-    QTest::newRow("A4 queue, A4 page, 1200 dpi")
-        << "a4" << int(QPageSize::A4) << 1200 << a4 << 16
-        << "0.339 mm per module (103 %): 16 dots at 1200 dpi";
-    QTest::newRow("A4 queue, Letter page, 600 dpi")
-        << "a4" << int(QPageSize::Letter) << 600 << letter << 8
-        << "0.339 mm per module (103 %): 8 dots at 600 dpi";
-    QTest::newRow("Letter queue, Letter page, 300 dpi")
-        << "letter" << int(QPageSize::Letter) << 300 << letter << 4
-        << "0.339 mm per module (103 %): 4 dots at 300 dpi";
-    QTest::newRow("Letter queue, A4 page, 2400 dpi")
-        << "letter" << int(QPageSize::A4) << 2400 << a4 << 31
-        << "0.328 mm per module (99 %): 31 dots at 2400 dpi";
+    // The queue's resolution, not Qt's: the Generic PDF driver's default 600 dpi, where 0.33 mm
+    // is 7.8 dots.
+    const QString used = QStringLiteral("0.339 mm per module (103 %): 8 dots at 600 dpi");
+    QTest::newRow("A4 queue, A4 page, Qt's 1200 dpi")
+        << "a4" << int(QPageSize::A4) << 1200 << a4 << 8 << used;
+    QTest::newRow("A4 queue, Letter page, Qt's 600 dpi")
+        << "a4" << int(QPageSize::Letter) << 600 << letter << 8 << used;
+    QTest::newRow("Letter queue, Letter page, Qt's 300 dpi")
+        << "letter" << int(QPageSize::Letter) << 300 << letter << 8 << used;
+    QTest::newRow("Letter queue, A4 page, Qt's 2400 dpi")
+        << "letter" << int(QPageSize::A4) << 2400 << a4 << 8 << used;
 }
 
 // Printed without the dialog on a printer set up as the dialog leaves it: the page the job asked
@@ -207,7 +205,7 @@ void TestPrint::printedOnQueue()
     QVERIFY(form->gestures()->printOn(printer));
     QCOMPARE(message(), "Sent to \u2068" + queue + "\u2069; " + used);
     QCOMPARE(server.jobs(queue), before + 1);
-    checkPrinted(queue, pagePoints, CupsServer::printableCorner, code, module * 25.4 / dpi);
+    checkPrinted(queue, pagePoints, CupsServer::printableCorner, code, module * 25.4 / 600);
 }
 
 void TestPrint::checkPrinted(
@@ -322,14 +320,13 @@ void TestPrint::printDialog()
     const bool accepted = key == Qt::Key_Return;
     QCOMPARE(server.jobs(QStringLiteral("a4")), before + (accepted ? 1 : 0));
     if (accepted) {
-        // Qt's high resolution, 1200 dpi, as the dialog leaves it: 16 dots.
+        // The queue's resolution, 600 dpi: 8 dots.
         checkPrinted(QStringLiteral("a4"), QSizeF(595, 842), CupsServer::printableCorner, code,
-            16 * 25.4 / 1200);
+            8 * 25.4 / 600);
     }
     QCOMPARE(message(),
-        accepted
-            ? QString("Sent to \u2068a4\u2069; 0.339 mm per module (103 %): 16 dots at 1200 dpi")
-            : QString());
+        accepted ? QString("Sent to \u2068a4\u2069; 0.339 mm per module (103 %): 8 dots at 600 dpi")
+                 : QString());
 }
 
 // Print to File prints to a file named by the code, in the folder a save opens in, on every
@@ -580,9 +577,8 @@ void TestPrint::labelPrinterDots()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(queue);
     QCOMPARE(printer.printerName(), queue);
-    // Qt 6.4 gives a printer of high resolution 1200 dpi whatever its driver says: set as the
-    // queue's.
-    printer.setResolution(dpi);
+    // Qt's own resolution is none of the queue's.
+    QCOMPARE(printer.resolution(), 1200);
     // The queue's label, 2.25 x 4 in, as the print dialog would choose it.
     QVERIFY(printer.setPageSize(
         QPageSize(QSizeF(162, 288), QPageSize::Point, QString(), QPageSize::ExactMatch)));
