@@ -38,6 +38,8 @@ namespace {
     // A screen's to a phototypesetter's.
     constexpr int minDpi = 72;
     constexpr int maxDpi = 4800;
+    // As far as the labels dialog moves a page.
+    constexpr int maxOffset = 20;
 
     // Qt's own options, as QGuiApplication, QApplication and the X platform take them: those with a
     // value, then those without.
@@ -110,6 +112,7 @@ namespace {
             parser_.addOption(listStocks_);
             parser_.addOption(dpi_);
             parser_.addOption(barReduction_);
+            parser_.addOption(offset_);
             parser_.addPositionalArgument(QStringLiteral("CODE"),
                 tr("Twelve digits, or thirteen with their check digit."),
                 QStringLiteral("[CODE...]"));
@@ -156,6 +159,9 @@ namespace {
             }
             if (parser_.isSet(start_) || parser_.isSet(copies_)) {
                 return usage(tr("--start and --copies go with --labels"));
+            }
+            if (parser_.isSet(offset_)) {
+                return usage(tr("--offset goes with --labels"));
             }
             if (toFile && (fromFile || codes.size() != 1)) {
                 return usage(tr("-o writes one code given as an argument; use -d "
@@ -367,7 +373,9 @@ namespace {
         int labelSheets() const
         {
             const QString name = parser_.value(labels_);
-            const labels::Stock* stock = labels::findStock(name);
+            const std::optional<labels::Stock> roll
+                = labels::findStock(name) ? std::nullopt : labels::findRoll(name);
+            const labels::Stock* stock = roll ? &*roll : labels::findStock(name);
             if (!stock) {
                 return usage(tr("--labels: no stock is named '%1'; --list-stocks "
                                 "lists them")
@@ -402,6 +410,13 @@ namespace {
                 }
                 job.copies = *copies;
             }
+            if (parser_.isSet(offset_)) {
+                const std::optional<QPointF> offset = chosenOffset();
+                if (!offset) {
+                    return 2;
+                }
+                job.offset = *offset;
+            }
             const int read = readAllCodes(job.codes);
             if (read != 0) {
                 return read;
@@ -424,6 +439,27 @@ namespace {
                 return 1;
             }
             return 0;
+        }
+
+        // --offset X,Y in mm, as the labels dialog takes it; nothing after a usage error.
+        std::optional<QPointF> chosenOffset() const
+        {
+            const QString value = parser_.value(offset_);
+            const QStringList parts = value.split(QLatin1Char(','));
+            bool x = false;
+            bool y = false;
+            const QPointF offset = parts.size() == 2
+                ? QPointF(parts[0].toDouble(&x), parts[1].toDouble(&y))
+                : QPointF();
+            if (!x || !y || !(std::abs(offset.x()) <= maxOffset)
+                || !(std::abs(offset.y()) <= maxOffset)) {
+                //: %1 the largest offset in mm, %2 the value given
+                usage(tr("--offset takes X,Y in millimetres, each from -%1 to %1, not '%2'")
+                          .arg(maxOffset)
+                          .arg(ltr(value)));
+                return std::nullopt;
+            }
+            return offset;
         }
 
         static void error(const QString& message)
@@ -476,7 +512,7 @@ namespace {
                     return false;
                 }
                 for (const QCommandLineOption* option : { &output_, &type_, &directory_, &input_,
-                         &labels_, &start_, &copies_, &dpi_, &barReduction_ }) {
+                         &labels_, &start_, &copies_, &dpi_, &barReduction_, &offset_ }) {
                     if (option->names().contains(name)) {
                         return true;
                     }
@@ -587,7 +623,8 @@ namespace {
             QStringLiteral("FILE") };
         const QCommandLineOption labels_ { QStringLiteral("labels"),
             tr("Lays the codes out on sheets of STOCK's labels, one code per label, "
-               "into the PDF -o names."),
+               "into the PDF -o names. A roll: its name, or its size (57x32mm, "
+               "2.25x1.25in), one label a page."),
             QStringLiteral("STOCK") };
         const QCommandLineOption start_ { QStringLiteral("start"),
             tr("Starts on label N of the first sheet, leaving the N-1 before it "
@@ -603,6 +640,10 @@ namespace {
                "whole number of its dots, every edge on a dot. Default: the nominal "
                "0.33 mm."),
             QStringLiteral("N") };
+        const QCommandLineOption offset_ { QStringLiteral("offset"),
+            tr("Moves everything on the labels' pages X mm right and Y mm down, for a "
+               "printer that lands a little off; negative values move left and up."),
+            QStringLiteral("X,Y") };
         const QCommandLineOption barReduction_ { QStringLiteral("bar-reduction"),
             tr("Makes every bar MM narrower and every space as much wider, for a "
                "printer that grows bars; in whole dots with --dpi. Default: 0."),

@@ -308,10 +308,6 @@ wrong, each is named and nothing is written.</source>
         <translation>يقرأ الرموز من FILE، رمزًا في كل سطر؛ وتُتخطى الأسطر الفارغة والأسطر التي تبدأ بـ #. والملف &apos;-&apos; هو المدخل القياسي.</translation>
     </message>
     <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
-        <translation>يرتب الرموز على أوراق ملصقات من طراز STOCK، رمزًا في كل ملصق، في ملف PDF الذي يحدده -o.</translation>
-    </message>
-    <message>
         <source>--dpi and --bar-reduction do not go with --labels</source>
         <translation>لا يجتمع --dpi و--bar-reduction مع --labels</translation>
     </message>
@@ -331,6 +327,23 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
         <translation>يُضيّق كل خط بمقدار MM ويوسّع كل فراغ بالقدر نفسه، للطابعة التي تُسمّك الخطوط؛ بنقاط كاملة مع --dpi. الافتراضي: 0.</translation>
+    </message>
+    <message>
+        <source>--offset goes with --labels</source>
+        <translation>يُستخدم --offset مع --labels فقط</translation>
+    </message>
+    <message>
+        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 the largest offset in mm, %2 the value given</extracomment>
+        <translation>يأخذ --offset X,Y بالمليمترات، كلٌّ من -%1 إلى %1، لا &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
+        <translation>يرتب الرموز على أوراق ملصقات من طراز STOCK، رمزًا في كل ملصق، في ملف PDF الذي يحدده -o. البكرة: اسمها أو مقاسها (57x32mm، 2.25x1.25in)، ملصق في كل صفحة.</translation>
+    </message>
+    <message>
+        <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
+        <translation>يزيح كل ما في صفحات الملصقات X mm يمينًا وY mm إلى الأسفل، لطابعة تطبع منحرفة قليلًا؛ القيم السالبة تزيح يسارًا وإلى الأعلى.</translation>
     </message>
 </context>
 <context>
@@ -614,6 +627,10 @@ wrong, each is named and nothing is written.</source>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
         <translation>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي يحتاج إلى %3 × %4 mm على الأقل، حتى بنسبة %5 ٪ من مقاسه الاسمي (%6 mm للوحدة)</translation>
+    </message>
+    <message>
+        <source>a roll of %1 × %2 mm labels</source>
+        <translation>بكرة ملصقات مقاس %1 × %2 mm</translation>
     </message>
 </context>
 <context>

@@ -309,10 +309,6 @@ geschrieben.</translation>
         <translation>Liest die Codes aus FILE, einen pro Zeile; leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen. &apos;-&apos; ist die Standardeingabe.</translation>
     </message>
     <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
-        <translation>Verteilt die Codes auf Etikettenblätter im Format STOCK, einen Code je Etikett, in die mit -o genannte PDF-Datei.</translation>
-    </message>
-    <message>
         <source>--dpi and --bar-reduction do not go with --labels</source>
         <translation>--dpi und --bar-reduction gehen nicht mit --labels</translation>
     </message>
@@ -332,6 +328,23 @@ geschrieben.</translation>
     <message>
         <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
         <translation>Macht jeden Strich um MM schmaler und jede Lücke um ebenso viel breiter, für einen Drucker, der Striche verbreitert; mit --dpi in ganzen Punkten. Vorgabe: 0.</translation>
+    </message>
+    <message>
+        <source>--offset goes with --labels</source>
+        <translation>--offset geht nur mit --labels</translation>
+    </message>
+    <message>
+        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 the largest offset in mm, %2 the value given</extracomment>
+        <translation>--offset erwartet X,Y in Millimetern, jeweils von -%1 bis %1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
+        <translation>Verteilt die Codes auf Etikettenblätter im Format STOCK, einen Code je Etikett, in die mit -o genannte PDF-Datei. Eine Rolle: ihr Name oder ihre Größe (57x32mm, 2.25x1.25in), ein Etikett je Seite.</translation>
+    </message>
+    <message>
+        <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
+        <translation>Verschiebt alles auf den Etikettenseiten um X mm nach rechts und Y mm nach unten, für einen Drucker, der etwas daneben druckt; negative Werte verschieben nach links und oben.</translation>
     </message>
 </context>
 <context>
@@ -583,6 +596,10 @@ geschrieben.</translation>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
         <translation>die Etiketten messen %1 × %2 mm; ein Strichcode braucht mindestens %3 × %4 mm, selbst bei %5 % seiner Nenngröße (%6 mm je Modul)</translation>
+    </message>
+    <message>
+        <source>a roll of %1 × %2 mm labels</source>
+        <translation>eine Rolle mit Etiketten zu %1 × %2 mm</translation>
     </message>
 </context>
 <context>

@@ -310,10 +310,6 @@ ellos y no se escribe nada.</translation>
         <translation>Lee los códigos de FILE, uno por línea; se omiten las líneas en blanco y las que empiezan por #. «-» es la entrada estándar.</translation>
     </message>
     <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
-        <translation>Dispone los códigos en hojas de etiquetas del modelo STOCK, uno por etiqueta, en el PDF que indica -o.</translation>
-    </message>
-    <message>
         <source>--dpi and --bar-reduction do not go with --labels</source>
         <translation>--dpi y --bar-reduction no pueden usarse con --labels</translation>
     </message>
@@ -333,6 +329,23 @@ ellos y no se escribe nada.</translation>
     <message>
         <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
         <translation>Estrecha cada barra MM y ensancha cada espacio otro tanto, para una impresora que engorda las barras; en puntos enteros con --dpi. Por omisión: 0.</translation>
+    </message>
+    <message>
+        <source>--offset goes with --labels</source>
+        <translation>--offset solo se usa con --labels</translation>
+    </message>
+    <message>
+        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 the largest offset in mm, %2 the value given</extracomment>
+        <translation>--offset acepta X,Y en milímetros, cada uno de -%1 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
+        <translation>Dispone los códigos en hojas de etiquetas del modelo STOCK, uno por etiqueta, en el PDF que indica -o. Un rollo: su nombre o su tamaño (57x32mm, 2.25x1.25in), una etiqueta por página.</translation>
+    </message>
+    <message>
+        <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
+        <translation>Desplaza todo en las páginas de etiquetas X mm a la derecha e Y mm hacia abajo, para una impresora algo desviada; los valores negativos desplazan a la izquierda y hacia arriba.</translation>
     </message>
 </context>
 <context>
@@ -584,6 +597,10 @@ ellos y no se escribe nada.</translation>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
         <translation>las etiquetas miden %1 × %2 mm; un código de barras necesita al menos %3 × %4 mm, incluso al %5 % de su tamaño nominal (%6 mm por módulo)</translation>
+    </message>
+    <message>
+        <source>a roll of %1 × %2 mm labels</source>
+        <translation>un rollo de etiquetas de %1 × %2 mm</translation>
     </message>
 </context>
 <context>

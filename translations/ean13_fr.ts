@@ -311,10 +311,6 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <translation>Lit les codes dans FILE («&#xa0;-&#xa0;»&#xa0;: entrée standard), un par ligne&#xa0;; les lignes vides et celles qui commencent par # sont ignorées.</translation>
     </message>
     <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
-        <translation>Dispose les codes sur des planches d&apos;étiquettes du modèle STOCK, un code par étiquette, dans le PDF nommé par -o.</translation>
-    </message>
-    <message>
         <source>--dpi and --bar-reduction do not go with --labels</source>
         <translation>--dpi et --bar-reduction sont incompatibles avec --labels</translation>
     </message>
@@ -334,6 +330,23 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
     <message>
         <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
         <translation>Amincit chaque barre de MM et élargit chaque espace d&apos;autant, pour les imprimantes qui épaississent les barres&#xa0;; en points entiers avec --dpi. Par défaut&#xa0;: 0.</translation>
+    </message>
+    <message>
+        <source>--offset goes with --labels</source>
+        <translation>--offset ne s&apos;emploie qu&apos;avec --labels</translation>
+    </message>
+    <message>
+        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 the largest offset in mm, %2 the value given</extracomment>
+        <translation>--offset attend X,Y en millimètres, chacun de -%1 à %1, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
+        <translation>Dispose les codes sur des planches d&apos;étiquettes du modèle STOCK, un code par étiquette, dans le PDF nommé par -o. Un rouleau&#xa0;: son nom ou sa taille (57x32mm, 2.25x1.25in), une étiquette par page.</translation>
+    </message>
+    <message>
+        <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
+        <translation>Décale tout sur les pages d&apos;étiquettes de X&#xa0;mm vers la droite et de Y&#xa0;mm vers le bas, pour une imprimante un peu décalée&#xa0;; des valeurs négatives décalent vers la gauche et le haut.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +598,10 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
         <translation>les étiquettes mesurent %1 × %2&#xa0;mm&#xa0;; un code-barres demande au moins %3 × %4&#xa0;mm, même à %5&#xa0;% de sa taille nominale (%6&#xa0;mm par module)</translation>
+    </message>
+    <message>
+        <source>a roll of %1 × %2 mm labels</source>
+        <translation>un rouleau d&apos;étiquettes de %1&#xa0;×&#xa0;%2&#xa0;mm</translation>
     </message>
 </context>
 <context>

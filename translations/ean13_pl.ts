@@ -308,10 +308,6 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <translation>Czyta kody z pliku FILE, jeden w wierszu; pomija puste wiersze i wiersze zaczynające się od #. „-” to standardowe wejście.</translation>
     </message>
     <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
-        <translation>Rozmieszcza kody na arkuszach etykiet rodzaju STOCK, jeden kod na etykietę, w pliku PDF podanym w -o.</translation>
-    </message>
-    <message>
         <source>--dpi and --bar-reduction do not go with --labels</source>
         <translation>opcji --dpi i --bar-reduction nie można użyć z --labels</translation>
     </message>
@@ -331,6 +327,23 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <message>
         <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
         <translation>Zwęża każdą kreskę o MM i o tyle samo poszerza każdą przerwę, dla drukarek pogrubiających kreski; z --dpi w całych punktach. Domyślnie: 0.</translation>
+    </message>
+    <message>
+        <source>--offset goes with --labels</source>
+        <translation>opcji --offset można użyć tylko z --labels</translation>
+    </message>
+    <message>
+        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 the largest offset in mm, %2 the value given</extracomment>
+        <translation>--offset przyjmuje X,Y w milimetrach, każde od -%1 do %1, a nie „%2”</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
+        <translation>Rozmieszcza kody na arkuszach etykiet rodzaju STOCK, po jednym na etykietę, w pliku PDF z -o. Rolka: jej nazwa lub rozmiar (57x32mm, 2.25x1.25in), jedna etykieta na stronę.</translation>
+    </message>
+    <message>
+        <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
+        <translation>Przesuwa wszystko na stronach etykiet o X mm w prawo i Y mm w dół, dla drukarki, która drukuje nieco obok; wartości ujemne przesuwają w lewo i w górę.</translation>
     </message>
 </context>
 <context>
@@ -590,6 +603,10 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
         <translation>etykiety mają %1 × %2 mm; kod kreskowy wymaga co najmniej %3 × %4 mm, nawet przy %5% rozmiaru nominalnego (%6 mm na moduł)</translation>
+    </message>
+    <message>
+        <source>a roll of %1 × %2 mm labels</source>
+        <translation>rolka etykiet %1 × %2 mm</translation>
     </message>
 </context>
 <context>

@@ -308,10 +308,6 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <translation>Lê os códigos de FILE, um por linha; linhas em branco e linhas iniciadas por # são ignoradas. &apos;-&apos; é a entrada padrão.</translation>
     </message>
     <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
-        <translation>Dispõe os códigos em folhas de etiquetas do modelo STOCK, um código por etiqueta, no PDF indicado por -o.</translation>
-    </message>
-    <message>
         <source>--dpi and --bar-reduction do not go with --labels</source>
         <translation>--dpi e --bar-reduction não podem ser usados com --labels</translation>
     </message>
@@ -331,6 +327,23 @@ código está errado, cada um é apontado e nada é gravado.</translation>
     <message>
         <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
         <translation>Estreita cada barra em MM e alarga cada espaço na mesma medida, para uma impressora que engorda as barras; em pontos inteiros com --dpi. Padrão: 0.</translation>
+    </message>
+    <message>
+        <source>--offset goes with --labels</source>
+        <translation>--offset só pode ser usado com --labels</translation>
+    </message>
+    <message>
+        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 the largest offset in mm, %2 the value given</extracomment>
+        <translation>--offset aceita X,Y em milímetros, cada um de -%1 a %1, não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
+        <translation>Dispõe os códigos em folhas de etiquetas do modelo STOCK, um código por etiqueta, no PDF indicado por -o. Um rolo: seu nome ou seu tamanho (57x32mm, 2.25x1.25in), uma etiqueta por página.</translation>
+    </message>
+    <message>
+        <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
+        <translation>Desloca tudo nas páginas de etiquetas X mm à direita e Y mm para baixo, para uma impressora que imprime um pouco fora; valores negativos deslocam à esquerda e para cima.</translation>
     </message>
 </context>
 <context>
@@ -582,6 +595,10 @@ código está errado, cada um é apontado e nada é gravado.</translation>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module)</source>
         <translation>as etiquetas têm %1 × %2 mm; um código de barras precisa de pelo menos %3 × %4 mm, mesmo a %5% do tamanho nominal (%6 mm por módulo)</translation>
+    </message>
+    <message>
+        <source>a roll of %1 × %2 mm labels</source>
+        <translation>um rolo de etiquetas de %1 × %2 mm</translation>
     </message>
 </context>
 <context>
