@@ -5,6 +5,7 @@
 #include "input/Input.h"
 #include "symbol/Output.h"
 #include "symbol/Sheet.h"
+#include "symbol/TestPage.h"
 #include "translations/Translations.h"
 
 #include <QCommandLineParser>
@@ -113,6 +114,7 @@ namespace {
             parser_.addOption(dpi_);
             parser_.addOption(barReduction_);
             parser_.addOption(offset_);
+            parser_.addOption(testPage_);
             parser_.addPositionalArgument(QStringLiteral("CODE"),
                 tr("Twelve digits, or thirteen with their check digit."),
                 QStringLiteral("[CODE...]"));
@@ -139,6 +141,9 @@ namespace {
                 return 0;
             }
 
+            if (parser_.isSet(testPage_)) {
+                return testPage();
+            }
             const QStringList codes = parser_.positionalArguments();
             const bool fromFile = parser_.isSet(input_);
             const bool toFile = parser_.isSet(output_);
@@ -441,6 +446,52 @@ namespace {
             return 0;
         }
 
+        // --test-page with --labels: the stock's outlines, into the PDF -o names.
+        int testPage() const
+        {
+            if (!parser_.isSet(labels_)) {
+                return usage(tr("--test-page goes with --labels"));
+            }
+            if (parser_.isSet(input_) || !parser_.positionalArguments().isEmpty()) {
+                return usage(tr("--test-page prints no codes"));
+            }
+            const QString name = parser_.value(labels_);
+            const std::optional<labels::Stock> roll
+                = labels::findStock(name) ? std::nullopt : labels::findRoll(name);
+            const labels::Stock* stock = roll ? &*roll : labels::findStock(name);
+            if (!stock) {
+                return usage(tr("--labels: no stock is named '%1'; --list-stocks "
+                                "lists them")
+                                 .arg(ltr(name)));
+            }
+            if (!parser_.isSet(output_)) {
+                return usage(tr("--labels writes one PDF: give -o FILE.pdf"));
+            }
+            labels::Job job;
+            job.stock = *stock;
+            if (parser_.isSet(offset_)) {
+                const std::optional<QPointF> offset = chosenOffset();
+                if (!offset) {
+                    return 2;
+                }
+                job.offset = *offset;
+            }
+            const QByteArray pdf = labels::testPagePdf(job);
+            const QString output = parser_.value(output_);
+            if (output == QLatin1String("-")) {
+                return toStandardOutput(pdf);
+            }
+            QString why = cannotWrite(output);
+            if (why.isEmpty()) {
+                why = symbol::writeWhole(output, pdf);
+            }
+            if (!why.isEmpty()) {
+                error(output + QStringLiteral(": ") + why);
+                return 1;
+            }
+            return 0;
+        }
+
         // --offset X,Y in mm, as the labels dialog takes it; nothing after a usage error.
         std::optional<QPointF> chosenOffset() const
         {
@@ -644,6 +695,10 @@ namespace {
             tr("Moves everything on the labels' pages X mm right and Y mm down, for a "
                "printer that lands a little off; negative values move left and up."),
             QStringLiteral("X,Y") };
+        const QCommandLineOption testPage_ { QStringLiteral("test-page"),
+            tr("With --labels, a page of the stock's label outlines, a cross at each "
+               "centre and a ruler, no codes: held against the stock, it shows the "
+               "offset to give.") };
         const QCommandLineOption barReduction_ { QStringLiteral("bar-reduction"),
             tr("Makes every bar MM narrower and every space as much wider, for a "
                "printer that grows bars; in whole dots with --dpi. Default: 0."),

@@ -60,6 +60,10 @@ private slots:
     void offsetMovesThePrint();
     void badOffsets_data();
     void badOffsets();
+    void testPage_data();
+    void testPage();
+    void testPageUsage_data();
+    void testPageUsage();
 };
 
 void TestRolls::named_data()
@@ -179,6 +183,87 @@ void TestRolls::badOffsets()
     QCOMPARE(run.status, 2);
     QCOMPARE(run.err.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Project1: ") + said);
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("out.pdf"))));
+}
+
+void TestRolls::testPage_data()
+{
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<QSizeF>("page"); // points
+    QTest::addColumn<QPointF>("left"); // mm: a point on the first label's left edge
+    QTest::addColumn<QPointF>("centre"); // mm: its centre
+    // L7160's first label: 63.5 x 38.1 mm at 7.2, 15.15 mm; its centre at 38.95, 34.2.
+    QTest::newRow("L7160") << "L7160" << QString() << QSizeF(595, 842) << QPointF(7.2, 34.2)
+                           << QPointF(38.95, 34.2);
+    QTest::newRow("L7160, 1 mm right, 2 up")
+        << "L7160"
+        << "1,-2" << QSizeF(595, 842) << QPointF(8.2, 32.2) << QPointF(39.95, 32.2);
+    // One label a page: its edge the page's, its centre at 28.5, 16 mm.
+    QTest::newRow("a roll of 57 x 32 mm")
+        << "57x32mm" << QString() << QSizeF(162, 91) << QPointF(0, 16) << QPointF(28.5, 16);
+}
+
+// The outline's outer edge on the label's edge, a mark at its centre, and no bar code.
+void TestRolls::testPage()
+{
+    QFETCH(QString, stock);
+    QFETCH(QString, offset);
+    QFETCH(QSizeF, page);
+    QFETCH(QPointF, left);
+    QFETCH(QPointF, centre);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("test.pdf"));
+    QStringList arguments { QStringLiteral("--labels"), stock, QStringLiteral("--test-page"),
+        QStringLiteral("-o"), pdf };
+    if (!offset.isEmpty()) {
+        arguments << QStringLiteral("--offset") << offset;
+    }
+    const Run run = project1(folder.path(), arguments);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const pdfsymbol::Facts facts = pdfsymbol::facts(pdf);
+    QCOMPARE(facts.pages, 1);
+    QCOMPARE(facts.page, page);
+    // At 254 dpi a pixel is 0.1 mm.
+    const QImage image = pdfsymbol::render(pdf, 254, QRectF(0, 0, 50, 30 + left.y()));
+    QVERIFY(!image.isNull());
+    const int row = qRound(left.y() * 10);
+    int x = std::max(0, qRound(left.x() * 10) - 20);
+    while (x < image.width() && qGray(image.pixel(x, row)) >= 128) {
+        ++x;
+    }
+    QVERIFY2(std::abs(x - std::max(0, qRound(left.x() * 10))) <= 1, qPrintable(QString::number(x)));
+    QVERIFY(qGray(image.pixel(qRound(centre.x() * 10), qRound(centre.y() * 10))) < 128);
+    // Beside the mark, the label is blank.
+    QVERIFY(qGray(image.pixel(qRound(centre.x() * 10) + 50, qRound(centre.y() * 10) + 50)) >= 128);
+    QCOMPARE(zbarRead(pdfsymbol::render(pdf, 300, QRectF(0, 0, 100, 100))), QString());
+}
+
+void TestRolls::testPageUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("without --labels")
+        << QStringList { "--test-page", "-o", "t.pdf" } << "--test-page goes with --labels";
+    QTest::newRow("with codes") << QStringList { "--labels", "L7160", "--test-page", "-o", "t.pdf",
+        "400638133393" } << "--test-page prints no codes";
+    QTest::newRow("no file") << QStringList { "--labels", "L7160", "--test-page" }
+                             << "--labels writes one PDF: give -o FILE.pdf";
+    QTest::newRow("no stock") << QStringList { "--labels", "57x32", "--test-page", "-o", "t.pdf" }
+                              << "--labels: no stock is named '57x32'; --list-stocks lists them";
+}
+
+void TestRolls::testPageUsage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const Run run = project1(folder.path(), arguments);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Project1: ") + said);
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("t.pdf"))));
 }
 
 QTEST_MAIN(TestRolls)

@@ -345,6 +345,18 @@ wrong, each is named and nothing is written.</source>
         <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
         <translation>يزيح كل ما في صفحات الملصقات X mm يمينًا وY mm إلى الأسفل، لطابعة تطبع منحرفة قليلًا؛ القيم السالبة تزيح يسارًا وإلى الأعلى.</translation>
     </message>
+    <message>
+        <source>--test-page goes with --labels</source>
+        <translation>يُستخدم --test-page مع --labels فقط</translation>
+    </message>
+    <message>
+        <source>--test-page prints no codes</source>
+        <translation>لا يطبع --test-page أي رموز</translation>
+    </message>
+    <message>
+        <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
+        <translation>مع --labels، صفحة بحدود الملصقات وعلامة + في مركز كل ملصق ومسطرة، بلا رموز: إذا وُضعت على الورقة أظهرت الإزاحة المطلوبة.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>

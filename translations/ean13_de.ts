@@ -346,6 +346,18 @@ geschrieben.</translation>
         <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
         <translation>Verschiebt alles auf den Etikettenseiten um X mm nach rechts und Y mm nach unten, für einen Drucker, der etwas daneben druckt; negative Werte verschieben nach links und oben.</translation>
     </message>
+    <message>
+        <source>--test-page goes with --labels</source>
+        <translation>--test-page geht nur mit --labels</translation>
+    </message>
+    <message>
+        <source>--test-page prints no codes</source>
+        <translation>--test-page druckt keine Codes</translation>
+    </message>
+    <message>
+        <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
+        <translation>Mit --labels eine Seite mit allen Etikettenumrissen, Kreuzen in ihrer Mitte und einem Lineal, ohne Codes; sie zeigt den nötigen Versatz.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>

@@ -347,6 +347,18 @@ ellos y no se escribe nada.</translation>
         <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
         <translation>Desplaza todo en las páginas de etiquetas X mm a la derecha e Y mm hacia abajo, para una impresora algo desviada; los valores negativos desplazan a la izquierda y hacia arriba.</translation>
     </message>
+    <message>
+        <source>--test-page goes with --labels</source>
+        <translation>--test-page solo se usa con --labels</translation>
+    </message>
+    <message>
+        <source>--test-page prints no codes</source>
+        <translation>--test-page no imprime códigos</translation>
+    </message>
+    <message>
+        <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
+        <translation>Con --labels, una página con el contorno de las etiquetas, una cruz en el centro de cada una y una regla, sin códigos: puesta sobre la hoja, muestra el desplazamiento que dar.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>

@@ -348,6 +348,18 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
         <translation>Décale tout sur les pages d&apos;étiquettes de X&#xa0;mm vers la droite et de Y&#xa0;mm vers le bas, pour une imprimante un peu décalée&#xa0;; des valeurs négatives décalent vers la gauche et le haut.</translation>
     </message>
+    <message>
+        <source>--test-page goes with --labels</source>
+        <translation>--test-page ne s&apos;emploie qu&apos;avec --labels</translation>
+    </message>
+    <message>
+        <source>--test-page prints no codes</source>
+        <translation>--test-page n&apos;imprime aucun code</translation>
+    </message>
+    <message>
+        <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
+        <translation>Avec --labels, une page avec le contour de chaque étiquette, une croix en son centre et une règle, sans codes&#xa0;; elle montre le décalage à donner.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>

@@ -345,6 +345,18 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
         <translation>Przesuwa wszystko na stronach etykiet o X mm w prawo i Y mm w dół, dla drukarki, która drukuje nieco obok; wartości ujemne przesuwają w lewo i w górę.</translation>
     </message>
+    <message>
+        <source>--test-page goes with --labels</source>
+        <translation>opcji --test-page można użyć tylko z --labels</translation>
+    </message>
+    <message>
+        <source>--test-page prints no codes</source>
+        <translation>--test-page nie drukuje kodów</translation>
+    </message>
+    <message>
+        <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
+        <translation>Z --labels strona z obrysami etykiet, krzyżykiem w środku każdej i linijką, bez kodów: przyłożona do arkusza pokazuje, jakie przesunięcie podać.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>

@@ -345,6 +345,18 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
         <translation>Desloca tudo nas páginas de etiquetas X mm à direita e Y mm para baixo, para uma impressora que imprime um pouco fora; valores negativos deslocam à esquerda e para cima.</translation>
     </message>
+    <message>
+        <source>--test-page goes with --labels</source>
+        <translation>--test-page só pode ser usado com --labels</translation>
+    </message>
+    <message>
+        <source>--test-page prints no codes</source>
+        <translation>--test-page não imprime códigos</translation>
+    </message>
+    <message>
+        <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
+        <translation>Com --labels, uma página com o contorno das etiquetas, uma cruz no centro de cada uma e uma régua, sem códigos: sobre a folha, mostra o deslocamento a dar.</translation>
+    </message>
 </context>
 <context>
     <name>FormInterface</name>
