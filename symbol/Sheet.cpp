@@ -61,6 +61,18 @@ Fit fit(const Stock& stock)
             break;
         }
     }
+    // A label narrower than the symbol takes it turned, where it stands larger so.
+    if (label.width() < symbolModules * nominalModule) {
+        for (int module = nominalModule; module > std::max(f.module, smallestModule - 1);
+             --module) {
+            if (symbolModules * module <= label.height()
+                && printedHeight(module) <= label.width()) {
+                f.module = module;
+                f.turned = true;
+                break;
+            }
+        }
+    }
     const QSize least = printedSize(smallestModule);
     f.needs = QSizeF(least) / unitsPerMm;
     return f;
@@ -114,7 +126,7 @@ Layout layOut(const Job& job)
 
     // Where each label's symbol stands, the same on every sheet.
     const int module = layout.fit.module;
-    const QSize symbol = printedSize(module);
+    const QSize symbol = layout.fit.turned ? printedSize(module).transposed() : printedSize(module);
     const QRect printable = job.printable.isNull()
         ? QRect()
         : QRect(QPoint(units(job.printable.left()), units(job.printable.top())),
@@ -179,6 +191,11 @@ void paintPage(QPainter& painter, const Job& job, const Layout& layout, int page
         }
         painter.save();
         painter.translate(placed.corner);
+        if (layout.fit.turned) {
+            // Clockwise about the corner, then back across by what is now the width.
+            painter.translate(printedSize(layout.fit.module).height(), 0);
+            painter.rotate(90);
+        }
         symbol::drawInk(painter, layout.fit.module, job.codes[placed.code], symbol::Digits::Text);
         painter.restore();
     }

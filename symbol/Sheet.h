@@ -32,6 +32,7 @@ constexpr int smallestModule = 264; // 80 %
 struct Fit {
     int module = 0; // µm a module; 0 where the labels are too small even at 80 %
     QSizeF needs; // the least label, mm, that takes the symbol at 80 %
+    bool turned = false; // a quarter turn clockwise, on a label narrower than the symbol
 };
 // How large the symbol stands on the stock's labels.
 Fit fit(const Stock& stock);

@@ -60,6 +60,8 @@ private slots:
     void offsetMovesThePrint();
     void badOffsets_data();
     void badOffsets();
+    void turnedOnNarrowLabels_data();
+    void turnedOnNarrowLabels();
     void testPage_data();
     void testPage();
     void testPageUsage_data();
@@ -183,6 +185,49 @@ void TestRolls::badOffsets()
     QCOMPARE(run.status, 2);
     QCOMPARE(run.err.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Project1: ") + said);
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("out.pdf"))));
+}
+
+void TestRolls::turnedOnNarrowLabels_data()
+{
+    QTest::addColumn<QString>("roll");
+    QTest::addColumn<bool>("turned");
+    // The symbol with its quiet zones is 37.29 mm wide at the nominal size.
+    QTest::newRow("DYMO 99010, 28 mm wide") << "99010" << true;
+    QTest::newRow("DYMO 99012, 36 mm wide") << "99012" << true;
+    QTest::newRow("Brother DK-11201, 29 mm wide") << "DK-11201" << true;
+    QTest::newRow("DYMO 11354, 57 mm wide") << "11354" << false;
+}
+
+// A label narrower than the symbol takes it a quarter turn round: the bars run across the label,
+// all the ink on it, and a scanner reads it.
+void TestRolls::turnedOnNarrowLabels()
+{
+    QFETCH(QString, roll);
+    QFETCH(bool, turned);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("roll.pdf"));
+    const Run run = project1(folder.path(),
+        { QStringLiteral("--labels"), roll, QStringLiteral("-o"), pdf,
+            QLatin1String(testCodes[5].code) });
+    QCOMPARE(run.status, 0);
+    const std::optional<labels::Stock> stock = labels::findRoll(roll);
+    QVERIFY(stock);
+    const QImage image = pdfsymbol::render(pdf, 300, QRectF(QPointF(0, 0), stock->label));
+    QVERIFY(!image.isNull());
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    // The bars' 95 modules are longer than their height (22.85 mm to 31.35 mm of bars).
+    QCOMPARE(ink.height() > ink.width(), turned);
+    QVERIFY(ink.left() > 0 && ink.top() > 0);
+    QVERIFY(ink.right() < image.width() - 1 && ink.bottom() < image.height() - 1);
+    QCOMPARE(zbarRead(image), QLatin1String(testCodes[5].full));
 }
 
 void TestRolls::testPage_data()
