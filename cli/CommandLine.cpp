@@ -6,6 +6,7 @@
 #include "symbol/BookLine.h"
 #include "symbol/Output.h"
 #include "symbol/Sheet.h"
+#include "symbol/TestPage.h"
 #include "translations/Translations.h"
 
 #include <QCommandLineParser>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string_view>
@@ -37,6 +39,11 @@ namespace {
     constexpr int maxCopies = 1000;
     // Labels in one run, copies and quantities counted: some 4,800 sheets, and a bound on memory.
     constexpr qint64 maxLabels = 100000;
+    // A screen's to a phototypesetter's.
+    constexpr int minDpi = 72;
+    constexpr int maxDpi = 4800;
+    // As far as the labels dialog moves a page.
+    constexpr int maxOffset = 20;
 
     // Qt's own options, as QGuiApplication, QApplication and the X platform take them: those with a
     // value, then those without.
@@ -199,6 +206,10 @@ namespace {
             parser_.addOption(addOnOption_);
             parser_.addOption(noBookLine_);
             parser_.addOption(isbnRanges_);
+            parser_.addOption(dpi_);
+            parser_.addOption(barReduction_);
+            parser_.addOption(offset_);
+            parser_.addOption(testPage_);
             parser_.addPositionalArgument(QStringLiteral("CODE"),
                 tr("Twelve digits, or thirteen with their check digit."),
                 QStringLiteral("[CODE...]"));
@@ -225,6 +236,9 @@ namespace {
                 return 0;
             }
 
+            if (parser_.isSet(testPage_)) {
+                return testPage();
+            }
             const QStringList codes = parser_.positionalArguments();
             const bool fromFile = parser_.isSet(input_);
             const bool toFile = parser_.isSet(output_);
@@ -260,10 +274,16 @@ namespace {
                 return family;
             }
             if (parser_.isSet(labels_)) {
+                if (parser_.isSet(dpi_) || parser_.isSet(barReduction_)) {
+                    return usage(tr("--dpi and --bar-reduction do not go with --labels"));
+                }
                 return labelSheets();
             }
             if (parser_.isSet(start_) || parser_.isSet(copies_)) {
                 return usage(tr("--start and --copies go with --labels"));
+            }
+            if (parser_.isSet(offset_)) {
+                return usage(tr("--offset goes with --labels"));
             }
             if (toFile && (fromFile || codes.size() != 1)) {
                 return usage(tr("-o writes one code given as an argument; use -d "
@@ -271,6 +291,10 @@ namespace {
             }
             const std::optional<symbol::Type> type = chosenType();
             if (!type) {
+                return 2;
+            }
+            const std::optional<symbol::Target> target = chosenTarget();
+            if (!target) {
                 return 2;
             }
 
@@ -281,7 +305,8 @@ namespace {
             }
 
             if (toFile && parser_.value(output_) == QLatin1String("-")) {
-                return toStandardOutput(symbol::bytes(made.front(), *type, pngModule));
+                sayWhatWasUsed(*target);
+                return toStandardOutput(symbol::bytes(made.front(), *type, pngModule, *target));
             }
             QStringList paths;
             if (toFile) {
@@ -318,11 +343,12 @@ namespace {
             }
             if (toFile) {
                 const QString why = symbol::writeWhole(
-                    paths.constFirst(), symbol::bytes(made.front(), *type, pngModule));
+                    paths.constFirst(), symbol::bytes(made.front(), *type, pngModule, *target));
                 if (!why.isEmpty()) {
                     error(paths.constFirst() + QStringLiteral(": ") + why);
                     return 1;
                 }
+                sayWhatWasUsed(*target);
                 return 0;
             }
             // Made on every core a few dozen at a time, and written in order.
@@ -331,8 +357,8 @@ namespace {
                 const std::vector<symbol::Code> some(made.begin() + qsizetype(first),
                     made.begin() + qsizetype(std::min(first + step, made.size())));
                 const QList<QByteArray> files = QtConcurrent::blockingMapped<QList<QByteArray>>(
-                    some, [type](const symbol::Code& code) {
-                        return symbol::bytes(code, *type, pngModule);
+                    some, [type, target](const symbol::Code& code) {
+                        return symbol::bytes(code, *type, pngModule, *target);
                     });
                 for (qsizetype k = 0; k < files.size(); ++k) {
                     const QString why = batch.add(paths[qsizetype(first) + k], files[k]);
@@ -347,7 +373,54 @@ namespace {
                 error(why);
                 return 1;
             }
+            sayWhatWasUsed(*target);
             return 0;
+        }
+
+        // --dpi and --bar-reduction; nothing after a usage error.
+        std::optional<symbol::Target> chosenTarget() const
+        {
+            symbol::Target target;
+            if (parser_.isSet(dpi_)) {
+                const std::optional<int> dpi
+                    = number(dpi_, minDpi, maxDpi, tr("a printer's resolution in dpi"));
+                if (!dpi) {
+                    return std::nullopt;
+                }
+                target.dpi = *dpi;
+            }
+            if (parser_.isSet(barReduction_)) {
+                // Half a module at most, in whole dots where the resolution is known.
+                const symbol::Dots dots = symbol::dots(target.dpi);
+                const double most = target.dpi > 0
+                    ? std::floor(dots.module * symbol::largestReduction) * 25.4 / target.dpi
+                    : symbol::nominalModuleMicrometres / 1000.0 * symbol::largestReduction;
+                bool ok = false;
+                const QString value = parser_.value(barReduction_);
+                const double mm = value.toDouble(&ok);
+                const double taken
+                    = target.dpi > 0 ? std::lround(mm / 25.4 * target.dpi) * 25.4 / target.dpi : mm;
+                if (!ok || !(mm >= 0) || taken > most + 1e-9) {
+                    //: %1 the most in mm, %2 the value given
+                    usage(tr("--bar-reduction takes millimetres, 0 to %1 (half a module), "
+                             "not '%2'")
+                              .arg(QLocale::c().toString(most, 'f', 3), ltr(value)));
+                    return std::nullopt;
+                }
+                target.reduction = mm;
+            }
+            return target;
+        }
+
+        // The module and reduction used, where the files were made for a printer's dots or with
+        // a reduction: on standard error, as standard output may be the file.
+        static void sayWhatWasUsed(const symbol::Target& target)
+        {
+            if (target.dpi > 0) {
+                error(symbol::describe(symbol::dots(target.dpi, target.reduction)));
+            } else if (target.reduction > 0) {
+                error(symbol::describeReduction(target.reduction));
+            }
         }
 
     private:
@@ -543,7 +616,9 @@ namespace {
         int labelSheets() const
         {
             const QString name = parser_.value(labels_);
-            const labels::Stock* stock = labels::findStock(name);
+            const std::optional<labels::Stock> roll
+                = labels::findStock(name) ? std::nullopt : labels::findRoll(name);
+            const labels::Stock* stock = roll ? &*roll : labels::findStock(name);
             if (!stock) {
                 return usage(tr("--labels: no stock is named '%1'; --list-stocks "
                                 "lists them")
@@ -577,6 +652,13 @@ namespace {
                     return 2;
                 }
                 job.copies = *copies;
+            }
+            if (parser_.isSet(offset_)) {
+                const std::optional<QPointF> offset = chosenOffset();
+                if (!offset) {
+                    return 2;
+                }
+                job.offset = *offset;
             }
             const int read = readAllCodes(
                 job.codes, parser_.isSet(textColumn_) ? &job.texts : nullptr, job.copies);
@@ -628,6 +710,73 @@ namespace {
                       .arg(codes.join(QStringLiteral(", "))));
         }
 
+        // --test-page with --labels: the stock's outlines, into the PDF -o names.
+        int testPage() const
+        {
+            if (!parser_.isSet(labels_)) {
+                return usage(tr("--test-page goes with --labels"));
+            }
+            if (parser_.isSet(input_) || !parser_.positionalArguments().isEmpty()) {
+                return usage(tr("--test-page prints no codes"));
+            }
+            const QString name = parser_.value(labels_);
+            const std::optional<labels::Stock> roll
+                = labels::findStock(name) ? std::nullopt : labels::findRoll(name);
+            const labels::Stock* stock = roll ? &*roll : labels::findStock(name);
+            if (!stock) {
+                return usage(tr("--labels: no stock is named '%1'; --list-stocks "
+                                "lists them")
+                                 .arg(ltr(name)));
+            }
+            if (!parser_.isSet(output_)) {
+                return usage(tr("--labels writes one PDF: give -o FILE.pdf"));
+            }
+            labels::Job job;
+            job.stock = *stock;
+            if (parser_.isSet(offset_)) {
+                const std::optional<QPointF> offset = chosenOffset();
+                if (!offset) {
+                    return 2;
+                }
+                job.offset = *offset;
+            }
+            const QByteArray pdf = labels::testPagePdf(job);
+            const QString output = parser_.value(output_);
+            if (output == QLatin1String("-")) {
+                return toStandardOutput(pdf);
+            }
+            QString why = cannotWrite(output);
+            if (why.isEmpty()) {
+                why = symbol::writeWhole(output, pdf);
+            }
+            if (!why.isEmpty()) {
+                error(output + QStringLiteral(": ") + why);
+                return 1;
+            }
+            return 0;
+        }
+
+        // --offset X,Y in mm, as the labels dialog takes it; nothing after a usage error.
+        std::optional<QPointF> chosenOffset() const
+        {
+            const QString value = parser_.value(offset_);
+            const QStringList parts = value.split(QLatin1Char(','));
+            bool x = false;
+            bool y = false;
+            const QPointF offset = parts.size() == 2
+                ? QPointF(parts[0].toDouble(&x), parts[1].toDouble(&y))
+                : QPointF();
+            if (!x || !y || !(std::abs(offset.x()) <= maxOffset)
+                || !(std::abs(offset.y()) <= maxOffset)) {
+                //: %1 the largest offset in mm, %2 the value given
+                usage(tr("--offset takes X,Y in millimetres, each from -%1 to %1, not '%2'")
+                          .arg(maxOffset)
+                          .arg(ltr(value)));
+                return std::nullopt;
+            }
+            return offset;
+        }
+
         static void error(const QString& message)
         {
             print(stderr, QLatin1String(programName) + QStringLiteral(": ") + message + '\n');
@@ -677,9 +826,10 @@ namespace {
                 if (name.contains(QLatin1Char('=')) || (!isLong && name.size() != 1)) {
                     return false;
                 }
-                for (const QCommandLineOption* option : { &output_, &type_, &directory_, &input_,
-                         &labels_, &start_, &copies_, &codeColumn_, &quantityColumn_, &textColumn_,
-                         &symbology_, &addOnOption_, &isbnRanges_ }) {
+                for (const QCommandLineOption* option :
+                    { &output_, &type_, &directory_, &input_, &labels_, &start_, &copies_,
+                        &codeColumn_, &quantityColumn_, &textColumn_, &symbology_, &addOnOption_,
+                        &isbnRanges_, &dpi_, &barReduction_, &offset_ }) {
                     if (option->names().contains(name)) {
                         return true;
                     }
@@ -822,7 +972,8 @@ namespace {
             QStringLiteral("FILE") };
         const QCommandLineOption labels_ { QStringLiteral("labels"),
             tr("Lays the codes out on sheets of STOCK's labels, one code per label, "
-               "into the PDF -o names."),
+               "into the PDF -o names. A roll: its name, or its size (57x32mm, "
+               "2.25x1.25in), one label a page."),
             QStringLiteral("STOCK") };
         const QCommandLineOption start_ { QStringLiteral("start"),
             tr("Starts on label N of the first sheet, leaving the N-1 before it "
@@ -859,6 +1010,23 @@ namespace {
         const QCommandLineOption listStocks_ { QStringLiteral("list-stocks"),
             tr("Lists the label stocks: name, page, columns x rows, label size and "
                "the products each fits.") };
+        const QCommandLineOption dpi_ { QStringLiteral("dpi"),
+            tr("Makes the files for a printer of N dots per inch: every module the same "
+               "whole number of its dots, every edge on a dot. Default: the nominal "
+               "0.33 mm."),
+            QStringLiteral("N") };
+        const QCommandLineOption offset_ { QStringLiteral("offset"),
+            tr("Moves everything on the labels' pages X mm right and Y mm down, for a "
+               "printer that lands a little off; negative values move left and up."),
+            QStringLiteral("X,Y") };
+        const QCommandLineOption testPage_ { QStringLiteral("test-page"),
+            tr("With --labels, a page of the stock's label outlines, a cross at each "
+               "centre and a ruler, no codes: held against the stock, it shows the "
+               "offset to give.") };
+        const QCommandLineOption barReduction_ { QStringLiteral("bar-reduction"),
+            tr("Makes every bar MM narrower and every space as much wider, for a "
+               "printer that grows bars; in whole dots with --dpi. Default: 0."),
+            QStringLiteral("MM") };
         // What -s, --add-on and the book lines' options make of every code.
         ean::Kind kind_ = ean::Kind::Ean13;
         QString runAddOn_; // --add-on's, for every code without its own

@@ -37,15 +37,15 @@ std::optional<Type> typeOfSuffix(const QString& suffix)
     return std::nullopt;
 }
 
-QByteArray bytes(const Code& code, Type type, int pngModule)
+QByteArray bytes(const Code& code, Type type, int pngModule, const Target& target)
 {
     switch (type) {
     case Type::Svg:
-        return svg(code);
+        return svg(code, target);
     case Type::Png:
-        return png(code, pngModule);
+        return png(code, pngModule, target);
     case Type::Pdf:
-        return pdf(code);
+        return pdf(code, target);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #ifndef SYMBOL_OUTPUT_H
 #define SYMBOL_OUTPUT_H
 
+#include "Dots.h"
 #include "Symbol.h"
 
 #include <QByteArray>
@@ -20,8 +21,8 @@ const char* suffix(Type type);
 // The type a suffix names, in any case; nothing for any other.
 std::optional<Type> typeOfSuffix(const QString& suffix);
 
-// The file's bytes; a PNG at pngModule pixels a module.
-QByteArray bytes(const Code& code, Type type, int pngModule);
+// The file's bytes; a PNG at pngModule pixels a module where the target has no resolution.
+QByteArray bytes(const Code& code, Type type, int pngModule, const Target& target = {});
 
 // Writes bytes to path whole or not at all: a file already there stays as it was when the writing
 // fails. Empty when written, else why not.

@@ -204,30 +204,52 @@ QSize printedSize(int module)
     return QSize(symbolModules * module, qCeil(printedHeight(module)));
 }
 
+namespace {
+
+    // The fit on a label of `label` units across and down.
+    Fit fitOn(const QSize& label, int textLines)
+    {
+        Fit f;
+        f.textLines = std::clamp(textLines, 0, maxTextLines);
+        const QSize room(label.width() - 2 * inkMargin, label.height() - 2 * inkMargin);
+        const int reserved = f.textLines > 0
+            ? f.textLines * lineHeight(textPixels(smallestHalfPoints)) + textGap
+            : 0;
+        f.module = largestModule(room.width(), room.height() - reserved);
+        if (f.textLines > 0) {
+            // Beside only where it gives the symbol more room than above.
+            const int beside
+                = largestModule(room.width() - textGap - narrowestColumn, room.height());
+            if (beside > f.module) {
+                f.module = beside;
+                f.beside = true;
+            }
+            const int textRoom = f.beside || f.module == 0
+                ? room.height()
+                : room.height() - qCeil(printedHeight(f.module)) - textGap;
+            f.textSize = textPixels(textHalfPoints(f.textLines, textRoom));
+        }
+        const QSize least = printedSize(smallestModule);
+        f.needs = QSizeF(least.width() + 2 * inkMargin, least.height() + 2 * inkMargin + reserved)
+            / unitsPerMm;
+        return f;
+    }
+
+} // namespace
+
 Fit fit(const Stock& stock, int textLines)
 {
-    Fit f;
-    f.textLines = std::clamp(textLines, 0, maxTextLines);
-    const QSize room(
-        units(stock.label.width()) - 2 * inkMargin, units(stock.label.height()) - 2 * inkMargin);
-    const int reserved
-        = f.textLines > 0 ? f.textLines * lineHeight(textPixels(smallestHalfPoints)) + textGap : 0;
-    f.module = largestModule(room.width(), room.height() - reserved);
-    if (f.textLines > 0) {
-        // Beside only where it gives the symbol more room than above.
-        const int beside = largestModule(room.width() - textGap - narrowestColumn, room.height());
-        if (beside > f.module) {
-            f.module = beside;
-            f.beside = true;
+    const QSize label(units(stock.label.width()), units(stock.label.height()));
+    Fit f = fitOn(label, textLines);
+    // A label narrower than the symbol takes it, and its text, turned, where they stand larger so.
+    if (label.width() - 2 * inkMargin < symbolModules * nominalModule) {
+        Fit turned = fitOn(label.transposed(), textLines);
+        if (turned.module > f.module) {
+            turned.turned = true;
+            turned.needs = f.needs;
+            f = turned;
         }
-        const int textRoom = f.beside || f.module == 0
-            ? room.height()
-            : room.height() - qCeil(printedHeight(f.module)) - textGap;
-        f.textSize = textPixels(textHalfPoints(f.textLines, textRoom));
     }
-    const QSize least = printedSize(smallestModule);
-    f.needs = QSizeF(least.width() + 2 * inkMargin, least.height() + 2 * inkMargin + reserved)
-        / unitsPerMm;
     return f;
 }
 
@@ -296,7 +318,9 @@ Layout layOut(const Job& job)
     // Where each label's symbol stands, and its text, the same on every sheet.
     const int module = layout.fit.module;
     const QSize symbol = printedSize(module);
-    const QSize labelSize(units(stock.label.width()), units(stock.label.height()));
+    // Turned, the symbol and its text are laid out on the label turned a quarter, then turned back.
+    const QSize labelUnits(units(stock.label.width()), units(stock.label.height()));
+    const QSize labelSize = layout.fit.turned ? labelUnits.transposed() : labelUnits;
     const QSize room = labelSize - QSize(2 * inkMargin, 2 * inkMargin);
     const int textHeight = lines > 0 ? lines * lineHeight(layout.fit.textSize) : 0;
     // Centred: halves of odd units go left and up.
@@ -313,7 +337,13 @@ Layout layOut(const Job& job)
         layout.textBox
             = QRect(inkMargin - inside.x(), -textGap - textHeight, room.width(), textHeight);
     }
-    const QRect drawn = QRect(QPoint(), symbol).united(layout.textBox);
+    QRect drawn = QRect(QPoint(), symbol).united(layout.textBox).translated(inside);
+    if (layout.fit.turned) {
+        // Clockwise: the turned frame's (x, y) is the label's (width - y, x).
+        inside = QPoint(labelUnits.width() - inside.y(), inside.x());
+        drawn = QRect(
+            labelUnits.width() - drawn.bottom() - 1, drawn.left(), drawn.height(), drawn.width());
+    }
     const QRect printable = job.printable.isNull()
         ? QRect()
         : QRect(QPoint(units(job.printable.left()), units(job.printable.top())),
@@ -321,11 +351,11 @@ Layout layOut(const Job& job)
     std::vector<QPoint> corners;
     for (int label = 1; label <= stock.perSheet(); ++label) {
         const QPointF at = stock.labelCorner(label) + job.offset;
-        const QPoint corner = QPoint(units(at.x()), units(at.y())) + inside;
-        corners.push_back(corner);
+        const QPoint labelCorner(units(at.x()), units(at.y()));
+        corners.push_back(labelCorner + inside);
         if (!printable.isNull()
             && !printable.adjusted(-slack, -slack, slack, slack)
-                    .contains(drawn.translated(corner))) {
+                    .contains(drawn.translated(labelCorner))) {
             layout.outside.push_back(label);
         }
     }
@@ -433,6 +463,10 @@ void paintPage(QPainter& painter, const Job& job, const Layout& layout, int page
         }
         painter.save();
         painter.translate(placed.corner);
+        if (layout.fit.turned) {
+            // Clockwise about the symbol's corner, which is then its top right.
+            painter.rotate(90);
+        }
         symbol::drawInk(painter, layout.fit.module, job.codes[placed.code], symbol::Digits::Text);
         if (placed.code < layout.lettering.size()) {
             paintLettering(painter, layout, layout.lettering[placed.code]);

@@ -42,6 +42,7 @@ struct Fit {
     int textLines = 0; // the lines of text room on every label
     bool beside = false; // the text stands right of the symbol, not above it
     int textSize = 0; // µm, the face's pixel size the text room takes: 10 pt down to 6 pt
+    bool turned = false; // a quarter turn clockwise, on a label narrower than the symbol
 };
 // How large the symbol stands on the stock's labels, with room for so many lines of text.
 Fit fit(const Stock& stock, int textLines = 0);
@@ -65,7 +66,9 @@ struct Job {
 struct Placed {
     int page; // from 0
     int label; // on its sheet, from 1, across then down
-    QPoint corner; // the symbol's top left corner (its quiet zone's, at the bars' top), µm
+    // The symbol's top left corner (its quiet zone's, at the bars' top), µm; on a page, its top
+    // right where the symbol is turned.
+    QPoint corner;
     std::size_t code; // in the job's codes
 };
 

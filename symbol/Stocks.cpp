@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace labels {
 
@@ -72,6 +73,40 @@ namespace {
         { "5167", QPageSize::Letter, 4, 20, 1.75 * in, 0.5 * in, 0.3 * in, 0.5 * in, 2.05 * in,
             0.5 * in, "5167, 8167" },
     };
+
+    struct RollRow {
+        const char* name;
+        double width, length; // mm: across the print head, then along the roll
+        const char* fits;
+    };
+
+    // The common rolls of label printers, one label a page. The figures are the label sizes the
+    // makers print on the products' names and boxes (Brother's DK rolls and DYMO's LabelWriter
+    // rolls in mm, Zebra's in inches), as issue 30 lists them; not checked against a maker's
+    // template. Brother's continuous DK-22205 (62 mm wide, cut to any length) is a size:
+    // "62x40mm".
+    const RollRow rollTable[] = {
+        { "DK-11201", 29, 90, "Brother DK-11201" },
+        { "DK-11209", 29, 62, "Brother DK-11209" },
+        { "99010", 28, 89, "DYMO 99010" },
+        { "99012", 36, 89, "DYMO 99012" },
+        { "11354", 57, 32, "DYMO 11354" },
+        { "2.25x1.25in", 2.25 * in, 1.25 * in, "Zebra 2.25 × 1.25 in" },
+        { "4x6in", 4 * in, 6 * in, "Zebra 4 × 6 in" },
+    };
+
+    Stock roll(const QString& name, QSizeF label, const QString& fits)
+    {
+        Stock stock;
+        stock.name = name;
+        stock.page = QPageSize(label, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        stock.columns = 1;
+        stock.rows = 1;
+        stock.label = label;
+        stock.pitch = label;
+        stock.fits = fits;
+        return stock;
+    }
 
 } // namespace
 
@@ -145,6 +180,48 @@ const Stock* findStock(const QString& name)
         }
     }
     return nullptr;
+}
+
+const std::vector<Stock>& rolls()
+{
+    static const std::vector<Stock> all = [] {
+        std::vector<Stock> made;
+        for (const RollRow& row : rollTable) {
+            made.push_back(roll(QLatin1String(row.name), QSizeF(row.width, row.length),
+                QString::fromUtf8(row.fits)));
+        }
+        return made;
+    }();
+    return all;
+}
+
+std::optional<Stock> findRoll(const QString& name)
+{
+    for (const Stock& stock : rolls()) {
+        if (stock.name.compare(name, Qt::CaseInsensitive) == 0) {
+            return stock;
+        }
+    }
+    static const QRegularExpression size(
+        QStringLiteral("^(\\d+(?:[.,]\\d+)?)x(\\d+(?:[.,]\\d+)?)(mm|in)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = size.match(name);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const auto number = [&match](int k) {
+        return match.captured(k).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    };
+    const double unit
+        = match.captured(3).compare(QLatin1String("in"), Qt::CaseInsensitive) == 0 ? in : 1;
+    const QSizeF label(number(1) * unit, number(2) * unit);
+    // A page of a few metres is a typing slip, as is one of nothing.
+    if (label.width() <= 0 || label.height() <= 0 || label.width() > 1000
+        || label.height() > 1000) {
+        return std::nullopt;
+    }
+    return roll(name, label,
+        Labels::tr("a roll of %1 × %2 mm labels").arg(mm(label.width()), mm(label.height())));
 }
 
 QString whyNotAStock(const Stock& s)

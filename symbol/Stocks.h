@@ -6,6 +6,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Sheets of labels as their makers lay them out, in millimetres from the page's top left corner.
@@ -31,6 +32,13 @@ struct Stock {
 const std::vector<Stock>& stocks();
 // The stock of that name, in any case; nullptr for none.
 const Stock* findStock(const QString& name);
+
+// Rolls of a label printer: one label a page, the page the label's size, width across the print
+// head first. The label printers' common rolls, then any roll named by its size.
+const std::vector<Stock>& rolls();
+// The roll of that name, in any case: one of rolls(), or a size, "57x32mm", "2.25x1.25in" (a point
+// or a comma before decimals); nothing for any other name.
+std::optional<Stock> findRoll(const QString& name);
 
 // "A4", "Letter", or a custom page's size: "100 × 150 mm".
 QString pageName(const QPageSize& page);

@@ -190,7 +190,7 @@ namespace {
     }
 
     // One rectangle for each run of dark modules of the same height.
-    std::vector<QRect> bars(int module, const Code& code)
+    std::vector<QRect> bars(int module, const Code& code, int reduction)
     {
         const std::string& bars = code.bars;
         std::vector<QRect> runs;
@@ -208,8 +208,8 @@ namespace {
             while (end <= count && bars[end - 1] == '1' && isLong(code.kind, end, count) == guard) {
                 ++end;
             }
-            runs.emplace_back(int(left + i - 1) * module, top, int(end - i) * module,
-                bottom + (guard ? guardExtra * module : 0));
+            runs.emplace_back(int(left + i - 1) * module + reduction / 2, top,
+                int(end - i) * module - reduction, bottom + (guard ? guardExtra * module : 0));
             i = end;
         }
         // The add-on's bars stand on the guards' foot.
@@ -225,8 +225,8 @@ namespace {
             while (end < addOn.size() && addOn[end] == '1') {
                 ++end;
             }
-            runs.emplace_back(
-                int(addOnLeft(code) + i) * module, foot - height, int(end - i) * module, height);
+            runs.emplace_back(int(addOnLeft(code) + i) * module + reduction / 2, foot - height,
+                int(end - i) * module - reduction, height);
             i = end;
         }
         return runs;
@@ -310,10 +310,10 @@ QSize size(int module, const Code& code)
         width, bookLineHeight(module, code) + std::max(digitsBottom, bottom + guardExtra * module));
 }
 
-void draw(QPainter& painter, int module, const Code& code)
+void draw(QPainter& painter, int module, const Code& code, int reduction)
 {
     painter.fillRect(QRect(QPoint(0, 0), size(module, code)), Qt::white);
-    drawInk(painter, module, code);
+    drawInk(painter, module, code, Digits::Outlines, reduction);
 }
 
 double printedHeight(int module) { return printedHeight(module, Code {}); }
@@ -329,10 +329,10 @@ double printedHeight(int module, const Code& code)
     return std::max(digits.boundingRect().bottom(), double(bottom + guardExtra * module));
 }
 
-void drawInk(QPainter& painter, int module, const Code& code, Digits digits)
+void drawInk(QPainter& painter, int module, const Code& code, Digits digits, int reduction)
 {
     drawDigits(painter, module, code, digits);
-    for (const QRect& bar : bars(module, code)) {
+    for (const QRect& bar : bars(module, code, reduction)) {
         painter.fillRect(bar, Qt::black);
     }
 }
@@ -341,16 +341,16 @@ QSizeF nominalMillimetres() { return QSizeF(size(nominalModule)) / 100; }
 
 QSizeF nominalMillimetres(const Code& code) { return QSizeF(size(nominalModule, code)) / 100; }
 
-void drawNominal(QPainter& painter, const Code& code)
+void drawNominal(QPainter& painter, const Code& code, int reduction)
 {
     const QPaintDevice* device = painter.device();
     painter.save();
     painter.scale(device->logicalDpiX() / 2540.0, device->logicalDpiY() / 2540.0);
-    draw(painter, nominalModule, code);
+    draw(painter, nominalModule, code, reduction);
     painter.restore();
 }
 
-QByteArray png(const Code& code, int module)
+QByteArray png(const Code& code, int module, int reduction, int dpi)
 {
     // All that is drawn is black, white or a grey between, so one channel holds it.
     QImage image(size(module, code), QImage::Format_Grayscale8);
@@ -358,7 +358,7 @@ QByteArray png(const Code& code, int module)
     // painter each bar was a fill shared out among Qt's threads, whose hand-overs cost more than
     // the fills on a busy machine.
     image.fill(255);
-    for (const QRect& bar : bars(module, code)) {
+    for (const QRect& bar : bars(module, code, reduction)) {
         const QRect inside = bar.intersected(image.rect());
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
             std::memset(image.scanLine(y) + inside.left(), 0, std::size_t(inside.width()));
@@ -367,8 +367,10 @@ QByteArray png(const Code& code, int module)
     QPainter painter(&image);
     drawDigits(painter, module, code, Digits::Outlines);
     painter.end();
-    // Printed at the nominal 0.33 mm a module by programs that read the PNG's resolution.
-    const int dotsPerMetre = qRound(module * 1e6 / nominalModuleMicrometres);
+    // Printed at the nominal 0.33 mm a module, or a pixel a dot, by programs that read the PNG's
+    // resolution.
+    const int dotsPerMetre
+        = qRound(dpi > 0 ? dpi / 0.0254 : module * 1e6 / nominalModuleMicrometres);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     QByteArray png;
@@ -379,7 +381,7 @@ QByteArray png(const Code& code, int module)
     return png;
 }
 
-QByteArray svg(const Code& code)
+QByteArray svg(const Code& code, int reduction)
 {
     QByteArray svg;
     QBuffer buffer(&svg);
@@ -393,12 +395,12 @@ QByteArray svg(const Code& code)
     generator.setDescription(
         QStringLiteral("%1 bar code at the nominal module of 0.33 mm").arg(kindName(code.kind)));
     QPainter painter(&generator);
-    draw(painter, nominalModule, code);
+    draw(painter, nominalModule, code, reduction);
     painter.end();
     return svg;
 }
 
-QByteArray pdf(const Code& code)
+QByteArray pdf(const Code& code, int reduction)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -410,7 +412,7 @@ QByteArray pdf(const Code& code)
     writer.setTitle(title(code));
     writer.setCreator(QStringLiteral("Project1"));
     QPainter painter(&writer);
-    drawNominal(painter, code);
+    drawNominal(painter, code, reduction);
     painter.end();
     return pdf;
 }

@@ -81,14 +81,17 @@ QSize size(int module);
 QSize size(int module, const Code& code);
 
 // Draws the symbol from (0, 0), ground first, at `module` units a module; every bar edge falls on
-// a whole module.
-void draw(QPainter& painter, int module, const Code& code);
+// a whole module. A bar width reduction of `reduction` units narrows every bar and widens every
+// space by it, for printers that grow bars: the bar keeps its centre, an odd unit comes off its
+// right edge.
+void draw(QPainter& painter, int module, const Code& code, int reduction = 0);
 // How the digits are drawn: as outlines, so that they look the same wherever the file goes, face or
 // no face; or as text in the face, which a PDF embeds once for all the digits of a sheet of labels
 // (outlines made ten pages of 240 labels 1.1 MB and five times as slow to write).
 enum class Digits { Outlines, Text };
 // The same without the ground, on a ground that is white already (a label).
-void drawInk(QPainter& painter, int module, const Code& code, Digits digits = Digits::Outlines);
+void drawInk(QPainter& painter, int module, const Code& code, Digits digits = Digits::Outlines,
+    int reduction = 0);
 // How far down the symbol is printed at `module` units a module: from the bars' top to the foot of
 // the guards or of the digits, whichever is lower, for any digits; the white ground below the
 // digits is left out.
@@ -100,16 +103,19 @@ QSizeF nominalMillimetres();
 QSizeF nominalMillimetres(const Code& code);
 
 // Draws the symbol at its nominal size from (0, 0) on a device of any resolution: the painter
-// is scaled so that a unit is 0.01 mm.
-void drawNominal(QPainter& painter, const Code& code);
+// is scaled so that a unit is 0.01 mm, and so is the bar width reduction.
+void drawNominal(QPainter& painter, const Code& code, int reduction = 0);
 
-// At `module` pixels a module, with the resolution that prints it at the nominal size.
-QByteArray png(const Code& code, int module);
-// At the nominal size in millimetres, the digits as outlines.
-QByteArray svg(const Code& code);
+// At `module` pixels a module, with the resolution that prints it at the nominal size, or dpi
+// where given; bars narrower by `reduction` pixels.
+QByteArray png(const Code& code, int module, int reduction = 0, int dpi = 0);
+// At the nominal size in millimetres, the digits as outlines; bars narrower by `reduction` units of
+// 0.01 mm.
+QByteArray svg(const Code& code, int reduction = 0);
 // One page the size of the symbol (Qt rounds it up to whole points), the symbol at the nominal
-// size in its top left corner, in vectors with the digits as outlines.
-QByteArray pdf(const Code& code);
+// size in its top left corner, in vectors with the digits as outlines; bars narrower by
+// `reduction` units of 0.01 mm.
+QByteArray pdf(const Code& code, int reduction = 0);
 
 } // namespace symbol
 

@@ -111,6 +111,29 @@ public:
         return error;
     }
 
+    // A queue on CUPS's own DYMO label driver (cups-ppdc's sample.drv, compiled here with ppdc)
+    // at dpi on a 2.25 x 4 in label, writing the printer's data over the file output.
+    QString addDymoQueue(const QString& name, int dpi, const QString& output)
+    {
+        QString error;
+        const QString ppd = path("ppd") + QStringLiteral("/dymo.ppd");
+        if (!QFile::exists(ppd)) {
+            run(QStringLiteral("ppdc"),
+                { QStringLiteral("-d"), path("ppd"),
+                    QStringLiteral("/usr/share/cups/drv/sample.drv") },
+                &error);
+        }
+        if (error.isEmpty()) {
+            run(QStringLiteral("lpadmin"),
+                { QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                    QStringLiteral("file://") + output, QStringLiteral("-P"), ppd,
+                    QStringLiteral("-o"), QStringLiteral("PageSize=w162h288"), QStringLiteral("-o"),
+                    QStringLiteral("Resolution=%1dpi").arg(dpi) },
+                &error);
+        }
+        return error;
+    }
+
     // The scheduler's own default queue (lpoptions -d would write to the home folder instead).
     QString setDefault(const QString& name)
     {

@@ -81,12 +81,16 @@ inline QImage render(const QString& pdf, double dpi, const QRectF& region)
     return QImage(out + QStringLiteral(".pgm"));
 }
 
-// Faults of the symbol of a 95-module pattern on a rendering at dpi, against the nominal size with
-// the symbol's top left corner at topLeft (millimetres from the rendering's corner): every bar's
+// Faults of the symbol of a 95-module pattern on a rendering at dpi, against the nominal size (or
+// moduleMm a module) with the symbol's top left corner at topLeft (millimetres from the rendering's corner): every bar's
 // two edges along a row through the bars, the top of the bars, and where a bar and a guard end.
 // Each within 0.05 mm; an empty string where all are.
-inline QString faults(const QImage& image, double dpi, QPointF topLeft, const QString& bars)
+inline QString faults(const QImage& image, double dpi, QPointF topLeft, const QString& bars,
+    double moduleMm = module)
 {
+    // The bars' and guards' feet scale with the module: 69.24 and 74.24 modules down.
+    const double barFoot = pdfsymbol::barFoot * moduleMm / module;
+    const double guardFoot = pdfsymbol::guardFoot * moduleMm / module;
     if (image.isNull() || bars.size() != 95) {
         return QStringLiteral("no rendering");
     }
@@ -102,7 +106,7 @@ inline QString faults(const QImage& image, double dpi, QPointF topLeft, const QS
     QList<QPair<double, double>> seen;
     const int row = toPx(topLeft.y() + barFoot / 2);
     const int from = toPx(topLeft.x());
-    const int to = toPx(topLeft.x() + 113 * module);
+    const int to = toPx(topLeft.x() + 113 * moduleMm);
     for (int x = from; x <= to; ++x) {
         if (dark(x, row) && !dark(x - 1, row)) {
             seen.append({ toMm(x) - topLeft.x(), 0 });
@@ -119,7 +123,7 @@ inline QString faults(const QImage& image, double dpi, QPointF topLeft, const QS
             while (j < 95 && bars[j] == QLatin1Char('1')) {
                 ++j;
             }
-            wanted.append({ (10 + i) * module, (11 + j) * module });
+            wanted.append({ (10 + i) * moduleMm, (11 + j) * moduleMm });
         }
     }
     if (seen.size() != wanted.size()) {
@@ -141,7 +145,7 @@ inline QString faults(const QImage& image, double dpi, QPointF topLeft, const QS
 
     // Down the middle of a module: where the first dark run starts and ends.
     const auto column = [&](int i, double foot, const char* what) -> QString {
-        const int x = toPx(topLeft.x() + (10 + i + 0.5) * module);
+        const int x = toPx(topLeft.x() + (10 + i + 0.5) * moduleMm);
         int y = std::max(0, toPx(topLeft.y() - 1));
         while (y < image.height() && !dark(x, y)) {
             ++y;

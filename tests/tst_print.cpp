@@ -3,6 +3,7 @@
 // left corner of the printable area, on A4 and Letter queues whatever the job's page; a printable
 // area too small refused; the print dialog accepted and cancelled.
 #include "cupsserver.h"
+#include "dotruns.h"
 #include "formfixture.h"
 #include "labelsheet.h"
 #include "pdfsymbol.h"
@@ -72,12 +73,14 @@ private slots:
     void labelsOnQueue_data();
     void labelsOnQueue();
     void labelsThroughThePrintDialog();
+    void labelPrinterDots_data();
+    void labelPrinterDots();
 
 private:
     // Waits for the queue's job and checks the PDF it wrote: the page, vectors only, the symbol's
     // bars at `corner` (mm from the page's top left corner), and zbar reads it.
-    void checkPrinted(
-        const QString& queue, QSizeF pagePoints, QPointF corner, const TestCode& code);
+    void checkPrinted(const QString& queue, QSizeF pagePoints, QPointF corner, const TestCode& code,
+        double moduleMm = pdfsymbol::module);
     QString output(const QString& queue) const
     {
         return server.outputFolder() + QLatin1Char('/') + queue + QStringLiteral(".pdf");
@@ -104,6 +107,11 @@ void TestPrint::initTestCase()
     }
     const QString chosen = server.setDefault(QStringLiteral("a4"));
     QVERIFY2(chosen.isEmpty(), qPrintable(chosen));
+    for (int dpi : { 203, 300 }) {
+        const QString queue = QStringLiteral("dymo%1").arg(dpi);
+        const QString added = server.addDymoQueue(queue, dpi, output(queue));
+        QVERIFY2(added.isEmpty(), qPrintable(added));
+    }
 }
 
 void TestPrint::init()
@@ -162,25 +170,34 @@ void TestPrint::printedOnQueue_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("dpi");
     QTest::addColumn<QSizeF>("pagePoints");
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QString>("used");
     const QSizeF a4(595, 842);
     const QSizeF letter(612, 792);
-    QTest::newRow("A4 queue, A4 page, 1200 dpi") << "a4" << int(QPageSize::A4) << 1200 << a4;
-    QTest::newRow("A4 queue, Letter page, 600 dpi")
-        << "a4" << int(QPageSize::Letter) << 600 << letter;
-    QTest::newRow("Letter queue, Letter page, 300 dpi")
-        << "letter" << int(QPageSize::Letter) << 300 << letter;
-    QTest::newRow("Letter queue, A4 page, 2400 dpi")
-        << "letter" << int(QPageSize::A4) << 2400 << a4;
+    // The queue's resolution, not Qt's: the Generic PDF driver's default 600 dpi, where 0.33 mm
+    // is 7.8 dots.
+    const QString used = QStringLiteral("0.339 mm per module (103 %): 8 dots at 600 dpi");
+    QTest::newRow("A4 queue, A4 page, Qt's 1200 dpi")
+        << "a4" << int(QPageSize::A4) << 1200 << a4 << 8 << used;
+    QTest::newRow("A4 queue, Letter page, Qt's 600 dpi")
+        << "a4" << int(QPageSize::Letter) << 600 << letter << 8 << used;
+    QTest::newRow("Letter queue, Letter page, Qt's 300 dpi")
+        << "letter" << int(QPageSize::Letter) << 300 << letter << 8 << used;
+    QTest::newRow("Letter queue, A4 page, Qt's 2400 dpi")
+        << "letter" << int(QPageSize::A4) << 2400 << a4 << 8 << used;
 }
 
 // Printed without the dialog on a printer set up as the dialog leaves it: the page the job asked
-// for, whatever the queue's own, and the symbol unscaled at the printable area's corner.
+// for, whatever the queue's own, and the symbol unscaled at the printable area's corner, in whole
+// dots of the printer's resolution.
 void TestPrint::printedOnQueue()
 {
     QFETCH(QString, queue);
     QFETCH(int, page);
     QFETCH(int, dpi);
     QFETCH(QSizeF, pagePoints);
+    QFETCH(int, module);
+    QFETCH(QString, used);
     const TestCode& code = testCodes[5];
     generate(QLatin1String(code.code));
 
@@ -192,13 +209,13 @@ void TestPrint::printedOnQueue()
     const int before = server.jobs(queue);
     QFile::remove(output(queue));
     QVERIFY(form->gestures()->printOn(printer));
-    QCOMPARE(message(), "Sent to \u2068" + queue + "\u2069");
+    QCOMPARE(message(), "Sent to \u2068" + queue + "\u2069; " + used);
     QCOMPARE(server.jobs(queue), before + 1);
-    checkPrinted(queue, pagePoints, CupsServer::printableCorner, code);
+    checkPrinted(queue, pagePoints, CupsServer::printableCorner, code, module * 25.4 / 600);
 }
 
 void TestPrint::checkPrinted(
-    const QString& queue, QSizeF pagePoints, QPointF corner, const TestCode& code)
+    const QString& queue, QSizeF pagePoints, QPointF corner, const TestCode& code, double moduleMm)
 {
     QVERIFY2(server.waitDone(queue), qPrintable(server.log()));
     const QString pdf = output(queue);
@@ -214,7 +231,8 @@ void TestPrint::checkPrinted(
     QCOMPARE(facts.images, 0);
     const QRectF region = around(corner);
     const QImage fine = pdfsymbol::render(pdf, 2400, region);
-    QCOMPARE(pdfsymbol::faults(fine, 2400, corner - region.topLeft(), QLatin1String(code.bars)),
+    QCOMPARE(pdfsymbol::faults(
+                 fine, 2400, corner - region.topLeft(), QLatin1String(code.bars), moduleMm),
         QString());
     QCOMPARE(zbarRead(pdfsymbol::render(pdf, 400, region)), QString(QLatin1String(code.full)));
 }
@@ -308,9 +326,13 @@ void TestPrint::printDialog()
     const bool accepted = key == Qt::Key_Return;
     QCOMPARE(server.jobs(QStringLiteral("a4")), before + (accepted ? 1 : 0));
     if (accepted) {
-        checkPrinted(QStringLiteral("a4"), QSizeF(595, 842), CupsServer::printableCorner, code);
+        // The queue's resolution, 600 dpi: 8 dots.
+        checkPrinted(QStringLiteral("a4"), QSizeF(595, 842), CupsServer::printableCorner, code,
+            8 * 25.4 / 600);
     }
-    QCOMPARE(message(), accepted ? QString("Sent to \u2068a4\u2069") : QString());
+    QCOMPARE(message(),
+        accepted ? QString("Sent to \u2068a4\u2069; 0.339 mm per module (103 %): 8 dots at 600 dpi")
+                 : QString());
 }
 
 // Print to File prints to a file named by the code, in the folder a save opens in, on every
@@ -489,6 +511,107 @@ void TestPrint::labelsThroughThePrintDialog()
     QCOMPARE(pdfsymbol::facts(output(QStringLiteral("a4"))).pages, 1);
     QVERIFY2(dialog.status().endsWith(QStringLiteral("\nSent 1 sheet to a4.")),
         qPrintable(dialog.status()));
+}
+
+namespace {
+
+// The dots of the first label of the DYMO driver's data (CUPS's rastertolabel): ESC D sets the
+// bytes of a line, SYN and that many bytes is a line of dots (the first bit the leftmost), ESC f
+// 1 n feeds n blank lines, ESC E ends the label; any other ESC and one byte is a setting.
+QImage dymoDots(const QByteArray& data)
+{
+    int bytes = 0;
+    std::vector<QByteArray> lines;
+    for (qsizetype i = 0; i < data.size();) {
+        const char c = data[i];
+        if (c == 0x16 && bytes > 0 && i + bytes < data.size()) {
+            lines.push_back(data.mid(i + 1, bytes));
+            i += 1 + bytes;
+        } else if (c == 0x1b && i + 1 < data.size()) {
+            const char command = data[i + 1];
+            if (command == 'E' && !lines.empty()) {
+                break;
+            }
+            if (command == 'D' && i + 2 < data.size()) {
+                bytes = quint8(data[i + 2]);
+                i += 3;
+            } else if (command == 'f' && i + 3 < data.size()) {
+                lines.insert(lines.end(), quint8(data[i + 3]), QByteArray(bytes, 0));
+                i += 4;
+            } else {
+                i += 2;
+            }
+        } else {
+            ++i;
+        }
+    }
+    QImage image(bytes * 8, int(lines.size()), QImage::Format_Grayscale8);
+    image.fill(255);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (quint8(lines[std::size_t(y)][x / 8]) & (0x80 >> (x % 8))) {
+                image.scanLine(y)[x] = 0;
+            }
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+void TestPrint::labelPrinterDots_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QString>("used");
+    // 0.33 mm is 2.64 dots at 203 dpi and 3.90 at 300.
+    QTest::newRow("203 dpi") << 203 << 3 << "0.375 mm per module (114 %): 3 dots at 203 dpi";
+    QTest::newRow("300 dpi") << 300 << 4 << "0.339 mm per module (103 %): 4 dots at 300 dpi";
+}
+
+// What the label printer would print: every bar and space of whole dots, read from the driver's
+// data, and decoded. The printer was set up for another queue first (its margins a part of a dot
+// off the label printer's grid at 203 dpi), as a user who switches printers has it.
+void TestPrint::labelPrinterDots()
+{
+    QFETCH(int, dpi);
+    QFETCH(int, module);
+    QFETCH(QString, used);
+    const TestCode& code = testCodes[5];
+    generate(QLatin1String(code.code));
+    const QString queue = QStringLiteral("dymo%1").arg(dpi);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    QCOMPARE(printer.printerName(), queue);
+    // Qt's own resolution is none of the queue's.
+    QCOMPARE(printer.resolution(), 1200);
+    // The queue's label, 2.25 x 4 in, as the print dialog would choose it.
+    QVERIFY(printer.setPageSize(
+        QPageSize(QSizeF(162, 288), QPageSize::Point, QString(), QPageSize::ExactMatch)));
+    QCOMPARE(printer.pageLayout().fullRectPoints().size(), QSize(162, 288));
+    QFile::remove(output(queue));
+    QVERIFY(form->gestures()->printOn(printer));
+    QCOMPARE(message(), "Sent to \u2068" + queue + "\u2069; " + used);
+    QVERIFY2(server.waitDone(queue), qPrintable(server.log()));
+    QFile file(output(queue));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(server.log()));
+    const QByteArray data = file.readAll();
+    const QImage dots = dymoDots(data);
+    QVERIFY2(!dots.isNull(), qPrintable(server.log()));
+    // The first dark dot is the start guard's; the symbol's left edge 11 modules before it.
+    int top = 0;
+    int left = -1;
+    for (; top < dots.height() && left < 0; ++top) {
+        for (int x = 0; x < dots.width() && left < 0; ++x) {
+            left = qGray(dots.pixel(x, top)) < 128 ? x - 11 * module : -1;
+        }
+    }
+    QVERIFY2(left >= 0, "no bars");
+    QCOMPARE(zbarRead(dots), QString(QLatin1String(code.full)));
+    for (int row : { top, top + 35 * module, top + 68 * module - 2 }) {
+        const QString faults = dotruns::faults(dots, row, code.bars, module, 0, left);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("row %1: %2").arg(row).arg(faults)));
+    }
 }
 
 QTEST_MAIN(TestPrint)

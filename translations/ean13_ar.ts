@@ -115,6 +115,11 @@ Do you want to replace it?</source>
         <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
         <translation>حُفظ %1؛ أُضيف الامتداد %2 لأن «%3» لا يدل على أي من الأنواع SVG أو PNG أو PDF</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>%1 is &quot;Sent to&quot; the printer, %2 the module used: &quot;0.375 mm per module (114 %): 3 dots at 203 dpi&quot;</extracomment>
+        <translation>%1؛ %2</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>
@@ -326,10 +331,6 @@ wrong, each is named and nothing is written.</source>
         <translation>%1: الامتداد %2 ليس من الأنواع؛ سمِّ الملف بامتداد .svg أو .png أو .pdf، أو أعطِ -t</translation>
     </message>
     <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
-        <translation>يرتب الرموز على أوراق ملصقات من طراز STOCK، رمزًا في كل ملصق، في ملف PDF الذي يحدده -o.</translation>
-    </message>
-    <message>
         <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
         <translation>يسمّي --code-column و--quantity-column و--text-column أعمدة قائمة: أعطِ -i FILE</translation>
     </message>
@@ -436,6 +437,56 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
     <message>
         <source>each code makes one file, without text: --quantity-column and --text-column are left out</source>
         <translation>كل رمز يُنتج ملفًا واحدًا بلا نص: يُتجاهل ‎--quantity-column‎ و‎--text-column‎</translation>
+    </message>
+    <message>
+        <source>--dpi and --bar-reduction do not go with --labels</source>
+        <translation>لا يجتمع --dpi و--bar-reduction مع --labels</translation>
+    </message>
+    <message>
+        <source>a printer&apos;s resolution in dpi</source>
+        <translation>دقة طابعة بالنقاط في البوصة</translation>
+    </message>
+    <message>
+        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not &apos;%2&apos;</source>
+        <extracomment>%1 the most in mm, %2 the value given</extracomment>
+        <translation>يأخذ --bar-reduction مليمترات، من 0 إلى %1 (نصف وحدة)، لا &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Makes the files for a printer of N dots per inch: every module the same whole number of its dots, every edge on a dot. Default: the nominal 0.33 mm.</source>
+        <translation>ينشئ الملفات لطابعة بدقة N نقطة في البوصة: كل وحدة بالعدد الصحيح نفسه من نقاطها، وكل حافة على نقطة. الافتراضي: المقاس الاسمي 0.33 mm.</translation>
+    </message>
+    <message>
+        <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
+        <translation>يُضيّق كل خط بمقدار MM ويوسّع كل فراغ بالقدر نفسه، للطابعة التي تُسمّك الخطوط؛ بنقاط كاملة مع --dpi. الافتراضي: 0.</translation>
+    </message>
+    <message>
+        <source>--offset goes with --labels</source>
+        <translation>يُستخدم --offset مع --labels فقط</translation>
+    </message>
+    <message>
+        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 the largest offset in mm, %2 the value given</extracomment>
+        <translation>يأخذ --offset X,Y بالمليمترات، كلٌّ من -%1 إلى %1، لا &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
+        <translation>يرتب الرموز على أوراق ملصقات من طراز STOCK، رمزًا في كل ملصق، في ملف PDF الذي يحدده -o. البكرة: اسمها أو مقاسها (57x32mm، 2.25x1.25in)، ملصق في كل صفحة.</translation>
+    </message>
+    <message>
+        <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
+        <translation>يزيح كل ما في صفحات الملصقات X mm يمينًا وY mm إلى الأسفل، لطابعة تطبع منحرفة قليلًا؛ القيم السالبة تزيح يسارًا وإلى الأعلى.</translation>
+    </message>
+    <message>
+        <source>--test-page goes with --labels</source>
+        <translation>يُستخدم --test-page مع --labels فقط</translation>
+    </message>
+    <message>
+        <source>--test-page prints no codes</source>
+        <translation>لا يطبع --test-page أي رموز</translation>
+    </message>
+    <message>
+        <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
+        <translation>مع --labels، صفحة بحدود الملصقات وعلامة + في مركز كل ملصق ومسطرة، بلا رموز: إذا وُضعت على الورقة أظهرت الإزاحة المطلوبة.</translation>
     </message>
 </context>
 <context>
@@ -800,6 +851,10 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
             <numerusform>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي مع %n سطرًا من النص يحتاجان إلى %3 × %4 mm على الأقل، حتى بنسبة %5 ٪ من مقاسه الاسمي (%6 mm للوحدة) وبنص بحجم 6 pt</numerusform>
             <numerusform>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي مع %n سطر من النص يحتاجان إلى %3 × %4 mm على الأقل، حتى بنسبة %5 ٪ من مقاسه الاسمي (%6 mm للوحدة) وبنص بحجم 6 pt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a roll of %1 × %2 mm labels</source>
+        <translation>بكرة ملصقات مقاس %1 × %2 mm</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1365,37 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
     <message>
         <source>No column holds codes: name the column of codes</source>
         <translation>لا عمود فيه رموز: سمِّ عمود الرموز</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message numerus="yes">
+        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطتان بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %n نقاط بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bars %1 mm narrower</source>
+        <translation>الخطوط أضيق بمقدار %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
+        <translation>
+            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %n نقطتين (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %n نقاط (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

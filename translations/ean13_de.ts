@@ -115,6 +115,11 @@ Soll sie überschrieben werden?</translation>
         <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
         <translation>Gespeichert als %1; %2 angehängt, da „%3“ keinen der Typen SVG, PNG oder PDF angibt</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>%1 is &quot;Sent to&quot; the printer, %2 the module used: &quot;0.375 mm per module (114 %): 3 dots at 203 dpi&quot;</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>
@@ -327,10 +332,6 @@ geschrieben.</translation>
         <translation>%1: %2 ist kein bekannter Typ; den Dateinamen auf .svg, .png oder .pdf enden lassen oder -t angeben</translation>
     </message>
     <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
-        <translation>Verteilt die Codes auf Etikettenblätter im Format STOCK, einen Code je Etikett, in die mit -o genannte PDF-Datei.</translation>
-    </message>
-    <message>
         <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
         <translation>--code-column, --quantity-column und --text-column benennen Spalten einer Liste: -i FILE angeben</translation>
     </message>
@@ -434,6 +435,56 @@ Etiketten je Produkt:
     <message>
         <source>each code makes one file, without text: --quantity-column and --text-column are left out</source>
         <translation>jeder Code ergibt eine Datei, ohne Text: --quantity-column und --text-column bleiben unbeachtet</translation>
+    </message>
+    <message>
+        <source>--dpi and --bar-reduction do not go with --labels</source>
+        <translation>--dpi und --bar-reduction gehen nicht mit --labels</translation>
+    </message>
+    <message>
+        <source>a printer&apos;s resolution in dpi</source>
+        <translation>die Auflösung eines Druckers in dpi</translation>
+    </message>
+    <message>
+        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not &apos;%2&apos;</source>
+        <extracomment>%1 the most in mm, %2 the value given</extracomment>
+        <translation>--bar-reduction erwartet Millimeter, 0 bis %1 (ein halbes Modul), nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Makes the files for a printer of N dots per inch: every module the same whole number of its dots, every edge on a dot. Default: the nominal 0.33 mm.</source>
+        <translation>Erzeugt die Dateien für einen Drucker mit N Punkten je Zoll: jedes Modul eine ganze Zahl von Punkten breit, jede Kante auf einem Punkt. Vorgabe: 0,33 mm je Modul.</translation>
+    </message>
+    <message>
+        <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
+        <translation>Macht jeden Strich um MM schmaler und jede Lücke um ebenso viel breiter, für einen Drucker, der Striche verbreitert; mit --dpi in ganzen Punkten. Vorgabe: 0.</translation>
+    </message>
+    <message>
+        <source>--offset goes with --labels</source>
+        <translation>--offset geht nur mit --labels</translation>
+    </message>
+    <message>
+        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 the largest offset in mm, %2 the value given</extracomment>
+        <translation>--offset erwartet X,Y in Millimetern, jeweils von -%1 bis %1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
+        <translation>Verteilt die Codes auf Etikettenblätter im Format STOCK, einen Code je Etikett, in die mit -o genannte PDF-Datei. Eine Rolle: ihr Name oder ihre Größe (57x32mm, 2.25x1.25in), ein Etikett je Seite.</translation>
+    </message>
+    <message>
+        <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
+        <translation>Verschiebt alles auf den Etikettenseiten um X mm nach rechts und Y mm nach unten, für einen Drucker, der etwas daneben druckt; negative Werte verschieben nach links und oben.</translation>
+    </message>
+    <message>
+        <source>--test-page goes with --labels</source>
+        <translation>--test-page geht nur mit --labels</translation>
+    </message>
+    <message>
+        <source>--test-page prints no codes</source>
+        <translation>--test-page druckt keine Codes</translation>
+    </message>
+    <message>
+        <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
+        <translation>Mit --labels eine Seite mit allen Etikettenumrissen, Kreuzen in ihrer Mitte und einem Lineal, ohne Codes; sie zeigt den nötigen Versatz.</translation>
     </message>
 </context>
 <context>
@@ -750,6 +801,10 @@ Etiketten je Produkt:
             <numerusform>die Etiketten messen %1 × %2 mm; ein Strichcode und %n Textzeile brauchen mindestens %3 × %4 mm, selbst bei %5 % seiner Nenngröße (%6 mm je Modul) und dem Text in 6 pt</numerusform>
             <numerusform>die Etiketten messen %1 × %2 mm; ein Strichcode und %n Textzeilen brauchen mindestens %3 × %4 mm, selbst bei %5 % seiner Nenngröße (%6 mm je Modul) und dem Text in 6 pt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a roll of %1 × %2 mm labels</source>
+        <translation>eine Rolle mit Etiketten zu %1 × %2 mm</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1267,29 @@ Etiketten je Produkt:
     <message>
         <source>No column holds codes: name the column of codes</source>
         <translation>Keine Spalte enthält Codes: Die Spalte der Codes angeben</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message numerus="yes">
+        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm je Modul (%2 %): %n Punkt bei %3 dpi</numerusform>
+            <numerusform>%1 mm je Modul (%2 %): %n Punkte bei %3 dpi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bars %1 mm narrower</source>
+        <translation>Striche %1 mm schmaler</translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
+        <translation>
+            <numerusform>Striche %n Punkt schmaler (%1 mm)</numerusform>
+            <numerusform>Striche %n Punkte schmaler (%1 mm)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

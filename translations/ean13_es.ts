@@ -115,6 +115,11 @@ Do you want to replace it?</source>
         <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
         <translation>Se ha guardado %1; se ha añadido %2, pues «%3» no indica ninguno de los tipos SVG, PNG o PDF</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>%1 is &quot;Sent to&quot; the printer, %2 the module used: &quot;0.375 mm per module (114 %): 3 dots at 203 dpi&quot;</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>
@@ -328,10 +333,6 @@ ellos y no se escribe nada.</translation>
         <translation>%1: %2 no es ninguno de los tipos; dé al archivo la extensión .svg, .png o .pdf, o indique -t</translation>
     </message>
     <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
-        <translation>Dispone los códigos en hojas de etiquetas del modelo STOCK, uno por etiqueta, en el PDF que indica -o.</translation>
-    </message>
-    <message>
         <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
         <translation>--code-column, --quantity-column y --text-column nombran las columnas de una lista: indique -i FILE</translation>
     </message>
@@ -435,6 +436,56 @@ cuántas etiquetas de cada uno:
     <message>
         <source>each code makes one file, without text: --quantity-column and --text-column are left out</source>
         <translation>cada código da un archivo, sin texto: --quantity-column y --text-column no se tienen en cuenta</translation>
+    </message>
+    <message>
+        <source>--dpi and --bar-reduction do not go with --labels</source>
+        <translation>--dpi y --bar-reduction no pueden usarse con --labels</translation>
+    </message>
+    <message>
+        <source>a printer&apos;s resolution in dpi</source>
+        <translation>la resolución de una impresora en ppp</translation>
+    </message>
+    <message>
+        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not &apos;%2&apos;</source>
+        <extracomment>%1 the most in mm, %2 the value given</extracomment>
+        <translation>--bar-reduction acepta milímetros, de 0 a %1 (medio módulo), no «%2»</translation>
+    </message>
+    <message>
+        <source>Makes the files for a printer of N dots per inch: every module the same whole number of its dots, every edge on a dot. Default: the nominal 0.33 mm.</source>
+        <translation>Genera los archivos para una impresora de N puntos por pulgada: cada módulo, el mismo número entero de sus puntos; cada borde, sobre un punto. Por omisión: los 0,33 mm nominales.</translation>
+    </message>
+    <message>
+        <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
+        <translation>Estrecha cada barra MM y ensancha cada espacio otro tanto, para una impresora que engorda las barras; en puntos enteros con --dpi. Por omisión: 0.</translation>
+    </message>
+    <message>
+        <source>--offset goes with --labels</source>
+        <translation>--offset solo se usa con --labels</translation>
+    </message>
+    <message>
+        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 the largest offset in mm, %2 the value given</extracomment>
+        <translation>--offset acepta X,Y en milímetros, cada uno de -%1 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
+        <translation>Dispone los códigos en hojas de etiquetas del modelo STOCK, uno por etiqueta, en el PDF que indica -o. Un rollo: su nombre o su tamaño (57x32mm, 2.25x1.25in), una etiqueta por página.</translation>
+    </message>
+    <message>
+        <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
+        <translation>Desplaza todo en las páginas de etiquetas X mm a la derecha e Y mm hacia abajo, para una impresora algo desviada; los valores negativos desplazan a la izquierda y hacia arriba.</translation>
+    </message>
+    <message>
+        <source>--test-page goes with --labels</source>
+        <translation>--test-page solo se usa con --labels</translation>
+    </message>
+    <message>
+        <source>--test-page prints no codes</source>
+        <translation>--test-page no imprime códigos</translation>
+    </message>
+    <message>
+        <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
+        <translation>Con --labels, una página con el contorno de las etiquetas, una cruz en el centro de cada una y una regla, sin códigos: puesta sobre la hoja, muestra el desplazamiento que dar.</translation>
     </message>
 </context>
 <context>
@@ -751,6 +802,10 @@ cuántas etiquetas de cada uno:
             <numerusform>las etiquetas miden %1 × %2 mm; un código de barras y %n línea de texto necesitan al menos %3 × %4 mm, incluso al %5 % de su tamaño nominal (%6 mm por módulo) y el texto a 6 pt</numerusform>
             <numerusform>las etiquetas miden %1 × %2 mm; un código de barras y %n líneas de texto necesitan al menos %3 × %4 mm, incluso al %5 % de su tamaño nominal (%6 mm por módulo) y el texto a 6 pt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a roll of %1 × %2 mm labels</source>
+        <translation>un rollo de etiquetas de %1 × %2 mm</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1268,29 @@ cuántas etiquetas de cada uno:
     <message>
         <source>No column holds codes: name the column of codes</source>
         <translation>Ninguna columna contiene códigos: nombre la columna de códigos</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message numerus="yes">
+        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm por módulo (%2 %): %n punto a %3 ppp</numerusform>
+            <numerusform>%1 mm por módulo (%2 %): %n puntos a %3 ppp</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bars %1 mm narrower</source>
+        <translation>barras %1 mm más estrechas</translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
+        <translation>
+            <numerusform>barras %n punto más estrechas (%1 mm)</numerusform>
+            <numerusform>barras %n puntos más estrechas (%1 mm)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

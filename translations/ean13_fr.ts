@@ -115,6 +115,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
         <translation>Enregistré sous %1&#xa0;; %2 ajouté, car «&#xa0;%3&#xa0;» ne désigne aucun type SVG, PNG ou PDF</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>%1 is &quot;Sent to&quot; the printer, %2 the module used: &quot;0.375 mm per module (114 %): 3 dots at 203 dpi&quot;</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>
@@ -329,10 +334,6 @@ la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est 
         <translation>%1&#xa0;: %2 n&apos;est aucun des types&#xa0;; nommez le fichier en .svg, .png ou .pdf, ou indiquez -t</translation>
     </message>
     <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
-        <translation>Dispose les codes sur des planches d&apos;étiquettes du modèle STOCK, un code par étiquette, dans le PDF nommé par -o.</translation>
-    </message>
-    <message>
         <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
         <translation>--code-column, --quantity-column et --text-column désignent les colonnes d&apos;une liste&#xa0;: donnez -i FILE</translation>
     </message>
@@ -436,6 +437,56 @@ d&apos;étiquettes de chacun&#xa0;:
     <message>
         <source>each code makes one file, without text: --quantity-column and --text-column are left out</source>
         <translation>chaque code donne un fichier, sans texte : --quantity-column et --text-column sont ignorées</translation>
+    </message>
+    <message>
+        <source>--dpi and --bar-reduction do not go with --labels</source>
+        <translation>--dpi et --bar-reduction sont incompatibles avec --labels</translation>
+    </message>
+    <message>
+        <source>a printer&apos;s resolution in dpi</source>
+        <translation>la résolution d&apos;une imprimante en ppp</translation>
+    </message>
+    <message>
+        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not &apos;%2&apos;</source>
+        <extracomment>%1 the most in mm, %2 the value given</extracomment>
+        <translation>--bar-reduction attend des millimètres, de 0 à %1 (un demi-module), et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Makes the files for a printer of N dots per inch: every module the same whole number of its dots, every edge on a dot. Default: the nominal 0.33 mm.</source>
+        <translation>Produit les fichiers pour une imprimante de N points par pouce&#xa0;: chaque module en points entiers, chaque bord sur un point. Par défaut&#xa0;: 0,33 mm par module.</translation>
+    </message>
+    <message>
+        <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
+        <translation>Amincit chaque barre de MM et élargit chaque espace d&apos;autant, pour les imprimantes qui épaississent les barres&#xa0;; en points entiers avec --dpi. Par défaut&#xa0;: 0.</translation>
+    </message>
+    <message>
+        <source>--offset goes with --labels</source>
+        <translation>--offset ne s&apos;emploie qu&apos;avec --labels</translation>
+    </message>
+    <message>
+        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 the largest offset in mm, %2 the value given</extracomment>
+        <translation>--offset attend X,Y en millimètres, chacun de -%1 à %1, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
+        <translation>Dispose les codes sur des planches d&apos;étiquettes du modèle STOCK, un code par étiquette, dans le PDF nommé par -o. Un rouleau&#xa0;: son nom ou sa taille (57x32mm, 2.25x1.25in), une étiquette par page.</translation>
+    </message>
+    <message>
+        <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
+        <translation>Décale tout sur les pages d&apos;étiquettes de X&#xa0;mm vers la droite et de Y&#xa0;mm vers le bas, pour une imprimante un peu décalée&#xa0;; des valeurs négatives décalent vers la gauche et le haut.</translation>
+    </message>
+    <message>
+        <source>--test-page goes with --labels</source>
+        <translation>--test-page ne s&apos;emploie qu&apos;avec --labels</translation>
+    </message>
+    <message>
+        <source>--test-page prints no codes</source>
+        <translation>--test-page n&apos;imprime aucun code</translation>
+    </message>
+    <message>
+        <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
+        <translation>Avec --labels, une page avec le contour de chaque étiquette, une croix en son centre et une règle, sans codes&#xa0;; elle montre le décalage à donner.</translation>
     </message>
 </context>
 <context>
@@ -752,6 +803,10 @@ d&apos;étiquettes de chacun&#xa0;:
             <numerusform>les étiquettes mesurent %1 × %2&#xa0;mm&#xa0;; un code-barres et %n ligne de texte demandent au moins %3 × %4&#xa0;mm, même à %5&#xa0;% de sa taille nominale (%6&#xa0;mm par module) et le texte en 6&#xa0;pt</numerusform>
             <numerusform>les étiquettes mesurent %1 × %2&#xa0;mm&#xa0;; un code-barres et %n lignes de texte demandent au moins %3 × %4&#xa0;mm, même à %5&#xa0;% de sa taille nominale (%6&#xa0;mm par module) et le texte en 6&#xa0;pt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a roll of %1 × %2 mm labels</source>
+        <translation>un rouleau d&apos;étiquettes de %1&#xa0;×&#xa0;%2&#xa0;mm</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1269,29 @@ d&apos;étiquettes de chacun&#xa0;:
     <message>
         <source>No column holds codes: name the column of codes</source>
         <translation>Aucune colonne ne contient de codes&#xa0;: désignez la colonne des codes</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message numerus="yes">
+        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;mm par module (%2&#xa0;%)&#xa0;: %n point à %3&#xa0;ppp</numerusform>
+            <numerusform>%1&#xa0;mm par module (%2&#xa0;%)&#xa0;: %n points à %3&#xa0;ppp</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bars %1 mm narrower</source>
+        <translation>barres plus étroites de %1&#xa0;mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
+        <translation>
+            <numerusform>barres plus étroites de %n point (%1&#xa0;mm)</numerusform>
+            <numerusform>barres plus étroites de %n points (%1&#xa0;mm)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

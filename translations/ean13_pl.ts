@@ -115,6 +115,11 @@ Czy chcesz go zastąpić?</translation>
         <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
         <translation>Zachowano %1; dodano %2, bo „%3” nie wskazuje typu SVG, PNG ani PDF</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>%1 is &quot;Sent to&quot; the printer, %2 the module used: &quot;0.375 mm per module (114 %): 3 dots at 203 dpi&quot;</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>
@@ -326,10 +331,6 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <translation>%1: %2 nie jest żadnym z typów; nadaj plikowi rozszerzenie .svg, .png lub .pdf albo podaj -t</translation>
     </message>
     <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
-        <translation>Rozmieszcza kody na arkuszach etykiet rodzaju STOCK, jeden kod na etykietę, w pliku PDF podanym w -o.</translation>
-    </message>
-    <message>
         <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
         <translation>--code-column, --quantity-column i --text-column wskazują kolumny listy: podaj -i FILE</translation>
     </message>
@@ -433,6 +434,56 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
     <message>
         <source>each code makes one file, without text: --quantity-column and --text-column are left out</source>
         <translation>każdy kod daje jeden plik, bez tekstu: --quantity-column i --text-column są pomijane</translation>
+    </message>
+    <message>
+        <source>--dpi and --bar-reduction do not go with --labels</source>
+        <translation>opcji --dpi i --bar-reduction nie można użyć z --labels</translation>
+    </message>
+    <message>
+        <source>a printer&apos;s resolution in dpi</source>
+        <translation>rozdzielczość drukarki w dpi</translation>
+    </message>
+    <message>
+        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not &apos;%2&apos;</source>
+        <extracomment>%1 the most in mm, %2 the value given</extracomment>
+        <translation>--bar-reduction przyjmuje milimetry, od 0 do %1 (pół modułu), a nie „%2”</translation>
+    </message>
+    <message>
+        <source>Makes the files for a printer of N dots per inch: every module the same whole number of its dots, every edge on a dot. Default: the nominal 0.33 mm.</source>
+        <translation>Tworzy pliki dla drukarki o N punktach na cal: każdy moduł to ta sama całkowita liczba jej punktów, każda krawędź na punkcie. Domyślnie: nominalne 0,33 mm.</translation>
+    </message>
+    <message>
+        <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
+        <translation>Zwęża każdą kreskę o MM i o tyle samo poszerza każdą przerwę, dla drukarek pogrubiających kreski; z --dpi w całych punktach. Domyślnie: 0.</translation>
+    </message>
+    <message>
+        <source>--offset goes with --labels</source>
+        <translation>opcji --offset można użyć tylko z --labels</translation>
+    </message>
+    <message>
+        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 the largest offset in mm, %2 the value given</extracomment>
+        <translation>--offset przyjmuje X,Y w milimetrach, każde od -%1 do %1, a nie „%2”</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
+        <translation>Rozmieszcza kody na arkuszach etykiet rodzaju STOCK, po jednym na etykietę, w pliku PDF z -o. Rolka: jej nazwa lub rozmiar (57x32mm, 2.25x1.25in), jedna etykieta na stronę.</translation>
+    </message>
+    <message>
+        <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
+        <translation>Przesuwa wszystko na stronach etykiet o X mm w prawo i Y mm w dół, dla drukarki, która drukuje nieco obok; wartości ujemne przesuwają w lewo i w górę.</translation>
+    </message>
+    <message>
+        <source>--test-page goes with --labels</source>
+        <translation>opcji --test-page można użyć tylko z --labels</translation>
+    </message>
+    <message>
+        <source>--test-page prints no codes</source>
+        <translation>--test-page nie drukuje kodów</translation>
+    </message>
+    <message>
+        <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
+        <translation>Z --labels strona z obrysami etykiet, krzyżykiem w środku każdej i linijką, bez kodów: przyłożona do arkusza pokazuje, jakie przesunięcie podać.</translation>
     </message>
 </context>
 <context>
@@ -761,6 +812,10 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
             <numerusform>etykiety mają %1 × %2 mm; kod kreskowy i %n wiersze tekstu wymagają co najmniej %3 × %4 mm, nawet przy %5% rozmiaru nominalnego (%6 mm na moduł) i tekście 6 pt</numerusform>
             <numerusform>etykiety mają %1 × %2 mm; kod kreskowy i %n wierszy tekstu wymagają co najmniej %3 × %4 mm, nawet przy %5% rozmiaru nominalnego (%6 mm na moduł) i tekście 6 pt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a roll of %1 × %2 mm labels</source>
+        <translation>rolka etykiet %1 × %2 mm</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1290,31 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
     <message>
         <source>No column holds codes: name the column of codes</source>
         <translation>Żadna kolumna nie zawiera kodów: wskaż kolumnę kodów</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message numerus="yes">
+        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm na moduł (%2%): %n punkt przy %3 dpi</numerusform>
+            <numerusform>%1 mm na moduł (%2%): %n punkty przy %3 dpi</numerusform>
+            <numerusform>%1 mm na moduł (%2%): %n punktów przy %3 dpi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bars %1 mm narrower</source>
+        <translation>kreski węższe o %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
+        <translation>
+            <numerusform>kreski węższe o %n punkt (%1 mm)</numerusform>
+            <numerusform>kreski węższe o %n punkty (%1 mm)</numerusform>
+            <numerusform>kreski węższe o %n punktów (%1 mm)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,11 @@ Deseja substituí-lo?</translation>
         <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
         <translation>Salvo como %1; %2 acrescentado, pois “%3” não indica o tipo SVG, PNG nem PDF</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>%1 is &quot;Sent to&quot; the printer, %2 the module used: &quot;0.375 mm per module (114 %): 3 dots at 203 dpi&quot;</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>
@@ -326,10 +331,6 @@ código está errado, cada um é apontado e nada é gravado.</translation>
         <translation>%1: %2 não é nenhum dos tipos; nomeie o arquivo .svg, .png ou .pdf, ou use -t</translation>
     </message>
     <message>
-        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names.</source>
-        <translation>Dispõe os códigos em folhas de etiquetas do modelo STOCK, um código por etiqueta, no PDF indicado por -o.</translation>
-    </message>
-    <message>
         <source>--code-column, --quantity-column and --text-column name the columns of a list: give -i FILE</source>
         <translation>--code-column, --quantity-column e --text-column indicam as colunas de uma lista: informe -i FILE</translation>
     </message>
@@ -433,6 +434,56 @@ etiquetas de cada um:
     <message>
         <source>each code makes one file, without text: --quantity-column and --text-column are left out</source>
         <translation>cada código gera um arquivo, sem texto: --quantity-column e --text-column são ignoradas</translation>
+    </message>
+    <message>
+        <source>--dpi and --bar-reduction do not go with --labels</source>
+        <translation>--dpi e --bar-reduction não podem ser usados com --labels</translation>
+    </message>
+    <message>
+        <source>a printer&apos;s resolution in dpi</source>
+        <translation>a resolução de uma impressora em dpi</translation>
+    </message>
+    <message>
+        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not &apos;%2&apos;</source>
+        <extracomment>%1 the most in mm, %2 the value given</extracomment>
+        <translation>--bar-reduction aceita milímetros, de 0 a %1 (meio módulo), não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Makes the files for a printer of N dots per inch: every module the same whole number of its dots, every edge on a dot. Default: the nominal 0.33 mm.</source>
+        <translation>Gera os arquivos para uma impressora de N pontos por polegada: cada módulo com o mesmo número inteiro de pontos, cada borda sobre um ponto. Padrão: os 0,33 mm nominais.</translation>
+    </message>
+    <message>
+        <source>Makes every bar MM narrower and every space as much wider, for a printer that grows bars; in whole dots with --dpi. Default: 0.</source>
+        <translation>Estreita cada barra em MM e alarga cada espaço na mesma medida, para uma impressora que engorda as barras; em pontos inteiros com --dpi. Padrão: 0.</translation>
+    </message>
+    <message>
+        <source>--offset goes with --labels</source>
+        <translation>--offset só pode ser usado com --labels</translation>
+    </message>
+    <message>
+        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 the largest offset in mm, %2 the value given</extracomment>
+        <translation>--offset aceita X,Y em milímetros, cada um de -%1 a %1, não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
+        <translation>Dispõe os códigos em folhas de etiquetas do modelo STOCK, um código por etiqueta, no PDF indicado por -o. Um rolo: seu nome ou seu tamanho (57x32mm, 2.25x1.25in), uma etiqueta por página.</translation>
+    </message>
+    <message>
+        <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
+        <translation>Desloca tudo nas páginas de etiquetas X mm à direita e Y mm para baixo, para uma impressora que imprime um pouco fora; valores negativos deslocam à esquerda e para cima.</translation>
+    </message>
+    <message>
+        <source>--test-page goes with --labels</source>
+        <translation>--test-page só pode ser usado com --labels</translation>
+    </message>
+    <message>
+        <source>--test-page prints no codes</source>
+        <translation>--test-page não imprime códigos</translation>
+    </message>
+    <message>
+        <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
+        <translation>Com --labels, uma página com o contorno das etiquetas, uma cruz no centro de cada uma e uma régua, sem códigos: sobre a folha, mostra o deslocamento a dar.</translation>
     </message>
 </context>
 <context>
@@ -749,6 +800,10 @@ etiquetas de cada um:
             <numerusform>as etiquetas têm %1 × %2 mm; um código de barras e %n linha de texto precisam de pelo menos %3 × %4 mm, mesmo a %5% do tamanho nominal (%6 mm por módulo) e o texto em 6 pt</numerusform>
             <numerusform>as etiquetas têm %1 × %2 mm; um código de barras e %n linhas de texto precisam de pelo menos %3 × %4 mm, mesmo a %5% do tamanho nominal (%6 mm por módulo) e o texto em 6 pt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a roll of %1 × %2 mm labels</source>
+        <translation>um rolo de etiquetas de %1 × %2 mm</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1266,29 @@ etiquetas de cada um:
     <message>
         <source>No column holds codes: name the column of codes</source>
         <translation>Nenhuma coluna contém códigos: indique a coluna de códigos</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message numerus="yes">
+        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm por módulo (%2%): %n ponto a %3 dpi</numerusform>
+            <numerusform>%1 mm por módulo (%2%): %n pontos a %3 dpi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bars %1 mm narrower</source>
+        <translation>barras %1 mm mais estreitas</translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
+        <translation>
+            <numerusform>barras %n ponto mais estreitas (%1 mm)</numerusform>
+            <numerusform>barras %n pontos mais estreitas (%1 mm)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

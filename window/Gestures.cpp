@@ -415,12 +415,17 @@ bool BarcodeGestures::printOn(QPrinter& printer)
     }
     const QString to = input::isolated(printedTo(printer));
     switch (print::symbol(printer, *code)) {
-    case print::Printed::Yes:
+    case print::Printed::Yes: {
+        const symbol::Dots dots = print::dots(printer);
         //: In the message line once printed; %1 is the printer, or the file printed to
-        emit told(tr("Sent to %1").arg(to));
+        const QString sent = tr("Sent to %1").arg(to);
+        //: %1 is "Sent to" the printer, %2 the module used: "0.375 mm per module (114 %): 3 dots
+        //: at 203 dpi"
+        emit told(dots.module > 0 ? tr("%1; %2").arg(sent, symbol::describe(dots)) : sent);
         return true;
+    }
     case print::Printed::AreaTooSmall: {
-        const QSizeF needs = symbol::nominalMillimetres();
+        const QSizeF needs = print::size(printer);
         const QSizeF area = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
         const QLocale locale;
         const auto mm

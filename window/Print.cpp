@@ -4,7 +4,11 @@
 #include <QPainter>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QRegularExpression>
 
+#include <cups/cups.h>
+
+#include <cmath>
 #include <utility>
 
 namespace print {
@@ -17,6 +21,46 @@ namespace {
     // names and values in turn: the key is Qt's own private PPK_CupsOptions, through which its
     // print dialog sets them.
     constexpr auto cupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+    // The leading number of a resolution as CUPS writes one: "203dpi", "300x300dpi".
+    int leadingNumber(const QString& value)
+    {
+        const auto number
+            = QRegularExpression(QStringLiteral("^(\\d+)(?:x\\d+)?dpi$")).match(value);
+        return number.hasMatch() ? number.captured(1).toInt() : 0;
+    }
+
+    // The resolution the queue prints at: the one chosen in the print dialog's properties, else
+    // the queue's default (its PPD's, as CUPS gives it); 0 where there is none. Qt 6.4 gives a
+    // printer of high resolution 1200 dpi whatever its driver says.
+    int queueResolution(QPrinter& printer)
+    {
+        const QStringList options = printer.printEngine()->property(cupsOptionsKey).toStringList();
+        for (qsizetype at = 0; at + 1 < options.size(); at += 2) {
+            if (options[at] == QLatin1String("Resolution")
+                || options[at] == QLatin1String("printer-resolution")) {
+                return leadingNumber(options[at + 1]);
+            }
+        }
+        cups_dest_t* dest = cupsGetNamedDest(
+            CUPS_HTTP_DEFAULT, printer.printerName().toLocal8Bit().constData(), nullptr);
+        if (!dest) {
+            return 0;
+        }
+        int dpi = 0;
+        if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+            if (ipp_attribute_t* attr
+                = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
+                int y = 0;
+                ipp_res_t units = IPP_RES_PER_INCH;
+                const int x = ippGetResolution(attr, 0, &y, &units);
+                dpi = units == IPP_RES_PER_INCH ? x : qRound(x * 2.54);
+            }
+            cupsFreeDestInfo(info);
+        }
+        cupsFreeDests(1, dest);
+        return dpi;
+    }
 
 } // namespace
 
@@ -45,21 +89,56 @@ void askNotToScale(QPrinter& printer)
     engine->setProperty(cupsOptionsKey, options);
 }
 
-Printed symbol(QPrinter& printer, const symbol::Code& code)
+symbol::Dots dots(QPrinter& printer, double reduction)
 {
-    // Never scaled down to fit: the symbol comes out at its nominal size or not at all.
+    // A file has no dots: the resolution Qt writes it at is no printer's.
+    if (printer.outputFormat() != QPrinter::NativeFormat) {
+        return {};
+    }
+    const int queue = queueResolution(printer);
+    return symbol::dots(queue > 0 ? queue : printer.resolution(), reduction);
+}
+
+QSizeF size(QPrinter& printer)
+{
+    const symbol::Dots d = dots(printer);
+    return d.module > 0 ? QSizeF(symbol::size(d.module)) * 25.4 / d.dpi
+                        : symbol::nominalMillimetres();
+}
+
+Printed symbol(QPrinter& printer, const symbol::Code& code, double reduction)
+{
+    // Never scaled down to fit: the symbol comes out at its size or not at all.
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-    const QSizeF size = symbol::nominalMillimetres();
-    if (area.width() < size.width() || area.height() < size.height()) {
+    const QSizeF needs = size(printer);
+    if (area.width() < needs.width() || area.height() < needs.height()) {
         return Printed::AreaTooSmall;
     }
     askNotToScale(printer);
+    const symbol::Dots d = dots(printer, reduction);
+    if (d.module > 0) {
+        // Drawn in the printer's own dots.
+        printer.setResolution(d.dpi);
+    }
     // The painter's origin is the top left corner of the printable area.
     QPainter painter;
     if (!painter.begin(&printer)) {
         return Printed::NotOpened;
     }
-    symbol::drawNominal(painter, code);
+    if (d.module > 0) {
+        // A CUPS raster driver's dots start at the printer's own margins (its PPD's
+        // ImageableArea); Qt's origin is the margins chosen, rounded to whole device pixels
+        // (Qt 6.4's PDF engine, tst_print's labelPrinterDots): on to the next whole dot.
+        QPageLayout layout = printer.pageLayout();
+        layout.setUnits(QPageLayout::Point);
+        const QPointF corner = QPointF(layout.paintRectPixels(d.dpi).topLeft())
+            - QPointF(layout.minimumMargins().left(), layout.minimumMargins().top()) * d.dpi / 72.0;
+        painter.translate(
+            std::ceil(corner.x() - 1e-6) - corner.x(), std::ceil(corner.y() - 1e-6) - corner.y());
+        symbol::draw(painter, d.module, code, d.reduction);
+    } else {
+        symbol::drawNominal(painter, code, int(std::lround(reduction * 100)));
+    }
     painter.end();
     return Printed::Yes;
 }

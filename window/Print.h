@@ -1,6 +1,7 @@
 #ifndef PRINT_H
 #define PRINT_H
 
+#include "symbol/Dots.h"
 #include "symbol/Symbol.h"
 
 class QPrinter;
@@ -8,10 +9,17 @@ class QPrinter;
 namespace print {
 
 enum class Printed { Yes, AreaTooSmall, NotOpened };
-// Prints the symbol at the nominal size in the top left corner of the printable area of a printer
-// set up already (by the print dialog), asking CUPS not to scale it. Nothing is printed where the
-// printable area is smaller than the symbol, or the printer cannot be opened.
-Printed symbol(QPrinter& printer, const symbol::Code& code);
+// Prints the symbol in the top left corner of the printable area of a printer set up already (by
+// the print dialog), asking CUPS not to scale it: on a printer, in whole dots of its resolution on
+// its dot grid; in a file, at the nominal size. Bars narrower by `reduction` mm, in whole dots on
+// a printer. Nothing is printed where the printable area is smaller than the symbol, or the
+// printer cannot be opened.
+Printed symbol(QPrinter& printer, const symbol::Code& code, double reduction = 0);
+
+// The dots the symbol is printed in on the printer; no resolution for a file.
+symbol::Dots dots(QPrinter& printer, double reduction = 0);
+// The symbol's size on the printer, mm.
+QSizeF size(QPrinter& printer);
 
 // CUPS fits a job to the queue's page unless told not to: a job on a page other than the queue's
 // default came out at 85 %, centred. Asks it not to, for a printer the print dialog set up.

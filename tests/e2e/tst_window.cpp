@@ -1197,7 +1197,8 @@ void TestWindow::failedSaveCannotBeMissed()
 }
 
 // Ctrl+P and Enter on the dialog: the job reaches the scheduler's default queue, asking not to be
-// scaled, and its PDF has the symbol at the nominal size at the printable area's corner.
+// scaled, and its PDF has the symbol in whole dots of the queue's resolution (the Generic PDF
+// driver's 600 dpi: 8 dots, 0.339 mm) at the printable area's corner.
 void TestWindow::printsOnEnter()
 {
     const TestCode* code = findCode("8901234567890");
@@ -1226,7 +1227,7 @@ void TestWindow::printsOnEnter()
     const QPointF corner = CupsServer::printableCorner;
     const QRectF region(corner - QPointF(1, 1), QSizeF(40, 27));
     QCOMPARE(pdfsymbol::faults(pdfsymbol::render(printed_, 2400, region), 2400,
-                 corner - region.topLeft(), QLatin1String(code->bars)),
+                 corner - region.topLeft(), QLatin1String(code->bars), 8 * 25.4 / 600),
         QString());
     QCOMPARE(decode(pdfsymbol::render(printed_, 400, region)), reading(code));
 }
