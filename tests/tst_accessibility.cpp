@@ -645,7 +645,7 @@ void TestAccessibility::barcodeMenuFromKeys()
     }
     QStringList expected;
     for (const QAction* action : form->gestures()->actions()) {
-        expected << action->text();
+        expected << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
     QWidget* const at = target == "button" ? static_cast<QWidget*>(form->enacngb) : form.get();
     for (int time = 1; time <= 2; ++time) {

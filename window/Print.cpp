@@ -49,7 +49,7 @@ Printed symbol(QPrinter& printer, const symbol::Code& code)
 {
     // Never scaled down to fit: the symbol comes out at its nominal size or not at all.
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-    const QSizeF size = symbol::nominalMillimetres();
+    const QSizeF size = symbol::nominalMillimetres(code);
     if (area.width() < size.width() || area.height() < size.height()) {
         return Printed::AreaTooSmall;
     }
