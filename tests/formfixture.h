@@ -13,9 +13,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -32,7 +32,8 @@ protected:
         installTranslations();
         ean_bars.clear();
         // What the window remembers, kept apart from the user's and forgotten between tests.
-        QStandardPaths::setTestModeEnabled(true);
+        static QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         QSettings(QStringLiteral("Project1"), QStringLiteral("Project1")).clear();
         form = std::make_unique<TForm1>();
         form->show();

@@ -72,7 +72,7 @@ TForm1::TForm1(QWidget* parent)
     }
     gestures_ = new BarcodeGestures(*this, *ean12in, [this] { return barcode_; });
     connect(gestures_, &BarcodeGestures::told, this, &TForm1::tell);
-    connect(gestures_, &BarcodeGestures::kindChosen, this, &TForm1::setKind);
+    connect(gestures_, &BarcodeGestures::kindChosen, this, &TForm1::chooseKind);
     connect(gestures_, &BarcodeGestures::addOnAsked, this, &TForm1::askAddOn);
     ean12in->OnKeyPress
         = [this](TObject* sender, std::string& key) { ean12inKeyPress(sender, key); };
@@ -85,10 +85,15 @@ TForm1::TForm1(QWidget* parent)
     fitToScreen();
 }
 
-void TForm1::setKind(ean::Kind kind)
+void TForm1::chooseKind(ean::Kind kind)
 {
     QSettings(QStringLiteral("Project1"), QStringLiteral("Project1"))
         .setValue(QLatin1String(kindKey), settingOf(kind));
+    setKind(kind);
+}
+
+void TForm1::setKind(ean::Kind kind)
+{
     gestures_->showKind(kind);
     if (kind == kind_) {
         return;

@@ -40,6 +40,8 @@ public:
     // add-on every code gets, chosen there too, or none.
     ean::Kind kind() const { return kind_; }
     void setKind(ean::Kind kind);
+    // The same, chosen by the user: remembered for the next start.
+    void chooseKind(ean::Kind kind);
     const std::string& addOn() const { return addOn_; }
     // Asks for the add-on's digits, and takes them where the kind takes them.
     void askAddOn();
