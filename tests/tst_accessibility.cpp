@@ -777,7 +777,10 @@ void TestAccessibility::imageNamesTheFamily()
     // Found at the middle of the drawn symbol.
     const QRect at = barcode->rect();
     QCOMPARE(formInterface()->childAt(at.center().x(), at.center().y()), barcode);
-    QVERIFY(at.height() > 138); // its bars alone are 69 modules of 2 pixels
+    // Below the message line, and as tall as EAN-8's bars alone: 55 modules of 2 pixels, at
+    // least 4 / 4.4 of that where the ratio scales the drawing (1.1).
+    QVERIFY(at.top() > form->mapToGlobal(form->msgl->geometry().bottomLeft()).y());
+    QVERIFY2(at.height() >= 100, qPrintable(QString::number(at.height())));
 }
 
 QTEST_MAIN(TestAccessibility)
