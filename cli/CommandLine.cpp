@@ -567,6 +567,8 @@ namespace {
                 choice.quantity = parser_.value(quantityColumn_);
                 choice.texts = parser_.values(textColumn_);
             }
+            // A label has no room measured for an add-on yet: there such a code stays refused.
+            choice.addOns = !parser_.isSet(labels_);
             return choice;
         }
 
@@ -901,7 +903,7 @@ namespace {
                 const QString where = ltr(QStringLiteral("%1:%2").arg(shown).arg(line.line));
                 // A row of quantity 0 is left out, though it must be right.
                 given.push_back({ where, line.code, line.message, line.note, column(line.column),
-                    line.code.isEmpty() ? 0 : line.quantity, line.texts, {} });
+                    line.code.isEmpty() ? 0 : line.quantity, line.texts, line.addOn });
                 for (const input::Remark& more : line.more) {
                     given.push_back(
                         { where, {}, more.message, more.note, column(more.column), 0, {}, {} });

@@ -21,6 +21,28 @@ namespace {
         Q_DECLARE_TR_FUNCTIONS(Lists)
     };
 
+    // The code of a field, and its 2- or 5-digit add-on after a "+" where add-ons are read. A
+    // spreadsheet's rounded number (9.78316E+12) is no code and an add-on.
+    Reading readField(const QString& field, bool addOns, QString& addOn)
+    {
+        const qsizetype plus = addOns ? field.lastIndexOf(u'+') : -1;
+        const QString before = field.left(plus).trimmed();
+        if (plus < 0 || before.endsWith(u'e') || before.endsWith(u'E')) {
+            return readCode(field);
+        }
+        const Reading reading = readCode(before);
+        if (reading.code.isEmpty()) {
+            return reading;
+        }
+        const QString digits = typed(field.mid(plus + 1));
+        const QString why = whyNoAddOn(ean::Kind::Ean13, digits);
+        if (!why.isEmpty()) {
+            return { {}, why };
+        }
+        addOn = digits;
+        return reading;
+    }
+
     QString quoted(const QString& text)
     {
         //: Quotation marks around a piece of text named in a message.
@@ -161,7 +183,10 @@ namespace {
             int codes = 0;
             for (std::size_t k = from; k < to; ++k) {
                 const QStringList& row = split.rows[k];
-                codes += column < row.size() && !readCode(row[column]).code.isEmpty() ? 1 : 0;
+                QString addOn;
+                codes += column < row.size() && !readField(row[column], true, addOn).code.isEmpty()
+                    ? 1
+                    : 0;
             }
             if (codes * 2 > int(to - from)) {
                 return column + 1;
@@ -248,7 +273,7 @@ namespace {
         return quantity;
     }
 
-    ListedCode readRow(const QStringList& row, int line, const CodeList& list)
+    ListedCode readRow(const QStringList& row, int line, const CodeList& list, bool addOns)
     {
         const auto field
             = [&row](int column) { return column <= row.size() ? row[column - 1] : QString(); };
@@ -259,7 +284,7 @@ namespace {
         if (code.trimmed().isEmpty()) {
             read.message = Lists::tr("No code");
         } else {
-            const Reading reading = readCode(code);
+            const Reading reading = readField(code, addOns, read.addOn);
             read.code = reading.code;
             read.message = reading.message;
             read.note = !read.code.isEmpty() && !read.message.isEmpty();
@@ -336,7 +361,7 @@ namespace {
             return list;
         }
         for (std::size_t k = list.header ? 1 : 0; k < split.rows.size(); ++k) {
-            list.rows.push_back(readRow(split.rows[k], split.lines[k], list));
+            list.rows.push_back(readRow(split.rows[k], split.lines[k], list, choice.addOns));
         }
         return list;
     }
@@ -345,7 +370,7 @@ namespace {
     CodeList readPlain(const QString& text, const ColumnChoice& choice)
     {
         CodeList list;
-        list.rows = readCodeList(text);
+        list.rows = readCodeList(text, choice.addOns);
         QString name;
         if (!list.rows.empty() && list.rows.front().code.isEmpty()) {
             const QStringList lines = text.split(u'\n');
@@ -382,7 +407,7 @@ namespace {
 
 } // namespace
 
-std::vector<ListedCode> readCodeList(const QString& text)
+std::vector<ListedCode> readCodeList(const QString& text, bool addOns)
 {
     std::vector<ListedCode> listed;
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -395,8 +420,8 @@ std::vector<ListedCode> readCodeList(const QString& text)
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) {
             continue;
         }
-        const Reading reading = readCode(line);
         ListedCode row;
+        const Reading reading = readField(line, addOns, row.addOn);
         row.line = k + 1;
         row.code = reading.code;
         row.message = reading.message;

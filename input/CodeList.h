@@ -32,6 +32,7 @@ struct ListedCode {
     int column = 0; // the column the message is about, from 1; 0 in a plain list
     int quantity = 1; // labels of this row; 0 skips it
     QStringList texts; // the text columns' fields, in the order they were named
+    QString addOn; // the code's own add-on, after a "+", where add-ons are read
     std::vector<Remark> more; // further errors, then notes, of the same row
 };
 
@@ -41,6 +42,8 @@ struct ColumnChoice {
     QString code;
     QString quantity;
     QStringList texts; // at most two
+    // A code's add-on after a "+" is read (9783161484100+51995); else such a code is refused.
+    bool addOns = false;
 };
 
 struct CodeList {
@@ -65,7 +68,7 @@ QString decodeList(const QByteArray& bytes);
 CodeList readList(const QString& text, const ColumnChoice& choice = {});
 
 // The plain list's rows of readList.
-std::vector<ListedCode> readCodeList(const QString& text);
+std::vector<ListedCode> readCodeList(const QString& text, bool addOns = false);
 
 } // namespace input
 

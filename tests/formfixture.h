@@ -3,14 +3,19 @@
 
 #include "testcodes.h"
 #include "translations/Translations.h"
+#include "window/Gestures.h"
 #include "window/Unit1.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -26,12 +31,39 @@ protected:
         // Program-wide state: every test starts as the program does.
         installTranslations();
         ean_bars.clear();
+        // What the window remembers, kept apart from the user's and forgotten between tests.
+        static QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        QSettings(QStringLiteral("Project1"), QStringLiteral("Project1")).clear();
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
     void closeForm() { form.reset(); }
+
+    // The kind chosen as a user chooses it, in the bar code menu; the add-on typed into the
+    // dialog its item opens.
+    void chooseKind(const QString& name) { menuAction(name)->trigger(); }
+    void chooseAddOn(const QString& digits)
+    {
+        QTimer::singleShot(0, form.get(), [digits] {
+            if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                dialog->setTextValue(digits);
+                dialog->accept();
+            }
+        });
+        menuAction(QStringLiteral("Add-on\u2026"))->trigger();
+    }
+    QAction* menuAction(const QString& text)
+    {
+        for (QAction* action : form->gestures()->actions()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+        return nullptr;
+    }
 
     // The translations the program installs for the language of its environment (English, with
     // its plural forms, unless a test's entry says otherwise); once a run, as the program does.

@@ -146,6 +146,8 @@ private slots:
     void cleanup();
 
     void namesAndRoles();
+    void imageNamesTheFamily_data();
+    void imageNamesTheFamily();
     void childrenAgreeWithTheirParent();
     void imageOverTheDrawing();
     void imageNamedByEachCode();
@@ -645,7 +647,7 @@ void TestAccessibility::barcodeMenuFromKeys()
     }
     QStringList expected;
     for (const QAction* action : form->gestures()->actions()) {
-        expected << action->text();
+        expected << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
     QWidget* const at = target == "button" ? static_cast<QWidget*>(form->enacngb) : form.get();
     for (int time = 1; time <= 2; ++time) {
@@ -723,6 +725,62 @@ void TestAccessibility::boxMenuEndsWithCopy()
         // The box's menu goes when it closes.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+void TestAccessibility::imageNamesTheFamily_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("addOn");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("UPC-A") << "UPC-A"
+                           << "03600029145"
+                           << ""
+                           << "UPC-A bar code 0 3 6 0 0 0 2 9 1 4 5 2";
+    QTest::newRow("UPC-E + 2") << "UPC-E"
+                               << "123643"
+                               << "34"
+                               << "UPC-E bar code 0 1 2 3 6 4 3 2, add-on 3 4";
+    QTest::newRow("EAN-8") << "EAN-8"
+                           << "9638507"
+                           << ""
+                           << "EAN-8 bar code 9 6 3 8 5 0 7 4";
+    // The book line, hyphenated or not, is said digit by digit, its hyphens left unsaid.
+    QTest::newRow("a book with its price")
+        << "EAN-13"
+        << "978316148410"
+        << "51995"
+        << "EAN-13 bar code 9 7 8 3 1 6 1 4 8 4 1 0 0, add-on 5 1 9 9 5, ISBN 9 7 8 3 1 6 1 4 8 4 "
+           "1 0 0";
+    QTest::newRow("a serial") << "EAN-13"
+                              << "977031784710"
+                              << ""
+                              << "EAN-13 bar code 9 7 7 0 3 1 7 8 4 7 1 0 0, ISSN 0 3 1 7 8 4 7 1";
+}
+
+// The image's name says the kind, the digits, the add-on and the book line, every digit on its
+// own, and the image stands over the drawing.
+void TestAccessibility::imageNamesTheFamily()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, addOn);
+    QFETCH(QString, name);
+    chooseKind(kind);
+    if (!addOn.isEmpty()) {
+        chooseAddOn(addOn);
+    }
+    generate(text);
+    QAccessibleInterface* barcode = image();
+    QVERIFY(barcode);
+    QCOMPARE(barcode->text(QAccessible::Name), name);
+    // Found at the middle of the drawn symbol.
+    const QRect at = barcode->rect();
+    QCOMPARE(formInterface()->childAt(at.center().x(), at.center().y()), barcode);
+    // Below the message line, and as tall as EAN-8's bars alone: 55 modules of 2 pixels, at
+    // least 4 / 4.4 of that where the ratio scales the drawing (1.1).
+    QVERIFY(at.top() > form->mapToGlobal(form->msgl->geometry().bottomLeft()).y());
+    QVERIFY2(at.height() >= 100, qPrintable(QString::number(at.height())));
 }
 
 QTEST_MAIN(TestAccessibility)

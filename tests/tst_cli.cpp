@@ -245,6 +245,19 @@ void TestCli::commandLine_data()
                           << QByteArray() << ""
                           << QStringList { "4006381333931.pdf", "8583801010215.pdf" };
 
+    // A line's own add-on after a "+"; --add-on for the lines without one.
+    const QByteArray books = "9783161484100+51995\n977123456700+05\n4006381333931\n";
+    QTest::newRow("-i, add-ons of the list's own")
+        << QStringList { "-i", "-", "-d", "out", "--no-book-line" } << books << 0 << QByteArray()
+        << ""
+        << QStringList { "out/4006381333931.svg", "out/9771234567003+05.svg",
+               "out/9783161484100+51995.svg" };
+    QTest::newRow("-i, --add-on for the others")
+        << QStringList { "-i", "-", "-d", "out", "--no-book-line", "--add-on", "90000" } << books
+        << 0 << QByteArray() << ""
+        << QStringList { "out/4006381333931+90000.svg", "out/9771234567003+05.svg",
+               "out/9783161484100+51995.svg" };
+
     // A bad code: each named where it stands, and nothing written, not even the good ones.
     QTest::newRow("bad arguments")
         << QStringList { "-d", ".", "400638133393", "4006381333937", "40063", "4006381333A" }

@@ -39,7 +39,7 @@ QString row(const input::ListedCode& read)
 {
     QString shown = QStringLiteral("%1|%2|%3|%4|%5")
                         .arg(read.line)
-                        .arg(read.code)
+                        .arg(read.addOn.isEmpty() ? read.code : read.code + u'+' + read.addOn)
                         .arg(read.quantity)
                         .arg(read.texts.join(u'/'))
                         .arg(read.column);
@@ -58,7 +58,14 @@ QString row(const input::ListedCode& read)
 ColumnChoice columns(
     const QString& code, const QString& quantity = {}, const QStringList& texts = {})
 {
-    return { code, quantity, texts };
+    return { code, quantity, texts, false };
+}
+
+ColumnChoice withAddOns()
+{
+    ColumnChoice choice;
+    choice.addOns = true;
+    return choice;
 }
 
 const QString wrongCheck
@@ -196,6 +203,25 @@ void TestCodeList::readList_data()
         << QByteArray("400638133393\n") << columns({}, {}, { "name" })
         << "error: No column is named \u201Cname\u201D: the list has no header line"
         << QStringList();
+    // A line's own add-on after a "+": a book's price, a magazine's issue.
+    QTest::newRow("plain list, add-ons")
+        << QByteArray("9783161484100+51995\n977123456700 + 05\n9783161484100+123\n"
+                      "9783161484100+\n9783161484100\n")
+        << withAddOns() << "plain"
+        << QStringList { "1|978316148410+51995|1||0", "2|977123456700+05|1||0",
+               "3||1||0|error add-on 123: an add-on has two digits or five",
+               "4||1||0|error add-on : an add-on has two digits or five", "5|978316148410|1||0" };
+    QTest::newRow("a table's add-ons, its column found by content")
+        << QByteArray("Cover;9783161484100+51995\nIssue 5;9771234567003+05\n") << withAddOns()
+        << "table ; no-header code 2 quantity 0 texts "
+        << QStringList { "1|978316148410+51995|1||2", "2|977123456700+05|1||2" };
+    // A spreadsheet's rounded number stays that, not a code and an add-on.
+    QTest::newRow("a rounded number with add-ons read")
+        << QByteArray("4.00638E+12\n") << withAddOns() << "plain"
+        << QStringList {
+               "1||1||0|error 4.00638E+12 is a number a spreadsheet has rounded: its "
+               "last digits are lost. Format the column as text, then copy the code again"
+           };
     QTest::newRow("no column of codes")
         << QByteArray("a;b\nc;d\n") << ColumnChoice()
         << "error: No column holds codes: name the column of codes" << QStringList();

@@ -164,6 +164,8 @@ private slots:
     void failedSaveLeavesTheFile();
     void dragCarriesTheData_data();
     void dragCarriesTheData();
+    void familyLeavesAsDrawn_data();
+    void familyLeavesAsDrawn();
 
 private:
     void pressCopy(QWidget* target);
@@ -417,10 +419,12 @@ void TestExport::contextMenu()
     });
     QCOMPARE(items,
         QStringList({ "Copy bar code", "Save bar code as\u2026", "Print bar code\u2026",
-            "Print labels\u2026" }));
-    QCOMPARE(keys, QStringList({ "Ctrl+C", "Ctrl+S", "Ctrl+P", "Ctrl+L" }));
-    // The labels' codes are typed in their dialog: they need no bar code in the window.
-    QCOMPARE(enabled, QList<bool>({ generated, generated, generated, true }));
+            "Print labels\u2026", "-", "EAN-13", "UPC-A", "UPC-E", "EAN-8", "Add-on\u2026" }));
+    QCOMPARE(keys, QStringList({ "Ctrl+C", "Ctrl+S", "Ctrl+P", "Ctrl+L", "", "", "", "", "", "" }));
+    // The labels' codes are typed in their dialog: they need no bar code in the window; nor do
+    // the kinds and the add-on, which say what the next one is.
+    QCOMPARE(enabled,
+        QList<bool>({ generated, generated, generated, true, true, true, true, true, true, true }));
     QVERIFY(sameActions);
     QCOMPARE(clipboard()->text(),
         generated ? QString("8901234567890") : QString("left on the clipboard"));
@@ -871,6 +875,86 @@ TestExport::Dragged TestExport::dragFrom(QPoint pos)
     // No ended drag is left for the next one to find.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return dragged;
+}
+
+void TestExport::familyLeavesAsDrawn_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("addOn");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("read");
+    // Worked by hand from the standard's tables, as in tst_kinds; zbar's names, sorted.
+    QTest::newRow("UPC-A of eleven") << "UPC-A"
+                                     << "03600029145"
+                                     << ""
+                                     << "036000291452"
+                                     << "UPC-A:036000291452";
+    QTest::newRow("UPC-A + 2") << "UPC-A"
+                               << "036000291452"
+                               << "12"
+                               << "036000291452"
+                               << "EAN-2:12\nUPC-A:036000291452";
+    QTest::newRow("UPC-E of six") << "UPC-E"
+                                  << "123643"
+                                  << ""
+                                  << "01236432"
+                                  << "UPC-E:01236432";
+    QTest::newRow("UPC-E + 5") << "UPC-E"
+                               << "01236432"
+                               << "86104"
+                               << "01236432"
+                               << "EAN-5:86104\nUPC-E:01236432";
+    QTest::newRow("EAN-8") << "EAN-8"
+                           << "9638507"
+                           << ""
+                           << "96385074"
+                           << "EAN-8:96385074";
+    QTest::newRow("a book with its price") << "EAN-13"
+                                           << "978316148410"
+                                           << "51995"
+                                           << "9783161484100"
+                                           << "EAN-13:9783161484100\nEAN-5:51995";
+    QTest::newRow("a magazine's issue") << "EAN-13"
+                                        << "977123456700"
+                                        << "05"
+                                        << "9771234567003"
+                                        << "EAN-13:9771234567003\nEAN-2:05";
+}
+
+// Copy, drag and save carry the kind and the add-on, and the window draws what they carry: a
+// scanner reads the same from the window as from the picture that leaves it.
+void TestExport::familyLeavesAsDrawn()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, addOn);
+    QFETCH(QString, digits);
+    QFETCH(QString, read);
+    QVERIFY(menuAction(kind));
+    chooseKind(kind);
+    if (!addOn.isEmpty()) {
+        chooseAddOn(addOn);
+    }
+    generate(typed);
+    QCOMPARE(form->ean13l->text(), digits);
+    const auto sorted = [](const QString& lines) {
+        QStringList list = lines.split('\n', Qt::SkipEmptyParts);
+        list.sort();
+        return list.join('\n');
+    };
+    std::unique_ptr<QMimeData> data(form->gestures()->mimeData());
+    QVERIFY(data);
+    QCOMPARE(data->text(), digits);
+    QCOMPARE(sorted(zbarSymbols(QImage::fromData(data->data("image/png"), "PNG"), true)), read);
+    QCOMPARE(sorted(zbarSymbols(rendered(data->data("image/svg+xml"), 3), true)), read);
+    QCOMPARE(sorted(zbarSymbols(form->grab().toImage(), true)), read);
+    // Saved as PNG, the same bytes as the copy.
+    const QString path = home.filePath(QStringLiteral("family.png"));
+    QVERIFY(form->gestures()->save(path, BarcodeGestures::Format::Png));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), data->data("image/png"));
 }
 
 QTEST_MAIN(TestExport)

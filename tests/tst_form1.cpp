@@ -171,6 +171,13 @@ private slots:
     void cleanup();
 
     void startsAsDesigned();
+    void boxTakesWhatTheKindTakes_data();
+    void boxTakesWhatTheKindTakes();
+    void kindRefusesWhatItDoesNotTake_data();
+    void kindRefusesWhatItDoesNotTake();
+    void kindRemembered();
+    void familyDrawnClearOfTheControls_data();
+    void familyDrawnClearOfTheControls();
     void missingFacesFallBackByKind_data();
     void missingFacesFallBackByKind();
     void fontSetWhenShown();
@@ -1264,6 +1271,175 @@ void TestForm1::colourSchemes()
     QCOMPARE(form->ean12in->palette().color(QPalette::Text), scheme.text);
     QCOMPARE(form->enacngb->palette().color(QPalette::ButtonText), scheme.buttonText);
     QCOMPARE(QColor(edit.pixel(edit.width() - int(6 * r), edit.height() / 2)), scheme.base);
+}
+
+void TestForm1::boxTakesWhatTheKindTakes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("UPC-A: twelve")
+        << "UPC-A"
+        << "0360002914521"
+        << "036000291452"
+        << "13 digits: UPC-A takes eleven, or twelve with the check digit";
+    QTest::newRow("UPC-E: eight") << "UPC-E"
+                                  << "012364321"
+                                  << "01236432"
+                                  << "9 digits: UPC-E takes its six digits";
+    QTest::newRow("EAN-8: eight") << "EAN-8"
+                                  << "963850749"
+                                  << "96385074"
+                                  << "9 digits: EAN-8 takes seven, or eight with the check digit";
+    // Pasted, a UPC-A number for UPC-E goes in as the eight digits its symbol prints.
+    QTest::newRow("UPC-E: a UPC-A number pasted") << "UPC-E"
+                                                  << "paste 042100005264"
+                                                  << "04252614"
+                                                  << "";
+    QTest::newRow("EAN-8: a letter pasted") << "EAN-8"
+                                            << "paste 963850A"
+                                            << ""
+                                            << "\u201CA\u201D is not a digit";
+}
+
+// The box stops at the kind's count of digits and says why; a paste goes in whole or not at all.
+void TestForm1::boxTakesWhatTheKindTakes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, keys);
+    QFETCH(QString, box);
+    QFETCH(QString, said);
+    chooseKind(kind);
+    form->ean12in->clear();
+    form->ean12in->setFocus();
+    if (keys.startsWith("paste ")) {
+        QGuiApplication::clipboard()->setText(keys.mid(6));
+        QTest::keyClick(form->ean12in, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(form->ean12in, keys);
+    }
+    QCOMPARE(form->ean12in->text(), box);
+    QVERIFY2(
+        said.isEmpty() ? message().isEmpty() : message().startsWith(said), qPrintable(message()));
+}
+
+void TestForm1::kindRefusesWhatItDoesNotTake_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("addOn");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("UPC-E of number system 1") << "UPC-E"
+                                              << "1123643"
+                                              << ""
+                                              << "UPC-E carries only numbers that begin with 0";
+    QTest::newRow("UPC-A, wrong check digit") << "UPC-A"
+                                              << "036000291453"
+                                              << ""
+                                              << "the check digit is 2, not 3";
+    QTest::newRow("EAN-8, five digits") << "EAN-8"
+                                        << "12345"
+                                        << ""
+                                        << "5 digits: EAN-8 takes seven";
+    QTest::newRow("EAN-8, an add-on") << "EAN-8"
+                                      << "9638507"
+                                      << "12"
+                                      << "EAN-8";
+    QTest::newRow("UPC-A, an add-on of three") << "UPC-A"
+                                               << "03600029145"
+                                               << "123"
+                                               << "3";
+}
+
+// What the kind does not take makes no code and says why; an add-on the kind does not take is
+// not taken.
+void TestForm1::kindRefusesWhatItDoesNotTake()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, addOn);
+    QFETCH(QString, said);
+    chooseKind(kind);
+    if (!addOn.isEmpty()) {
+        chooseAddOn(addOn);
+        QVERIFY2(message().contains(said), qPrintable(message()));
+        QCOMPARE(form->addOn(), std::string());
+    }
+    generate(text);
+    if (addOn.isEmpty()) {
+        QVERIFY2(message().contains(said), qPrintable(message()));
+        QVERIFY(!form->barcode());
+    } else {
+        QVERIFY(form->barcode());
+        QCOMPARE(form->barcode()->addOn, std::string());
+    }
+}
+
+void TestForm1::kindRemembered()
+{
+    chooseKind("UPC-E");
+    form = std::make_unique<TForm1>();
+    QCOMPARE(int(form->kind()), int(ean::Kind::UpcE));
+    QVERIFY(menuAction("UPC-E")->isChecked());
+    QVERIFY(!menuAction("EAN-13")->isChecked());
+    QCOMPARE(form->ean12in->MaxLength(), 8);
+}
+
+void TestForm1::familyDrawnClearOfTheControls_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("addOn");
+    QTest::newRow("UPC-A + 5") << "UPC-A"
+                               << "03600029145"
+                               << "90000";
+    QTest::newRow("a book + 5") << "EAN-13"
+                                << "978316148410"
+                                << "51995";
+    QTest::newRow("EAN-8") << "EAN-8"
+                           << "9638507"
+                           << "";
+}
+
+// The symbol as it leaves, add-on and book line included, stands whole in the window, below the
+// message line, and the window holds it.
+void TestForm1::familyDrawnClearOfTheControls()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, addOn);
+    chooseKind(kind);
+    if (!addOn.isEmpty()) {
+        chooseAddOn(addOn);
+    }
+    generate(text);
+    QVERIFY(form->barcode());
+    // Everything that differs from the form's ground below the message line: the drawing.
+    const QImage shot = form->grab().toImage();
+    const qreal ratio = form->devicePixelRatioF();
+    const QRgb ground = shot.pixel(qRound(5 * ratio), qRound(5 * ratio));
+    const int below = qRound((form->msgl->geometry().bottom() + 1) * ratio);
+    QRect ink;
+    for (int y = below; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixel(x, y) != ground) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(
+        ink.top() > below && ink.right() < shot.width() - 1 && ink.bottom() < shot.height() - 1,
+        qPrintable(QString("%1 %2 %3 %4 in %5 x %6")
+                       .arg(ink.left())
+                       .arg(ink.top())
+                       .arg(ink.right())
+                       .arg(ink.bottom())
+                       .arg(shot.width())
+                       .arg(shot.height())));
+    // And all of it is the code that leaves.
+    QVERIFY(!zbarSymbols(shot.copy(ink), true).isEmpty());
 }
 
 QTEST_MAIN(TestForm1)

@@ -120,6 +120,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <extracomment>%1 is &quot;Sent to&quot; the printer, %2 the module used: &quot;0.375 mm per module (114 %): 3 dots at 203 dpi&quot;</extracomment>
         <translation>%1&#xa0;; %2</translation>
     </message>
+    <message>
+        <source>Add-on…</source>
+        <extracomment>An item of the bar code menu: opens a dialog for the 2 or 5 digits right of the bar code</extracomment>
+        <translation>Code additionnel…</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>
@@ -142,6 +147,16 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Generate check makes one from the twelve digits typed</source>
         <extracomment>The drawn bar code&apos;s description before the first code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
         <translation>«&#xa0;Calculer la clé&#xa0;» en crée un à partir des douze chiffres saisis</translation>
+    </message>
+    <message>
+        <source>%1 bar code %2</source>
+        <extracomment>The drawn bar code&apos;s name for a screen reader; %1 is its kind (UPC-A, UPC-E, EAN-8 or EAN-13), %2 its digits</extracomment>
+        <translation>Code-barres %1 %2</translation>
+    </message>
+    <message>
+        <source>, add-on %1</source>
+        <extracomment>After the drawn bar code&apos;s name: %1 is the 2 or 5 digits of its add-on</extracomment>
+        <translation>, code additionnel %1</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1368,16 @@ d&apos;étiquettes de chacun&#xa0;:
         <source>Also UPC-A: EAN-13 %1</source>
         <extracomment>The UPC-A offer&apos;s sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
         <translation>Également UPC-A&#xa0;: EAN-13 %1</translation>
+    </message>
+    <message>
+        <source>Add-on</source>
+        <extracomment>The title of the dialog that asks for the add-on</extracomment>
+        <translation>Code additionnel</translation>
+    </message>
+    <message>
+        <source>The add-on&apos;s 2 or 5 digits, or none:</source>
+        <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
+        <translation>Les 2 ou 5 chiffres du code additionnel, ou aucun :</translation>
     </message>
 </context>
 </TS>

@@ -120,6 +120,11 @@ Czy chcesz go zastąpić?</translation>
         <extracomment>%1 is &quot;Sent to&quot; the printer, %2 the module used: &quot;0.375 mm per module (114 %): 3 dots at 203 dpi&quot;</extracomment>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>Add-on…</source>
+        <extracomment>An item of the bar code menu: opens a dialog for the 2 or 5 digits right of the bar code</extracomment>
+        <translation>Kod dodatkowy…</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeImage</name>
@@ -142,6 +147,16 @@ Czy chcesz go zastąpić?</translation>
         <source>Generate check makes one from the twelve digits typed</source>
         <extracomment>The drawn bar code&apos;s description before the first code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
         <translation>Przycisk „Oblicz cyfrę kontrolną” tworzy kod z dwunastu wpisanych cyfr</translation>
+    </message>
+    <message>
+        <source>%1 bar code %2</source>
+        <extracomment>The drawn bar code&apos;s name for a screen reader; %1 is its kind (UPC-A, UPC-E, EAN-8 or EAN-13), %2 its digits</extracomment>
+        <translation>Kod kreskowy %1 %2</translation>
+    </message>
+    <message>
+        <source>, add-on %1</source>
+        <extracomment>After the drawn bar code&apos;s name: %1 is the 2 or 5 digits of its add-on</extracomment>
+        <translation>, kod dodatkowy %1</translation>
     </message>
 </context>
 <context>
@@ -1376,6 +1391,16 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         <source>Also UPC-A: EAN-13 %1</source>
         <extracomment>The UPC-A offer&apos;s sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
         <translation>Również UPC-A: EAN-13 %1</translation>
+    </message>
+    <message>
+        <source>Add-on</source>
+        <extracomment>The title of the dialog that asks for the add-on</extracomment>
+        <translation>Kod dodatkowy</translation>
+    </message>
+    <message>
+        <source>The add-on&apos;s 2 or 5 digits, or none:</source>
+        <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
+        <translation>2 lub 5 cyfr kodu dodatkowego albo żadnej:</translation>
     </message>
 </context>
 </TS>

@@ -122,3 +122,13 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     painter->setPen(toQColor(font_.Color, owner_.palette()));
     painter->drawText(QPoint(x, y + metrics.ascent()), s);
 }
+
+void TCanvas::Draw(int x, int y, const QImage& picture)
+{
+    QPainter* painter = this->painter();
+    if (!painter) {
+        return;
+    }
+    painter->setWorldTransform(Transform);
+    painter->drawImage(QPoint(x, y), picture);
+}

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QTransform>
@@ -99,6 +100,8 @@ public:
     void LineTo(int x, int y);
     // Top-left corner of the text at (x, y), on an opaque background of the brush colour.
     void TextOut(int x, int y, const std::string& text);
+    // The picture with its top-left corner at (x, y), at its device pixel ratio.
+    void Draw(int x, int y, const QImage& picture);
 
 private:
     friend class TForm;

@@ -90,10 +90,13 @@ public:
         const bool made = code.has_value();
         switch (t) {
         case QAccessible::Name:
-            if (made) {
+            if (made && drawing::isPlain(*code)) {
                 //: The drawn bar code's name for a screen reader; %1 is its 13 digits
                 return tr("EAN-13 bar code %1")
                     .arg(digitByDigit(QString::fromStdString(code->digits)));
+            }
+            if (made) {
+                return nameOf(*code);
             }
             //: The drawn bar code's name for a screen reader before the first code
             return tr("No EAN-13 bar code yet");
@@ -117,12 +120,47 @@ public:
         if (!form_) {
             return {};
         }
-        const QRect drawn = drawing::drawnBarcode(form_->devicePixelRatioF());
+        const QRect drawn = drawing::drawnBarcode(form_->devicePixelRatioF(), current_());
         return QRect(form_->mapToGlobal(drawn.topLeft()), drawn.size());
     }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
 
 private:
+    // The kind, the digits, the add-on and the book line, every digit on its own.
+    static QString nameOf(const symbol::Code& code)
+    {
+        //: The drawn bar code's name for a screen reader; %1 is its kind (UPC-A, UPC-E, EAN-8 or
+        //: EAN-13), %2 its digits
+        QString name = tr("%1 bar code %2")
+                           .arg(symbol::kindName(code.kind),
+                               everyDigit(QString::fromStdString(code.digits)));
+        if (!code.addOn.empty()) {
+            //: After the drawn bar code's name: %1 is the 2 or 5 digits of its add-on
+            name += tr(", add-on %1").arg(everyDigit(QString::fromStdString(code.addOn)));
+        }
+        if (!code.bookLine.isEmpty()) {
+            name += QStringLiteral(", ") + everyDigit(code.bookLine);
+        }
+        return name;
+    }
+
+    // "ISBN 978-3-16-148410-0" as "ISBN 9 7 8 3 1 6 1 4 8 4 1 0 0": even a short group is said
+    // digit by digit, and hyphens are not said at all.
+    static QString everyDigit(const QString& text)
+    {
+        QString spoken;
+        for (const QChar c : text) {
+            const bool digit = c.isDigit() || c == u'X';
+            if (c == u'-' || (digit && !spoken.isEmpty() && !spoken.endsWith(u' '))) {
+                spoken += u' ';
+            }
+            if (c != u'-') {
+                spoken += c;
+            }
+        }
+        return spoken;
+    }
+
     const CurrentCode current_;
 };
 

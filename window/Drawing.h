@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 // Where the window draws its bar code. Horizontal places are in modules of w pixels, w being the
@@ -72,6 +73,36 @@ inline QRect drawnBarcode(qreal ratio)
     return placement(ratio)
         .mapRect(QRectF(left, barTop, right - left, bottom - barTop))
         .toAlignedRect();
+}
+
+// Whether the window draws code its own way, as it always has: an EAN-13 with nothing more. The
+// others, and an EAN-13 with an add-on or a book line, are drawn as they leave the window.
+inline bool isPlain(const symbol::Code& code)
+{
+    return code.kind == ean::Kind::Ean13 && code.addOn.empty() && code.bookLine.isEmpty();
+}
+
+// Pixels a module of the symbol as it leaves, drawn in the window: its bars 69 modules tall and an
+// add-on fit the window where 4 would not.
+constexpr int symbolModule = 2;
+
+// Where the symbol as it leaves is drawn, white ground included: its first bar where the window's
+// EAN-13 has its first, its top where the window's bars start, so the message line stays clear.
+inline QRect drawnSymbol(const symbol::Code& code)
+{
+    const QPoint origin(
+        firstBarLeft(moduleWidth) - ean::leftQuietZone(code.kind) * symbolModule, barTop);
+    return QRect(origin, symbol::size(symbolModule, code));
+}
+
+// The same for the code the window shows: the symbol as it leaves where the window does not draw
+// it its own way.
+inline QRect drawnBarcode(qreal ratio, const std::optional<symbol::Code>& code)
+{
+    if (code && !isPlain(*code)) {
+        return placement(ratio).mapRect(QRectF(drawnSymbol(*code))).toAlignedRect();
+    }
+    return drawnBarcode(ratio);
 }
 
 } // namespace drawing

@@ -8,6 +8,7 @@
 #include "input/Bidi.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -113,8 +114,24 @@ BarcodeGestures::BarcodeGestures(QWidget& window, QLineEdit& box, Current curren
     // takes.
     //: An item of the bar code menu: opens the dialog that prints sheets of labels
     , labelsAction_(newAction(this, tr("Print labels\u2026"), QKeySequence(Qt::CTRL | Qt::Key_L)))
+    //: An item of the bar code menu: opens a dialog for the 2 or 5 digits right of the bar code
+    , addOnAction_(new QAction(tr("Add-on\u2026"), this))
     , actions_ { copyAction_, saveAction_, printAction_, labelsAction_ }
 {
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    actions_ << separator;
+    auto* kinds = new QActionGroup(this);
+    for (const ean::Kind kind :
+        { ean::Kind::Ean13, ean::Kind::UpcA, ean::Kind::UpcE, ean::Kind::Ean8 }) {
+        QAction* action = kinds->addAction(symbol::kindName(kind));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, kind] { emit kindChosen(kind); });
+        kindActions_ << action;
+    }
+    kindActions_.constFirst()->setChecked(true);
+    actions_ << kindActions_ << addOnAction_;
+    connect(addOnAction_, &QAction::triggered, this, &BarcodeGestures::addOnAsked);
     connect(copyAction_, &QAction::triggered, this, [this] { copy(); });
     connect(saveAction_, &QAction::triggered, this, &BarcodeGestures::saveAs);
     connect(printAction_, &QAction::triggered, this, &BarcodeGestures::print);
@@ -128,6 +145,8 @@ BarcodeGestures::BarcodeGestures(QWidget& window, QLineEdit& box, Current curren
 }
 
 BarcodeGestures::~BarcodeGestures() = default;
+
+void BarcodeGestures::showKind(ean::Kind kind) { kindActions_.value(int(kind))->setChecked(true); }
 
 void BarcodeGestures::barcodeChanged()
 {
@@ -203,7 +222,8 @@ bool BarcodeGestures::windowEvent(QEvent* event)
 {
     if (isMenuKey(event) || isShiftF10(event)) {
         // Over the bar code it is about.
-        showMenu(window_.mapToGlobal(drawing::drawnBarcode(window_.devicePixelRatioF()).topLeft()),
+        showMenu(window_.mapToGlobal(
+                     drawing::drawnBarcode(window_.devicePixelRatioF(), current_()).topLeft()),
             true);
         return true;
     }
@@ -233,7 +253,7 @@ bool BarcodeGestures::windowEvent(QEvent* event)
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         pressed_ = mouse->button() == Qt::LeftButton && made
-            && drawing::drawnBarcode(window_.devicePixelRatioF())
+            && drawing::drawnBarcode(window_.devicePixelRatioF(), current_())
                    .contains(mouse->position().toPoint());
         pressedAt_ = mouse->position().toPoint();
         return pressed_;
@@ -383,7 +403,9 @@ void BarcodeGestures::print()
     }
     const QString digits = QString::fromStdString(code->digits);
     //: The print job's name in the printer's queue; %1 is the 13-digit code
-    printer().setDocName(tr("EAN-13 %1").arg(digits));
+    printer().setDocName(code->kind == ean::Kind::Ean13
+            ? tr("EAN-13 %1").arg(digits)
+            : QStringLiteral("%1 %2").arg(symbol::kindName(code->kind), digits));
     QPrintDialog dialog(&printer(), &window_);
     //: The print dialog's title
     dialog.setWindowTitle(tr("Print bar code"));
@@ -425,7 +447,7 @@ bool BarcodeGestures::printOn(QPrinter& printer)
         return true;
     }
     case print::Printed::AreaTooSmall: {
-        const QSizeF needs = print::size(printer);
+        const QSizeF needs = print::size(printer, *code);
         const QSizeF area = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
         const QLocale locale;
         const auto mm

@@ -39,11 +39,15 @@ public:
     ~BarcodeGestures() override;
 
     // Copy, save and print, in the menu's order, each with its text and key, enabled once there is
-    // a bar code, then print labels, enabled from the start. The menu, the input box's menu and
+    // a bar code, then print labels, enabled from the start; then, after a separator, the kinds
+    // and Add-on…. The menu, the input box's menu and
     // the keys take them from here; so do the accessible names.
     const QList<QAction*>& actions() const { return actions_; }
     // The window has a new bar code.
     void barcodeChanged();
+
+    // The kind's item is checked in the menu.
+    void showKind(ean::Kind kind);
 
     // Opens the bar code menu at a point of the screen; from the keyboard, on its first item.
     void showMenu(QPoint globalAt, bool fromKeyboard = false);
@@ -79,6 +83,9 @@ public:
 signals:
     // Every confirmation and refusal, for the window's message line.
     void told(const QString& message);
+    // A kind chosen in the menu, and its Add-on… item.
+    void kindChosen(ean::Kind kind);
+    void addOnAsked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,7 +107,10 @@ private:
     QAction* const saveAction_;
     QAction* const printAction_;
     QAction* const labelsAction_;
-    const QList<QAction*> actions_;
+    // EAN-13, UPC-A, UPC-E and EAN-8, one of them checked, after a separator.
+    QList<QAction*> kindActions_;
+    QAction* const addOnAction_;
+    QList<QAction*> actions_;
     // Where the file dialogs open, this one's and the labels dialog's.
     saving::Folder folder_;
     std::unique_ptr<QPrinter> printer_;

@@ -99,18 +99,18 @@ symbol::Dots dots(QPrinter& printer, double reduction)
     return symbol::dots(queue > 0 ? queue : printer.resolution(), reduction);
 }
 
-QSizeF size(QPrinter& printer)
+QSizeF size(QPrinter& printer, const symbol::Code& code)
 {
     const symbol::Dots d = dots(printer);
-    return d.module > 0 ? QSizeF(symbol::size(d.module)) * 25.4 / d.dpi
-                        : symbol::nominalMillimetres();
+    return d.module > 0 ? QSizeF(symbol::size(d.module, code)) * 25.4 / d.dpi
+                        : symbol::nominalMillimetres(code);
 }
 
 Printed symbol(QPrinter& printer, const symbol::Code& code, double reduction)
 {
     // Never scaled down to fit: the symbol comes out at its size or not at all.
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-    const QSizeF needs = size(printer);
+    const QSizeF needs = size(printer, code);
     if (area.width() < needs.width() || area.height() < needs.height()) {
         return Printed::AreaTooSmall;
     }

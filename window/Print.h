@@ -19,7 +19,7 @@ Printed symbol(QPrinter& printer, const symbol::Code& code, double reduction = 0
 // The dots the symbol is printed in on the printer; no resolution for a file.
 symbol::Dots dots(QPrinter& printer, double reduction = 0);
 // The symbol's size on the printer, mm.
-QSizeF size(QPrinter& printer);
+QSizeF size(QPrinter& printer, const symbol::Code& code);
 
 // CUPS fits a job to the queue's page unless told not to: a job on a page other than the queue's
 // default came out at 85 %, centred. Asks it not to, for a printer the print dialog set up.

@@ -10,15 +10,41 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QImage>
+#include <QInputDialog>
+#include <QPainter>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 TForm1* Form1;
 std::string ean_bars;
+
+namespace {
+
+// The kind is remembered as the command line names it.
+const char kindKey[] = "window/kind";
+const char* const kindNames[] = { "ean13", "upca", "upce", "ean8" };
+
+QString settingOf(ean::Kind kind) { return QLatin1String(kindNames[int(kind)]); }
+
+ean::Kind kindOfSetting(const QString& name)
+{
+    for (int k = 0; k < int(std::size(kindNames)); ++k) {
+        if (name == QLatin1String(kindNames[k])) {
+            return ean::Kind(k);
+        }
+    }
+    return ean::Kind::Ean13;
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget* parent)
     : TForm(parent)
@@ -46,13 +72,82 @@ TForm1::TForm1(QWidget* parent)
     }
     gestures_ = new BarcodeGestures(*this, *ean12in, [this] { return barcode_; });
     connect(gestures_, &BarcodeGestures::told, this, &TForm1::tell);
+    connect(gestures_, &BarcodeGestures::kindChosen, this, &TForm1::chooseKind);
+    connect(gestures_, &BarcodeGestures::addOnAsked, this, &TForm1::askAddOn);
     ean12in->OnKeyPress
         = [this](TObject* sender, std::string& key) { ean12inKeyPress(sender, key); };
     ean12in->OnPaste = [this](TObject* sender, std::string& text, int room) {
         return ean12inPaste(sender, text, room);
     };
     ean12in->OnChange = [this](TObject* sender) { ean12inChange(sender); };
+    const QSettings settings(QStringLiteral("Project1"), QStringLiteral("Project1"));
+    setKind(kindOfSetting(settings.value(QLatin1String(kindKey)).toString()));
     fitToScreen();
+}
+
+void TForm1::chooseKind(ean::Kind kind)
+{
+    QSettings(QStringLiteral("Project1"), QStringLiteral("Project1"))
+        .setValue(QLatin1String(kindKey), settingOf(kind));
+    setKind(kind);
+}
+
+void TForm1::setKind(ean::Kind kind)
+{
+    gestures_->showKind(kind);
+    if (kind == kind_) {
+        return;
+    }
+    kind_ = kind;
+    ean12in->setMaxLength(kindLength());
+    remade();
+}
+
+int TForm1::kindLength() const
+{
+    switch (kind_) {
+    case ean::Kind::Ean13:
+        break;
+    case ean::Kind::UpcA:
+        return 12;
+    case ean::Kind::UpcE:
+    case ean::Kind::Ean8:
+        return 8;
+    }
+    return input::codeLength;
+}
+
+// A new kind or add-on is shown at once on the code in the box, where there is one shown already:
+// what is drawn is what leaves.
+void TForm1::remade()
+{
+    if (barcode_) {
+        enacngbClick(nullptr);
+    }
+}
+
+void TForm1::askAddOn()
+{
+    QInputDialog dialog(this);
+    //: The title of the dialog that asks for the add-on
+    dialog.setWindowTitle(tr("Add-on"));
+    //: In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue
+    dialog.setLabelText(tr("The add-on's 2 or 5 digits, or none:"));
+    dialog.setTextValue(QString::fromStdString(addOn_));
+    dialog.setLayoutDirection(QGuiApplication::layoutDirection());
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const QString digits = input::typed(dialog.textValue());
+    if (!digits.isEmpty()) {
+        const QString why = input::whyNoAddOn(kind_, digits);
+        if (!why.isEmpty()) {
+            tell(why);
+            return;
+        }
+    }
+    addOn_ = digits.toStdString();
+    remade();
 }
 
 // A caption longer in translation than what the style leaves of the designed button for it widens
@@ -87,7 +182,7 @@ bool TForm1::event(QEvent* event)
 // them the margin the controls keep from the window's top left corner.
 void TForm1::fitToScreen()
 {
-    const QRect whole = drawing::drawnBarcode(devicePixelRatioF()).united(messageArea_);
+    const QRect whole = drawing::drawnBarcode(devicePixelRatioF(), barcode_).united(messageArea_);
     const int margin = ean12in->x();
     setMinimumSize(whole.right() + 1 + margin, whole.bottom() + 1 + margin);
 }
@@ -206,6 +301,10 @@ void TForm1::ean12inKeyPress(TObject*, std::string& key)
     }
     key.clear();
     const QString text = ean12in->text();
+    if (kind_ != ean::Kind::Ean13) {
+        tell(input::readKind(kind_, text + typed).message);
+        return;
+    }
     const bool atEnd = !ean12in->hasSelectedText() && ean12in->cursorPosition() == text.size();
     const input::Refusal refusal = input::refuseTyped(text, typed, atEnd);
     if (refusal.wrongCheckDigit) {
@@ -217,6 +316,9 @@ void TForm1::ean12inKeyPress(TObject*, std::string& key)
 // A paste or a drop is cleaned and read; what does not go in whole says why.
 TPasteAction TForm1::ean12inPaste(TObject*, std::string& text, int room)
 {
+    if (kind_ != ean::Kind::Ean13) {
+        return otherKindPaste(text, room);
+    }
     const input::Arrival arrival = input::arrive(QString::fromStdString(text), room);
     switch (arrival.action) {
     case input::Arrival::Keep:
@@ -240,8 +342,64 @@ TPasteAction TForm1::ean12inPaste(TObject*, std::string& text, int room)
     return TPasteAction::Refuse;
 }
 
+// The other kinds take their own counts of digits, with or without their check digit; a UPC-A
+// number pasted for UPC-E goes in as the eight digits it prints.
+TPasteAction TForm1::otherKindPaste(std::string& text, int room)
+{
+    const input::Reading reading = input::readKind(kind_, QString::fromStdString(text));
+    heldBack_.clear();
+    if (!reading.code.isEmpty()) {
+        text = reading.code.size() <= kindLength()
+            ? reading.code.toStdString()
+            : ean::encode(kind_, reading.code.toStdString()).digits;
+        return TPasteAction::ReplaceAll;
+    }
+    const QString digits = input::typed(QString::fromStdString(text));
+    const bool allDigits
+        = std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digits.isEmpty() && allDigits && digits.size() <= room) {
+        text = digits.toStdString();
+        return TPasteAction::Insert;
+    }
+    tell(reading.message);
+    return TPasteAction::Refuse;
+}
+
+std::optional<symbol::Code> TForm1::makeOtherKind()
+{
+    const input::Reading reading = input::readKind(kind_, ean12in->text());
+    if (reading.code.isEmpty()) {
+        tell(input::notGenerated(reading.message, barcode_.has_value()));
+        return std::nullopt;
+    }
+    std::optional<symbol::Code> code = symbol::make(kind_, reading.code.toStdString(), addOn_);
+    if (!code) {
+        tell(input::notGenerated(
+            input::whyNoAddOn(kind_, QString::fromStdString(addOn_)), barcode_.has_value()));
+    }
+    return code;
+}
+
+void TForm1::showCode(symbol::Code code)
+{
+    ean13l->setCaption(code.digits);
+    ean_bars = code.bars;
+    barcode_ = std::move(code);
+    gestures_->barcodeChanged();
+    fitToScreen();
+    DrawBarcode();
+}
+
 void TForm1::enacngbClick(TObject*)
 {
+    if (kind_ != ean::Kind::Ean13) {
+        if (std::optional<symbol::Code> code = makeOtherKind()) {
+            showCode(std::move(*code));
+            showMessage(QString(), QString());
+            announceBarcode(*ean13l);
+        }
+        return;
+    }
     const std::string twelve = ean12in->Text();
     std::string code = twelve;
     const std::string bars = heldBack_.isEmpty() ? ean13_bars(code) : std::string();
@@ -253,11 +411,7 @@ void TForm1::enacngbClick(TObject*)
         tell(input::notGenerated(why, barcode_.has_value()));
         return;
     }
-    ean13l->setCaption(code);
-    ean_bars = bars;
-    barcode_ = symbol::Code { code, bars, ean::Kind::Ean13, {}, {}, {} };
-    gestures_->barcodeChanged();
-    DrawBarcode();
+    showCode(withAddOnAndLine(symbol::Code { code, bars, ean::Kind::Ean13, {}, {}, {} }));
     // The twelve make their own code. Where they are also a whole UPC-A number, that number's
     // EAN-13 is another article's: it is offered, and heard with the new code.
     if (input::upcA(QString::fromStdString(twelve)).isEmpty()) {
@@ -283,12 +437,38 @@ void TForm1::upcbClick(TObject*)
     enacngb->click();
 }
 
+symbol::Code TForm1::withAddOnAndLine(symbol::Code code)
+{
+    code.addOn = addOn_;
+    code.addOnBars = ean::addOnBars(addOn_);
+    const QString digits = QString::fromStdString(code.digits);
+    if (digits.startsWith(QLatin1String("97"))) {
+        if (!ranges_) {
+            ranges_ = book::Ranges::installed();
+        }
+        code.bookLine = book::line(digits, *ranges_).text;
+    }
+    return code;
+}
+
 void TForm1::FormPaint(TObject*) { DrawBarcode(); }
 
 void TForm1::DrawBarcode()
 {
     using namespace drawing;
     Canvas->Transform = placement(devicePixelRatioF());
+    if (barcode_ && !isPlain(*barcode_)) {
+        // Whole device pixels a module, as the copy's picture.
+        const int module = std::max(1, qRound(symbolModule * devicePixelRatioF()));
+        QImage picture(symbol::size(module, *barcode_), QImage::Format_RGB32);
+        QPainter painter(&picture);
+        symbol::draw(painter, module, *barcode_);
+        painter.end();
+        picture.setDevicePixelRatio(qreal(module) / symbolModule);
+        const QRect area = drawnSymbol(*barcode_);
+        Canvas->Draw(area.x(), area.y(), picture);
+        return;
+    }
     Canvas->Pen->Width = moduleWidth;
     const int w = Canvas->Pen->Width;
     Canvas->Font->Name = digitFace;

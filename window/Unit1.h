@@ -1,6 +1,7 @@
 #ifndef UNIT1_H
 #define UNIT1_H
 
+#include "symbol/BookLine.h"
 #include "symbol/Symbol.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
@@ -35,6 +36,15 @@ public:
     // code, until the box's text is edited or Generate check is pressed; and heard by a screen
     // reader.
     void tell(const QString& message);
+    // The kind the box takes and Generate makes, chosen in the bar code menu and remembered; the
+    // add-on every code gets, chosen there too, or none.
+    ean::Kind kind() const { return kind_; }
+    void setKind(ean::Kind kind);
+    // The same, chosen by the user: remembered for the next start.
+    void chooseKind(ean::Kind kind);
+    const std::string& addOn() const { return addOn_; }
+    // Asks for the add-on's digits, and takes them where the kind takes them.
+    void askAddOn();
 
 public slots:
     void enacngbClick(TObject* Sender);
@@ -61,9 +71,23 @@ private:
     // offers to make that number's EAN-13.
     void offerUpcA(const QString& twelve);
     void fitToScreen();
+    // Generate for the kinds the form's rules for twelve digits are not for.
+    std::optional<symbol::Code> makeOtherKind();
+    TPasteAction otherKindPaste(std::string& text, int room);
+    // An EAN-13 with the add-on chosen, and a book's line where its prefix has one.
+    symbol::Code withAddOnAndLine(symbol::Code code);
+    void showCode(symbol::Code code);
+    // The box's room for the kind: the most digits it takes, but never fewer than it holds.
+    void fitBox();
+    int kindLength() const;
+    void remade();
     static void fitCaption(QPushButton& button);
 
     BarcodeGestures* gestures_;
+    ean::Kind kind_ = ean::Kind::Ean13;
+    std::string addOn_;
+    // Read on the first book's code.
+    std::optional<book::Ranges> ranges_;
     std::optional<symbol::Code> barcode_;
     // The box's text the message is about.
     QString messageAbout_;

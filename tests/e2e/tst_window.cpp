@@ -1603,11 +1603,12 @@ Window TestWindow::openMenu()
     return menus.first();
 }
 
-// Clicks the first of the menu's three items, Copy bar code.
+// Clicks the first of the menu's items, Copy bar code: nine items and a separator, the first in
+// the menu's top tenth below its frame.
 bool TestWindow::clickMenuItem(Window menu)
 {
     const QRect where = x_.geometry(menu);
-    return x_.click(menu, QPoint(where.width() / 2, where.height() / 6)) || failX();
+    return x_.click(menu, QPoint(where.width() / 2, where.height() / 15)) || failX();
 }
 
 bool TestWindow::menuGone(Window menu)
