@@ -812,6 +812,10 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
         <translation>لا يقع أي ملصق من الورقة داخل منطقة الطباعة</translation>
     </message>
     <message>
+        <source>the bar width reduction must be 0 to %1 mm (half a module)</source>
+        <translation>يجب أن يكون تقليل عرض الأعمدة من 0 إلى %1 مم (نصف وحدة)</translation>
+    </message>
+    <message>
         <source>%1 and %2</source>
         <extracomment>The last of a list of label numbers: &quot;1, 2 and 3&quot;.</extracomment>
         <translation>%1 و%2</translation>

@@ -766,6 +766,10 @@ Etiketten je Produkt:
         <translation>kein Etikett des Blatts liegt im druckbaren Bereich</translation>
     </message>
     <message>
+        <source>the bar width reduction must be 0 to %1 mm (half a module)</source>
+        <translation>die Balkenbreitenreduzierung muss 0 bis %1 mm betragen (ein halbes Modul)</translation>
+    </message>
+    <message>
         <source>%1 and %2</source>
         <extracomment>The last of a list of label numbers: &quot;1, 2 and 3&quot;.</extracomment>
         <translation>%1 und %2</translation>

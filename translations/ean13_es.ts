@@ -767,6 +767,10 @@ cuántas etiquetas de cada uno:
         <translation>ninguna etiqueta de la hoja queda dentro del área imprimible</translation>
     </message>
     <message>
+        <source>the bar width reduction must be 0 to %1 mm (half a module)</source>
+        <translation>la reducción del ancho de las barras debe ser de 0 a %1 mm (medio módulo)</translation>
+    </message>
+    <message>
         <source>%1 and %2</source>
         <extracomment>The last of a list of label numbers: &quot;1, 2 and 3&quot;.</extracomment>
         <translation>%1 y %2</translation>

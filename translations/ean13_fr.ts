@@ -768,6 +768,10 @@ d&apos;étiquettes de chacun&#xa0;:
         <translation>aucune étiquette de la planche n&apos;est dans la zone imprimable</translation>
     </message>
     <message>
+        <source>the bar width reduction must be 0 to %1 mm (half a module)</source>
+        <translation>la réduction de largeur des barres doit être de 0 à %1 mm (un demi-module)</translation>
+    </message>
+    <message>
         <source>%1 and %2</source>
         <extracomment>The last of a list of label numbers: &quot;1, 2 and 3&quot;.</extracomment>
         <translation>%1 et %2</translation>

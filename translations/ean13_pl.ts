@@ -776,6 +776,10 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         <translation>żadna etykieta arkusza nie leży w obszarze wydruku</translation>
     </message>
     <message>
+        <source>the bar width reduction must be 0 to %1 mm (half a module)</source>
+        <translation>zmniejszenie szerokości kresek musi wynosić od 0 do %1 mm (pół modułu)</translation>
+    </message>
+    <message>
         <source>%1 and %2</source>
         <extracomment>The last of a list of label numbers: &quot;1, 2 and 3&quot;.</extracomment>
         <translation>%1 i %2</translation>

@@ -765,6 +765,10 @@ etiquetas de cada um:
         <translation>nenhuma etiqueta da folha fica dentro da área imprimível</translation>
     </message>
     <message>
+        <source>the bar width reduction must be 0 to %1 mm (half a module)</source>
+        <translation>a redução da largura das barras deve ser de 0 a %1 mm (meio módulo)</translation>
+    </message>
+    <message>
         <source>%1 and %2</source>
         <extracomment>The last of a list of label numbers: &quot;1, 2 and 3&quot;.</extracomment>
         <translation>%1 e %2</translation>
