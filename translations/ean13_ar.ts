@@ -439,10 +439,6 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
         <translation>كل رمز يُنتج ملفًا واحدًا بلا نص: يُتجاهل ‎--quantity-column‎ و‎--text-column‎</translation>
     </message>
     <message>
-        <source>--dpi and --bar-reduction do not go with --labels</source>
-        <translation>لا يجتمع --dpi و--bar-reduction مع --labels</translation>
-    </message>
-    <message>
         <source>a printer&apos;s resolution in dpi</source>
         <translation>دقة طابعة بالنقاط في البوصة</translation>
     </message>

@@ -437,10 +437,6 @@ Etiketten je Produkt:
         <translation>jeder Code ergibt eine Datei, ohne Text: --quantity-column und --text-column bleiben unbeachtet</translation>
     </message>
     <message>
-        <source>--dpi and --bar-reduction do not go with --labels</source>
-        <translation>--dpi und --bar-reduction gehen nicht mit --labels</translation>
-    </message>
-    <message>
         <source>a printer&apos;s resolution in dpi</source>
         <translation>die Auflösung eines Druckers in dpi</translation>
     </message>

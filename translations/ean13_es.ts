@@ -438,10 +438,6 @@ cuántas etiquetas de cada uno:
         <translation>cada código da un archivo, sin texto: --quantity-column y --text-column no se tienen en cuenta</translation>
     </message>
     <message>
-        <source>--dpi and --bar-reduction do not go with --labels</source>
-        <translation>--dpi y --bar-reduction no pueden usarse con --labels</translation>
-    </message>
-    <message>
         <source>a printer&apos;s resolution in dpi</source>
         <translation>la resolución de una impresora en ppp</translation>
     </message>

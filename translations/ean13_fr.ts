@@ -439,10 +439,6 @@ d&apos;étiquettes de chacun&#xa0;:
         <translation>chaque code donne un fichier, sans texte : --quantity-column et --text-column sont ignorées</translation>
     </message>
     <message>
-        <source>--dpi and --bar-reduction do not go with --labels</source>
-        <translation>--dpi et --bar-reduction sont incompatibles avec --labels</translation>
-    </message>
-    <message>
         <source>a printer&apos;s resolution in dpi</source>
         <translation>la résolution d&apos;une imprimante en ppp</translation>
     </message>

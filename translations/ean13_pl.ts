@@ -436,10 +436,6 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         <translation>każdy kod daje jeden plik, bez tekstu: --quantity-column i --text-column są pomijane</translation>
     </message>
     <message>
-        <source>--dpi and --bar-reduction do not go with --labels</source>
-        <translation>opcji --dpi i --bar-reduction nie można użyć z --labels</translation>
-    </message>
-    <message>
         <source>a printer&apos;s resolution in dpi</source>
         <translation>rozdzielczość drukarki w dpi</translation>
     </message>

@@ -436,10 +436,6 @@ etiquetas de cada um:
         <translation>cada código gera um arquivo, sem texto: --quantity-column e --text-column são ignoradas</translation>
     </message>
     <message>
-        <source>--dpi and --bar-reduction do not go with --labels</source>
-        <translation>--dpi e --bar-reduction não podem ser usados com --labels</translation>
-    </message>
-    <message>
         <source>a printer&apos;s resolution in dpi</source>
         <translation>a resolução de uma impressora em dpi</translation>
     </message>
