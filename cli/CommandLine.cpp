@@ -274,9 +274,6 @@ namespace {
                 return family;
             }
             if (parser_.isSet(labels_)) {
-                if (parser_.isSet(dpi_) || parser_.isSet(barReduction_)) {
-                    return usage(tr("--dpi and --bar-reduction do not go with --labels"));
-                }
                 return labelSheets();
             }
             if (parser_.isSet(start_) || parser_.isSet(copies_)) {
@@ -639,6 +636,12 @@ namespace {
             }
             labels::Job job;
             job.stock = *stock;
+            const std::optional<symbol::Target> target = chosenTarget();
+            if (!target) {
+                return 2;
+            }
+            job.dpi = target->dpi;
+            job.reduction = target->reduction;
             if (parser_.isSet(start_)) {
                 const std::optional<int> start = number(start_, 1, stock->perSheet(),
                     tr("a label of %1's sheet").arg(ltr(stock->name)));
@@ -675,6 +678,7 @@ namespace {
             const QByteArray pdf = labels::pdf(job, layout);
             if (output == QLatin1String("-")) {
                 const int written = toStandardOutput(pdf);
+                sayWhatWasUsed(job, layout);
                 noteCut(job, layout);
                 return written;
             }
@@ -686,8 +690,20 @@ namespace {
                 error(output + QStringLiteral(": ") + why);
                 return 1;
             }
+            sayWhatWasUsed(job, layout);
             noteCut(job, layout);
             return 0;
+        }
+
+        // As for single files, with the sheet's own module, which may be smaller to fit.
+        static void sayWhatWasUsed(const labels::Job& job, const labels::Layout& layout)
+        {
+            if (layout.fit.dots > 0) {
+                error(symbol::describe(
+                    symbol::Dots { layout.fit.dpi, layout.fit.dots, layout.reduction }));
+            } else if (job.reduction > 0) {
+                error(symbol::describeReduction(job.reduction));
+            }
         }
 
         // The codes whose text was cut to fit, the first few by their digits: the sheet is

@@ -1,5 +1,7 @@
 #include "Sheet.h"
 
+#include "Dots.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -11,6 +13,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace labels {
@@ -206,30 +209,78 @@ QSize printedSize(int module)
 
 namespace {
 
+    double micrometres(double dots, int dpi) { return dots * 25.4 * unitsPerMm / dpi; }
+
+    // The room a symbol of `dots` a module takes, µm: a dot more each way, so that it may move to
+    // the dot grid and stay inside.
+    QSize dotsSize(int dots, int dpi)
+    {
+        return QSize(qCeil(micrometres(symbolModules * dots + 1, dpi)),
+            qCeil(micrometres(printedHeight(dots) + 1, dpi)));
+    }
+
+    // The room the fit's symbol takes, µm.
+    QSize symbolSize(const Fit& f)
+    {
+        return f.dots > 0 ? dotsSize(f.dots, f.dpi) : printedSize(f.module);
+    }
+
+    // At dpi, the most dots a module whose symbol takes no more than width by height: from the
+    // whole dots nearest the nominal module down to 80 %; 0 for none.
+    int largestDots(int width, int height, int dpi)
+    {
+        const int least = symbol::dots(dpi, 0, 0.8).module;
+        for (int dots = symbol::dots(dpi).module; dots >= least && dots > 0; --dots) {
+            const QSize size = dotsSize(dots, dpi);
+            if (size.width() <= width && size.height() <= height) {
+                return dots;
+            }
+        }
+        return 0;
+    }
+
+    // The module that fits width by height: µm, or dots where f has a resolution.
+    int largest(const Fit& f, int width, int height)
+    {
+        return f.dpi > 0 ? largestDots(width, height, f.dpi) : largestModule(width, height);
+    }
+
+    void take(Fit& f, int module)
+    {
+        if (f.dpi > 0) {
+            f.dots = module;
+            f.module = qRound(micrometres(module, f.dpi));
+        } else {
+            f.module = module;
+        }
+    }
+
     // The fit on a label of `label` units across and down.
-    Fit fitOn(const QSize& label, int textLines)
+    Fit fitOn(const QSize& label, int textLines, int dpi)
     {
         Fit f;
+        f.dpi = std::max(dpi, 0);
         f.textLines = std::clamp(textLines, 0, maxTextLines);
         const QSize room(label.width() - 2 * inkMargin, label.height() - 2 * inkMargin);
         const int reserved = f.textLines > 0
             ? f.textLines * lineHeight(textPixels(smallestHalfPoints)) + textGap
             : 0;
-        f.module = largestModule(room.width(), room.height() - reserved);
+        take(f, largest(f, room.width(), room.height() - reserved));
         if (f.textLines > 0) {
             // Beside only where it gives the symbol more room than above.
-            const int beside
-                = largestModule(room.width() - textGap - narrowestColumn, room.height());
-            if (beside > f.module) {
-                f.module = beside;
+            const int beside = largest(f, room.width() - textGap - narrowestColumn, room.height());
+            if (beside > (f.dpi > 0 ? f.dots : f.module)) {
+                take(f, beside);
                 f.beside = true;
             }
             const int textRoom = f.beside || f.module == 0
                 ? room.height()
-                : room.height() - qCeil(printedHeight(f.module)) - textGap;
+                : room.height() - symbolSize(f).height() - textGap;
             f.textSize = textPixels(textHalfPoints(f.textLines, textRoom));
         }
-        const QSize least = printedSize(smallestModule);
+        const int leastDots = f.dpi > 0 ? symbol::dots(f.dpi, 0, 0.8).module : 0;
+        const QSize least
+            = leastDots > 0 ? dotsSize(leastDots, f.dpi) : printedSize(smallestModule);
         f.needs = QSizeF(least.width() + 2 * inkMargin, least.height() + 2 * inkMargin + reserved)
             / unitsPerMm;
         return f;
@@ -237,13 +288,13 @@ namespace {
 
 } // namespace
 
-Fit fit(const Stock& stock, int textLines)
+Fit fit(const Stock& stock, int textLines, int dpi)
 {
     const QSize label(units(stock.label.width()), units(stock.label.height()));
-    Fit f = fitOn(label, textLines);
+    Fit f = fitOn(label, textLines, dpi);
     // A label narrower than the symbol takes it, and its text, turned, where they stand larger so.
     if (label.width() - 2 * inkMargin < symbolModules * nominalModule) {
-        Fit turned = fitOn(label.transposed(), textLines);
+        Fit turned = fitOn(label.transposed(), textLines, dpi);
         if (turned.module > f.module) {
             turned.turned = true;
             turned.needs = f.needs;
@@ -255,6 +306,9 @@ Fit fit(const Stock& stock, int textLines)
 
 QString describe(const Fit& fit)
 {
+    if (fit.dots > 0) {
+        return symbol::describe(symbol::Dots { fit.dpi, fit.dots, 0 });
+    }
     const double module = fit.module / double(unitsPerMm);
     if (fit.module == nominalModule) {
         return Labels::tr("the nominal size, %1 mm per module")
@@ -277,7 +331,7 @@ Layout layOut(const Job& job)
     for (std::size_t code = 0; code < job.codes.size() && lines < maxTextLines; ++code) {
         lines = std::max(lines, int(textOf(job, code).size()));
     }
-    layout.fit = fit(stock, lines);
+    layout.fit = fit(stock, lines, job.dpi);
     if (layout.fit.module == 0 && lines > 0) {
         layout.error = Labels::tr("the labels are %1 \u00d7 %2 mm; a bar code and %n line(s) of "
                                   "text need at least %3 \u00d7 %4 mm, even at %5 % of its "
@@ -316,8 +370,18 @@ Layout layOut(const Job& job)
     }
 
     // Where each label's symbol stands, and its text, the same on every sheet.
-    const int module = layout.fit.module;
-    const QSize symbol = printedSize(module);
+    // Half a module at most: a one-module bar keeps half its width.
+    const int module = layout.fit.dots > 0 ? layout.fit.dots : layout.fit.module;
+    layout.reduction = int(
+        std::lround(job.dpi > 0 ? job.reduction / 25.4 * job.dpi : job.reduction * unitsPerMm));
+    if (!(layout.reduction >= 0 && layout.reduction <= module * symbol::largestReduction)) {
+        layout.error = Labels::tr("the bar width reduction must be 0 to %1 mm (half a module)")
+                           .arg(QLocale().toString(std::floor(module * symbol::largestReduction)
+                                   * (job.dpi > 0 ? 25.4 / job.dpi : 1.0 / unitsPerMm),
+                               'f', 3));
+        return layout;
+    }
+    const QSize symbol = symbolSize(layout.fit);
     // Turned, the symbol and its text are laid out on the label turned a quarter, then turned back.
     const QSize labelUnits(units(stock.label.width()), units(stock.label.height()));
     const QSize labelSize = layout.fit.turned ? labelUnits.transposed() : labelUnits;
@@ -455,19 +519,40 @@ namespace {
 
 } // namespace
 
-void paintPage(QPainter& painter, const Job& job, const Layout& layout, int page)
+void paintPage(QPainter& painter, const Job& job, const Layout& layout, int page, double gridDown)
 {
+    const int dpi = layout.fit.dots > 0 ? layout.fit.dpi : 0;
     for (const Placed& placed : layout.placed) {
         if (placed.page != page) {
             continue;
         }
         painter.save();
+        if (dpi > 0) {
+            // Onto the dot grid within the dot the symbol's room has to spare: right and down,
+            // or, turned, where it stands left of its corner, left and down.
+            const double x = placed.corner.x() * dpi / (25.4 * unitsPerMm);
+            const double y = placed.corner.y() * dpi / (25.4 * unitsPerMm) - gridDown;
+            const QPointF dot(layout.fit.turned ? std::floor(x + 1e-6) : std::ceil(x - 1e-6),
+                std::ceil(y - 1e-6) + gridDown);
+            painter.save();
+            painter.translate(dot * (25.4 * unitsPerMm / dpi));
+            painter.scale(25.4 * unitsPerMm / dpi, 25.4 * unitsPerMm / dpi);
+            if (layout.fit.turned) {
+                painter.rotate(90);
+            }
+            symbol::drawInk(painter, layout.fit.dots, job.codes[placed.code], symbol::Digits::Text,
+                layout.reduction);
+            painter.restore();
+        }
         painter.translate(placed.corner);
         if (layout.fit.turned) {
             // Clockwise about the symbol's corner, which is then its top right.
             painter.rotate(90);
         }
-        symbol::drawInk(painter, layout.fit.module, job.codes[placed.code], symbol::Digits::Text);
+        if (dpi == 0) {
+            symbol::drawInk(painter, layout.fit.module, job.codes[placed.code],
+                symbol::Digits::Text, layout.reduction);
+        }
         if (placed.code < layout.lettering.size()) {
             paintLettering(painter, layout, layout.lettering[placed.code]);
         }
@@ -485,6 +570,13 @@ bool paintPages(
     const QPointF origin
         = paged ? paged->pageLayout().paintRect(QPageLayout::Millimeter).topLeft() : QPointF();
     const double scale = device->logicalDpiX() / (25.4 * unitsPerMm);
+    // A PDF's page is whole points and its origin the bottom left corner, from which a printer
+    // counts its dots: the rows start that part of a dot below the top.
+    double gridDown = 0;
+    if (paged && layout.fit.dots > 0) {
+        const double height = paged->pageLayout().fullRectPoints().height() * layout.fit.dpi / 72.0;
+        gridDown = height - std::floor(height + 1e-6);
+    }
     for (int page = 0; page < layout.pages; ++page) {
         if (page > 0 && !newPage()) {
             return false;
@@ -492,7 +584,7 @@ bool paintPages(
         painter.save();
         painter.scale(scale, scale);
         painter.translate(-origin * unitsPerMm);
-        paintPage(painter, job, layout, page);
+        paintPage(painter, job, layout, page, gridDown);
         painter.restore();
     }
     return true;

@@ -43,9 +43,12 @@ struct Fit {
     bool beside = false; // the text stands right of the symbol, not above it
     int textSize = 0; // µm, the face's pixel size the text room takes: 10 pt down to 6 pt
     bool turned = false; // a quarter turn clockwise, on a label narrower than the symbol
+    int dpi = 0; // the printer's resolution it is made for; 0 for none
+    int dots = 0; // with a resolution, dots a module; module is then their µm, rounded
 };
 // How large the symbol stands on the stock's labels, with room for so many lines of text.
-Fit fit(const Stock& stock, int textLines = 0);
+// At dpi, a module of whole dots: the nearest the nominal that fits, down to 80 %.
+Fit fit(const Stock& stock, int textLines = 0, int dpi = 0);
 // "the nominal size, 0.33 mm per module", "96.1 % of the nominal size, 0.317 mm per module".
 QString describe(const Fit& fit);
 
@@ -61,6 +64,8 @@ struct Job {
     int first = 1; // the first label to use on the first sheet, from 1
     QPointF offset; // mm added to every label's place, right and down, for a printer a little off
     QRectF printable; // the printer's printable area, mm from the page's corner; null for none
+    int dpi = 0; // the printer's resolution: every module whole dots, every symbol on its dots
+    double reduction = 0; // mm off every bar and onto every space; whole dots with a resolution
 };
 
 struct Placed {
@@ -96,6 +101,7 @@ struct Layout {
     // The labels of every sheet left blank, their symbol falling partly outside the printable area.
     std::vector<int> outside;
     int pages = 0;
+    int reduction = 0; // off every bar: dots with a resolution, else µm
 };
 Layout layOut(const Job& job);
 
@@ -109,8 +115,10 @@ int lineHeight(int size);
 QString labelList(const std::vector<int>& labels);
 
 // Draws one page of the layout with the painter's unit a micrometre from the page's top left
-// corner; the labels themselves are not drawn.
-void paintPage(QPainter& painter, const Job& job, const Layout& layout, int page);
+// corner; the labels themselves are not drawn. With a resolution each symbol stands on the dot
+// grid, whose rows start gridDown dots below the page's top.
+void paintPage(
+    QPainter& painter, const Job& job, const Layout& layout, int page, double gridDown = 0);
 
 // Paints every page of the layout, calling newPage before each but the first, on a painter whose
 // device is a page: a printer, its origin at the printable area's corner, or a PDF writer. False

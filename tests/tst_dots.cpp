@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 struct Run {
@@ -76,6 +79,65 @@ QImage dotsOf(const QString& file, const QString& how, int dpi, const QString& f
         : QImage();
 }
 
+// Every page Ghostscript draws of a PDF at dpi.
+QList<QImage> pagesOf(const QString& file, int dpi, const QString& folder)
+{
+    const QString out = folder + QStringLiteral("/page%d.pgm");
+    QList<QImage> pages;
+    if (!tool(QStringLiteral("gs"),
+            { QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pgmraw"),
+                QStringLiteral("-r") + QString::number(dpi), QStringLiteral("-sOutputFile=") + out,
+                file })) {
+        return pages;
+    }
+    for (int k = 1; QFile::exists(QString(out).replace(QLatin1String("%d"), QString::number(k)));
+         ++k) {
+        pages << QImage(QString(out).replace(QLatin1String("%d"), QString::number(k)));
+    }
+    return pages;
+}
+
+// A bar code's bars and spaces along one row of dots, the quiet zones left out: each stretch
+// of dark runs between light ones of more than 5 modules, as many as a symbol has bars.
+QList<std::vector<dotruns::Run>> symbolsAlong(const QImage& image, int y, int module)
+{
+    QList<std::vector<dotruns::Run>> found;
+    std::vector<dotruns::Run> stretch;
+    const auto end = [&] {
+        if (stretch.size() == 59) { // 30 bars and the 29 spaces between them
+            found << stretch;
+        }
+        stretch.clear();
+    };
+    for (const dotruns::Run& run : dotruns::runs(image, y)) {
+        if (!run.dark && run.dots > 5 * module) {
+            end();
+        } else if (run.dark || !stretch.empty()) {
+            stretch.push_back(run);
+        }
+    }
+    end();
+    return found;
+}
+
+// The bars and spaces of the pattern, quiet zones left out, worked from the pattern alone.
+std::vector<dotruns::Run> wantedBars(const char* bars, int module, int reduction)
+{
+    std::vector<dotruns::Run> runs = dotruns::wanted(bars, module, reduction, 0);
+    runs.erase(runs.begin());
+    return runs;
+}
+
+bool same(const std::vector<dotruns::Run>& a, const std::vector<dotruns::Run>& b)
+{
+    return a.size() == b.size()
+        && std::equal(
+            a.begin(), a.end(), b.begin(), [](const dotruns::Run& x, const dotruns::Run& y) {
+                return x.dark == y.dark && x.dots == y.dots;
+            });
+}
+
 } // namespace
 
 class TestDots : public QObject {
@@ -95,6 +157,9 @@ private slots:
     void nominalWithReduction();
     void badValues_data();
     void badValues();
+    void labelsOnTheDots_data();
+    void labelsOnTheDots();
+    void turnedWithText();
 };
 
 void TestDots::moduleOfWholeDots_data()
@@ -271,8 +336,6 @@ void TestDots::badValues_data()
         << "--bar-reduction takes millimetres, 0 to 0.125 (half a module), not '0.19'";
     QTest::newRow("reduction no number") << QStringList { "--bar-reduction",
         "nan" } << "--bar-reduction takes millimetres, 0 to 0.165 (half a module), not 'nan'";
-    QTest::newRow("with --labels") << QStringList { "--labels", "L7160", "--dpi", "203" }
-                                   << "--dpi and --bar-reduction do not go with --labels";
 }
 
 void TestDots::badValues()
@@ -286,6 +349,184 @@ void TestDots::badValues()
     QCOMPARE(run.status, 2);
     QCOMPARE(run.err.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Project1: ") + said);
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("code.png"))));
+}
+
+void TestDots::labelsOnTheDots_data()
+{
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("reduction");
+    QTest::addColumn<int>("module");
+    QTest::addColumn<int>("narrower");
+    QTest::addColumn<int>("perPage"); // labels on the first page; 0 where refused
+    QTest::newRow("roll 62x40mm, 203 dpi") << "62x40mm" << 203 << QString() << 3 << 0 << 1;
+    // 3 dots (0.375 mm) is the least within 80 % at 203 dpi: the symbol's 81.5 modules from the
+    // bars' top to the digits' foot are 30.6 mm, more than the 30 mm within the margins.
+    QTest::newRow("roll 57x32mm, 203 dpi, too low") << "57x32mm" << 203 << QString() << 3 << 0 << 0;
+    QTest::newRow("roll 57x32mm, 300 dpi, 0.08 mm narrower")
+        << "57x32mm" << 300 << "0.08" << 4 << 1 << 1;
+    QTest::newRow("sheet L7160, 203 dpi, 0.125 mm narrower")
+        << "L7160" << 203 << "0.125" << 3 << 1 << 4;
+    QTest::newRow("sheet L7160, 300 dpi") << "L7160" << 300 << QString() << 4 << 0 << 4;
+}
+
+// A sheet and a roll as the printer draws them at its resolution: every bar and space of every
+// label the same whole number of dots as the pattern asks, and each label decodes.
+void TestDots::labelsOnTheDots()
+{
+    QFETCH(QString, stock);
+    QFETCH(int, dpi);
+    QFETCH(QString, reduction);
+    QFETCH(int, module);
+    QFETCH(int, narrower);
+    QFETCH(int, perPage);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("labels.pdf"));
+    const QList<int> codes { 5, 1, 9, 3 };
+    QStringList arguments { QStringLiteral("--labels"), stock, QStringLiteral("--dpi"),
+        QString::number(dpi), QStringLiteral("-o"), pdf };
+    if (!reduction.isEmpty()) {
+        arguments << QStringLiteral("--bar-reduction") << reduction;
+    }
+    for (int code : codes) {
+        arguments << QLatin1String(testCodes[code].code);
+    }
+    const Run run = project1(folder.path(), arguments);
+    if (perPage == 0) {
+        QCOMPARE(run.status, 1);
+        QVERIFY2(
+            run.err.contains(QStringLiteral("a bar code needs at least")), qPrintable(run.err));
+        QVERIFY(!QFile::exists(pdf));
+        return;
+    }
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.contains(QStringLiteral(": %1 dots at %2 dpi").arg(module).arg(dpi)),
+        qPrintable(run.err));
+
+    const QList<QImage> pages = pagesOf(pdf, dpi, folder.path());
+    QCOMPARE(pages.size(), codes.size() / perPage);
+    int page = 0;
+    for (const QImage& image : pages) {
+        // Every row through the bars of any label, against the patterns of the codes given.
+        QSet<int> labelsSeen;
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (const std::vector<dotruns::Run>& bars : symbolsAlong(image, y, module)) {
+                int matched = -1;
+                for (int k = 0; k < perPage; ++k) {
+                    if (same(bars,
+                            wantedBars(
+                                testCodes[codes[page * perPage + k]].bars, module, narrower))) {
+                        matched = k;
+                    }
+                }
+                QVERIFY2(matched >= 0,
+                    qPrintable(QStringLiteral("page %1, row %2: bars not as the pattern")
+                                   .arg(page)
+                                   .arg(y)));
+                labelsSeen << matched;
+                ++rows;
+            }
+        }
+        QCOMPARE(labelsSeen.size(), perPage);
+        // The bars are 69.24 modules tall, and as many rows of dots on every label.
+        QVERIFY2(rows >= perPage * 69 * module, qPrintable(QString::number(rows)));
+        QStringList wanted;
+        for (int k = 0; k < perPage; ++k) {
+            wanted << QLatin1String(testCodes[codes[page * perPage + k]].full);
+        }
+        QStringList read = zbarRead(image).split(QLatin1Char('\n'));
+        read.sort();
+        wanted.sort();
+        QCOMPARE(read, wanted);
+        ++page;
+    }
+}
+
+// Turned on a roll narrower than the symbol, with two lines of text: the bars still whole dots,
+// all the ink 1 mm inside the label, the text apart from the symbol, and it decodes.
+void TestDots::turnedWithText()
+{
+    // DK-11201's 29 mm take the turned symbol on the dots only at 600 dpi: 7 dots (0.296 mm, 90 %)
+    // are 24.2 mm tall; 300 dpi's least within 80 %, 4 dots, are 27.6 mm, over the 27 mm within
+    // the margins.
+    for (const auto& [roll, dpi, module] : { std::tuple("DK-11201", 600, 7),
+             std::tuple("99012", 203, 3), std::tuple("99012", 300, 4) }) {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString list = folder.filePath(QStringLiteral("list.csv"));
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("code,name,price\n") + testCodes[5].full + ",Oat biscuits,2.49\n");
+        file.close();
+        const QString pdf = folder.filePath(QStringLiteral("roll.pdf"));
+        const Run run = project1(folder.path(),
+            { QStringLiteral("--labels"), QLatin1String(roll), QStringLiteral("--dpi"),
+                QString::number(dpi), QStringLiteral("-i"), list, QStringLiteral("--text-column"),
+                QStringLiteral("name"), QStringLiteral("--text-column"), QStringLiteral("price"),
+                QStringLiteral("-o"), pdf });
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral(": %1 dots at %2 dpi").arg(module).arg(dpi)),
+            qPrintable(run.err));
+        const QList<QImage> pages = pagesOf(pdf, dpi, folder.path());
+        QCOMPARE(pages.size(), 1);
+        // Turned back, the symbol stands upright, its text above it.
+        const QImage image = pages[0].transformed(QTransform().rotate(-90));
+        QRect ink;
+        int barsTop = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+            const auto bars = symbolsAlong(image, y, module);
+            if (!bars.isEmpty()) {
+                QVERIFY(same(bars[0], wantedBars(testCodes[5].bars, module, 0)));
+                if (barsTop < 0) {
+                    barsTop = y;
+                }
+            }
+        }
+        // 1 mm, less the part of a dot the drawing may round out to.
+        const int mm = int(dpi / 25.4);
+        QVERIFY2(ink.left() >= mm && ink.top() >= mm && ink.right() < image.width() - mm
+                && ink.bottom() < image.height() - mm,
+            qPrintable(QStringLiteral("%1: ink %2,%3 to %4,%5 on %6 x %7")
+                           .arg(QLatin1String(roll))
+                           .arg(ink.left())
+                           .arg(ink.top())
+                           .arg(ink.right())
+                           .arg(ink.bottom())
+                           .arg(image.width())
+                           .arg(image.height())));
+        // The text apart from the symbol: above it or beside it, never in its quiet zones, nor
+        // in the two rows of dots over the bars; and there is text.
+        QVERIFY(barsTop > 0);
+        const int middle = barsTop + 30 * module;
+        int barsLeft = 0;
+        while (barsLeft < image.width() && qGray(image.pixel(barsLeft, middle)) >= 128) {
+            ++barsLeft;
+        }
+        const QRect symbolBox(QPoint(barsLeft - 11 * module, barsTop - 2),
+            QPoint(barsLeft + (95 + 7) * module - 1, barsTop + 69 * module));
+        int text = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) >= 128) {
+                    continue;
+                }
+                const bool bars = x >= barsLeft && x < barsLeft + 95 * module && y >= barsTop;
+                QVERIFY2(bars || !symbolBox.contains(x, y),
+                    qPrintable(
+                        QStringLiteral("%1: ink at %2,%3 by the bars").arg(roll).arg(x).arg(y)));
+                text += symbolBox.contains(x, y) || y > symbolBox.bottom() ? 0 : 1;
+            }
+        }
+        QVERIFY2(text > 0, roll);
+        QCOMPARE(zbarRead(pages[0]), QLatin1String(testCodes[5].full));
+    }
 }
 
 QTEST_MAIN(TestDots)

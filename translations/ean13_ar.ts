@@ -454,10 +454,6 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
         <translation>كل رمز يُنتج ملفًا واحدًا بلا نص: يُتجاهل ‎--quantity-column‎ و‎--text-column‎</translation>
     </message>
     <message>
-        <source>--dpi and --bar-reduction do not go with --labels</source>
-        <translation>لا يجتمع --dpi و--bar-reduction مع --labels</translation>
-    </message>
-    <message>
         <source>a printer&apos;s resolution in dpi</source>
         <translation>دقة طابعة بالنقاط في البوصة</translation>
     </message>
@@ -825,6 +821,10 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
     <message>
         <source>no label of the sheet lies within the printable area</source>
         <translation>لا يقع أي ملصق من الورقة داخل منطقة الطباعة</translation>
+    </message>
+    <message>
+        <source>the bar width reduction must be 0 to %1 mm (half a module)</source>
+        <translation>يجب أن يكون تقليل عرض الأعمدة من 0 إلى %1 مم (نصف وحدة)</translation>
     </message>
     <message>
         <source>%1 and %2</source>

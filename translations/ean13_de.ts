@@ -452,10 +452,6 @@ Etiketten je Produkt:
         <translation>jeder Code ergibt eine Datei, ohne Text: --quantity-column und --text-column bleiben unbeachtet</translation>
     </message>
     <message>
-        <source>--dpi and --bar-reduction do not go with --labels</source>
-        <translation>--dpi und --bar-reduction gehen nicht mit --labels</translation>
-    </message>
-    <message>
         <source>a printer&apos;s resolution in dpi</source>
         <translation>die Auflösung eines Druckers in dpi</translation>
     </message>
@@ -779,6 +775,10 @@ Etiketten je Produkt:
     <message>
         <source>no label of the sheet lies within the printable area</source>
         <translation>kein Etikett des Blatts liegt im druckbaren Bereich</translation>
+    </message>
+    <message>
+        <source>the bar width reduction must be 0 to %1 mm (half a module)</source>
+        <translation>die Balkenbreitenreduzierung muss 0 bis %1 mm betragen (ein halbes Modul)</translation>
     </message>
     <message>
         <source>%1 and %2</source>

@@ -453,10 +453,6 @@ cuántas etiquetas de cada uno:
         <translation>cada código da un archivo, sin texto: --quantity-column y --text-column no se tienen en cuenta</translation>
     </message>
     <message>
-        <source>--dpi and --bar-reduction do not go with --labels</source>
-        <translation>--dpi y --bar-reduction no pueden usarse con --labels</translation>
-    </message>
-    <message>
         <source>a printer&apos;s resolution in dpi</source>
         <translation>la resolución de una impresora en ppp</translation>
     </message>
@@ -780,6 +776,10 @@ cuántas etiquetas de cada uno:
     <message>
         <source>no label of the sheet lies within the printable area</source>
         <translation>ninguna etiqueta de la hoja queda dentro del área imprimible</translation>
+    </message>
+    <message>
+        <source>the bar width reduction must be 0 to %1 mm (half a module)</source>
+        <translation>la reducción del ancho de las barras debe ser de 0 a %1 mm (medio módulo)</translation>
     </message>
     <message>
         <source>%1 and %2</source>

@@ -454,10 +454,6 @@ d&apos;étiquettes de chacun&#xa0;:
         <translation>chaque code donne un fichier, sans texte : --quantity-column et --text-column sont ignorées</translation>
     </message>
     <message>
-        <source>--dpi and --bar-reduction do not go with --labels</source>
-        <translation>--dpi et --bar-reduction sont incompatibles avec --labels</translation>
-    </message>
-    <message>
         <source>a printer&apos;s resolution in dpi</source>
         <translation>la résolution d&apos;une imprimante en ppp</translation>
     </message>
@@ -781,6 +777,10 @@ d&apos;étiquettes de chacun&#xa0;:
     <message>
         <source>no label of the sheet lies within the printable area</source>
         <translation>aucune étiquette de la planche n&apos;est dans la zone imprimable</translation>
+    </message>
+    <message>
+        <source>the bar width reduction must be 0 to %1 mm (half a module)</source>
+        <translation>la réduction de largeur des barres doit être de 0 à %1 mm (un demi-module)</translation>
     </message>
     <message>
         <source>%1 and %2</source>

@@ -451,10 +451,6 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         <translation>każdy kod daje jeden plik, bez tekstu: --quantity-column i --text-column są pomijane</translation>
     </message>
     <message>
-        <source>--dpi and --bar-reduction do not go with --labels</source>
-        <translation>opcji --dpi i --bar-reduction nie można użyć z --labels</translation>
-    </message>
-    <message>
         <source>a printer&apos;s resolution in dpi</source>
         <translation>rozdzielczość drukarki w dpi</translation>
     </message>
@@ -789,6 +785,10 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
     <message>
         <source>no label of the sheet lies within the printable area</source>
         <translation>żadna etykieta arkusza nie leży w obszarze wydruku</translation>
+    </message>
+    <message>
+        <source>the bar width reduction must be 0 to %1 mm (half a module)</source>
+        <translation>zmniejszenie szerokości kresek musi wynosić od 0 do %1 mm (pół modułu)</translation>
     </message>
     <message>
         <source>%1 and %2</source>

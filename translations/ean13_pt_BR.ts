@@ -451,10 +451,6 @@ etiquetas de cada um:
         <translation>cada código gera um arquivo, sem texto: --quantity-column e --text-column são ignoradas</translation>
     </message>
     <message>
-        <source>--dpi and --bar-reduction do not go with --labels</source>
-        <translation>--dpi e --bar-reduction não podem ser usados com --labels</translation>
-    </message>
-    <message>
         <source>a printer&apos;s resolution in dpi</source>
         <translation>a resolução de uma impressora em dpi</translation>
     </message>
@@ -778,6 +774,10 @@ etiquetas de cada um:
     <message>
         <source>no label of the sheet lies within the printable area</source>
         <translation>nenhuma etiqueta da folha fica dentro da área imprimível</translation>
+    </message>
+    <message>
+        <source>the bar width reduction must be 0 to %1 mm (half a module)</source>
+        <translation>a redução da largura das barras deve ser de 0 a %1 mm (meio módulo)</translation>
     </message>
     <message>
         <source>%1 and %2</source>
