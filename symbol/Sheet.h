@@ -61,6 +61,8 @@ struct Job {
     int first = 1; // the first label to use on the first sheet, from 1
     QPointF offset; // mm added to every label's place, right and down, for a printer a little off
     QRectF printable; // the printer's printable area, mm from the page's corner; null for none
+    int dpi = 0; // dots per inch the sheet is printed at; 0 for none
+    int reduction = 0; // µm
 };
 
 struct Placed {
