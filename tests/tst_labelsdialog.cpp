@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -160,6 +161,10 @@ private slots:
     void stocksByKeyboard_data();
     void stocksByKeyboard();
     void customStock();
+    void rollsOffered_data();
+    void rollsOffered();
+    void testPage_data();
+    void testPage();
     void savesPdfByKeyboard_data();
     void savesPdfByKeyboard();
     void offsetMovesEverySymbol();
@@ -252,7 +257,8 @@ void TestLabelsDialog::opensBeforeTheFirstBarcode()
     QCOMPARE(pages(), QString("no pages yet"));
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
         QCOMPARE(button->isEnabled(),
-            button->text() == QLatin1String("Close") || button->objectName() == "openList");
+            button->text() == QLatin1String("Close") || button->objectName() == "openList"
+                || button->objectName() == "testPage");
     }
 }
 
@@ -354,8 +360,8 @@ void TestLabelsDialog::keyboardOnly()
     // Nothing to print or save until every line is a code; then Alt+D opens the file dialog.
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
         QCOMPARE(button->isEnabled(),
-            ready || button->text() == QLatin1String("Close")
-                || button->objectName() == "openList");
+            ready || button->text() == QLatin1String("Close") || button->objectName() == "openList"
+                || button->objectName() == "testPage");
     }
     if (ready) {
         bool asked = false;
@@ -444,6 +450,125 @@ void TestLabelsDialog::customStock()
     QCOMPARE(dialog->status(),
         QString("1 label on 1 sheet, the bar codes at the nominal size, 0.33 mm per module."));
     QCOMPARE(dialog->job().stock.perSheet(), 14);
+}
+
+void TestLabelsDialog::rollsOffered_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSizeF>("page"); // mm, from the makers' figures
+    QTest::addColumn<bool>("turned");
+    // 36 mm less the 1 mm margins is narrower than the 37.29 mm of a nominal symbol.
+    QTest::newRow("DYMO 99012") << "DYMO 99012: a roll of 36 \u00d7 89 mm labels"
+                                << "99012" << QSizeF(36, 89) << true;
+    QTest::newRow("DYMO 11354") << "DYMO 11354: a roll of 57 \u00d7 32 mm labels"
+                                << "11354" << QSizeF(57, 32) << false;
+    // 2.25 x 1.25 in.
+    QTest::newRow("Zebra") << "Zebra 2.25 \u00d7 1.25 in: a roll of 57.15 \u00d7 31.75 mm labels"
+                           << "2.25x1.25in" << QSizeF(57.15, 31.75) << false;
+}
+
+// The label printers' rolls follow the sheets: one label a page of the label's size, the symbol
+// turned on a label narrower than it; the roll is kept for the next run.
+void TestLabelsDialog::rollsOffered()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, name);
+    QFETCH(QSizeF, page);
+    QFETCH(bool, turned);
+    {
+        LabelsDialog dialog(form.get(), std::nullopt);
+        auto* stock = dialog.findChild<QComboBox*>(QStringLiteral("stock"));
+        const int index = stock->findText(item);
+        QVERIFY2(index > int(labels::stocks().size()) - 1, qPrintable(item));
+        QVERIFY(index < stock->count() - 1);
+        stock->setCurrentIndex(index);
+        dialog.findChild<QPlainTextEdit*>(QStringLiteral("codes"))->setPlainText("400638133393");
+        QCOMPARE(dialog.job().stock.name, name);
+        QCOMPARE(dialog.job().stock.perSheet(), 1);
+        const QSizeF size = dialog.job().stock.pageSize();
+        QVERIFY2(
+            qAbs(size.width() - page.width()) < 0.01 && qAbs(size.height() - page.height()) < 0.01,
+            qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        QVERIFY2(dialog.ready(), qPrintable(dialog.status()));
+        QCOMPARE(dialog.pdfLayout().fit.turned, turned);
+        QVERIFY(!dialog.findChild<QGroupBox*>(QStringLiteral("custom"))->isVisibleTo(&dialog));
+    }
+    LabelsDialog again(form.get(), std::nullopt);
+    QCOMPARE(again.job().stock.name, name);
+}
+
+void TestLabelsDialog::testPage_data()
+{
+    QTest::addColumn<QString>("roll");
+    QTest::addColumn<QPointF>("offset"); // mm, right and down
+    QTest::addColumn<QSizeF>("label"); // mm, from the makers' figures
+    QTest::addColumn<QPointF>("centre"); // mm on the page: half the label, and the offset
+    QTest::newRow("DYMO 99012") << "99012" << QPointF() << QSizeF(36, 89) << QPointF(18, 44.5);
+    QTest::newRow("DYMO 99012, off")
+        << "99012" << QPointF(1.5, -0.8) << QSizeF(36, 89) << QPointF(19.5, 43.7);
+    QTest::newRow("DYMO 11354, off")
+        << "11354" << QPointF(-1, 2) << QSizeF(57, 32) << QPointF(27.5, 18);
+}
+
+// The test page printed to a file: a page of the roll's size, its centre mark where the offset
+// puts it, and no codes needed to print it.
+void TestLabelsDialog::testPage()
+{
+    QFETCH(QString, roll);
+    QFETCH(QPointF, offset);
+    QFETCH(QSizeF, label);
+    QFETCH(QPointF, centre);
+    LabelsDialog dialog(form.get(), std::nullopt);
+    auto* stock = dialog.findChild<QComboBox*>(QStringLiteral("stock"));
+    for (int k = 0; k < stock->count(); ++k) {
+        if (stock->itemText(k).contains(QStringLiteral(" %1: ").arg(roll))) {
+            stock->setCurrentIndex(k);
+        }
+    }
+    QCOMPARE(dialog.job().stock.name, roll);
+    dialog.findChild<QDoubleSpinBox*>(QStringLiteral("offsetAcross"))->setValue(offset.x());
+    dialog.findChild<QDoubleSpinBox*>(QStringLiteral("offsetDown"))->setValue(offset.y());
+    QVERIFY(!dialog.ready());
+    const QString pdf = home.filePath(QStringLiteral("test-page.pdf"));
+    QFile::remove(pdf);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QVERIFY2(dialog.printTestPageOn(printer), qPrintable(dialog.status()));
+    QVERIFY2(dialog.status().contains(QStringLiteral("Sent a test page to")),
+        qPrintable(dialog.status()));
+
+    constexpr double dpi = 300;
+    const QImage page = labelsheet::renderPage(pdf, 1, dpi);
+    QVERIFY(!page.isNull());
+    const auto px = [](double mm) { return int(std::lround(mm / 25.4 * dpi)); };
+    // Qt gives a custom page whole points: within 0.36 mm.
+    QVERIFY2(std::abs(page.width() - px(label.width())) <= px(0.36)
+            && std::abs(page.height() - px(label.height())) <= px(0.36),
+        qPrintable(QStringLiteral("%1 x %2 px").arg(page.width()).arg(page.height())));
+    const auto dark = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+    // The mark's upright arm across a row 2 mm below its centre, its level arm down a column 2 mm
+    // right of it: near the centre, clear of the ruler and the outline.
+    const auto middle = [](const QList<int>& at) {
+        return at.isEmpty() ? -1.0 : (at.first() + at.last() + 1) / 2.0 * 25.4 / dpi;
+    };
+    QList<int> across;
+    for (int x = px(centre.x() - 5); x < px(centre.x() + 5); ++x) {
+        if (dark(x, px(centre.y() + 2))) {
+            across << x;
+        }
+    }
+    QList<int> down;
+    for (int y = px(centre.y() - 5); y < px(centre.y() + 5); ++y) {
+        if (dark(px(centre.x() + 2), y)) {
+            down << y;
+        }
+    }
+    QVERIFY2(std::abs(middle(across) - centre.x()) <= 0.1,
+        qPrintable(QStringLiteral("across at %1 mm").arg(middle(across))));
+    QVERIFY2(std::abs(middle(down) - centre.y()) <= 0.1,
+        qPrintable(QStringLiteral("down at %1 mm").arg(middle(down))));
 }
 
 void TestLabelsDialog::savesPdfByKeyboard_data()
@@ -638,8 +763,9 @@ void TestLabelsDialog::accessibleNames()
         buttons << accessibleName(button);
     }
     buttons.sort();
-    QCOMPARE(
-        buttons, QStringList({ "Close", "Open list\u2026", "Print\u2026", "Save as PDF\u2026" }));
+    QCOMPARE(buttons,
+        QStringList(
+            { "Close", "Open list\u2026", "Print\u2026", "Save as PDF\u2026", "Test page\u2026" }));
     QCOMPARE(accessibleName(field<QLabel>("pages")), QString("of 1 page"));
     QCOMPARE(accessibleName(field<QLabel>("status")), dialog->status());
     QAccessibleInterface* preview

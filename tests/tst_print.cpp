@@ -10,11 +10,13 @@
 #include "testcodes.h"
 #include "window/Gestures.h"
 #include "window/LabelsDialog.h"
+#include "window/Print.h"
 #include "window/Unit1.h"
 #include "zbar.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -73,6 +75,8 @@ private slots:
     void labelsOnQueue_data();
     void labelsOnQueue();
     void labelsThroughThePrintDialog();
+    void labelsKeptForEachPrinter_data();
+    void labelsKeptForEachPrinter();
     void labelPrinterDots_data();
     void labelPrinterDots();
 
@@ -513,6 +517,69 @@ void TestPrint::labelsThroughThePrintDialog()
         qPrintable(dialog.status()));
 }
 
+void TestPrint::labelsKeptForEachPrinter_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<double>("reduction"); // mm typed in
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("micrometres"); // the reduction in whole dots
+    // 0.1 mm is 0.80 dots at 203 dpi and 1.18 at 300: one dot each, 125.1 and 84.7 µm.
+    QTest::newRow("203 dpi") << "dymo203" << 0.1 << 203 << 125;
+    QTest::newRow("300 dpi") << "dymo300" << 0.1 << 300 << 85;
+    // 0.2 dots rounds to none.
+    QTest::newRow("300 dpi, too little") << "dymo300" << 0.02 << 300 << 0;
+}
+
+// The offset and reduction typed for a label printer are its own: the sheet printer keeps its
+// own, and the label printer's come back in the next run. The job sent takes the reduction in
+// whole dots of the queue's resolution.
+void TestPrint::labelsKeptForEachPrinter()
+{
+    QFETCH(QString, queue);
+    QFETCH(double, reduction);
+    QFETCH(int, dpi);
+    QFETCH(int, micrometres);
+    const auto box = [](LabelsDialog& dialog, const char* name) {
+        return dialog.findChild<QDoubleSpinBox*>(QLatin1String(name));
+    };
+    {
+        LabelsDialog dialog(form.get(), std::nullopt);
+        QCOMPARE(dialog.printer().printerName(), QString("a4"));
+        box(dialog, "offsetAcross")->setValue(1.5);
+        box(dialog, "reduction")->setValue(0.05);
+        dialog.printer().setPrinterName(queue);
+        auto* stock = dialog.findChild<QComboBox*>(QStringLiteral("stock"));
+        stock->setCurrentIndex(stock->findText(QStringLiteral("Zebra 4"), Qt::MatchStartsWith));
+        // A printer not seen before starts from the last one's.
+        QCOMPARE(box(dialog, "offsetAcross")->value(), 1.5);
+        box(dialog, "offsetAcross")->setValue(-0.5);
+        box(dialog, "offsetDown")->setValue(0.7);
+        box(dialog, "reduction")->setValue(reduction);
+        dialog.findChild<QPlainTextEdit*>(QStringLiteral("codes"))
+            ->setPlainText(QLatin1String(testCodes[0].full));
+        QVERIFY2(dialog.ready(), qPrintable(dialog.status()));
+        QFile::remove(output(queue));
+        QVERIFY2(dialog.printOn(dialog.printer()), qPrintable(dialog.status()));
+        QVERIFY2(server.waitDone(queue), qPrintable(server.log()));
+        QCOMPARE(dialog.printedJob().dpi, dpi);
+        QCOMPARE(qRound(dialog.printedJob().reduction * 1000), micrometres);
+        QCOMPARE(dialog.printedJob().offset, QPointF(-0.5, 0.7));
+        // Back on the sheet printer, its own.
+        dialog.printer().setPrinterName(QStringLiteral("a4"));
+        stock->setCurrentIndex(0);
+        QCOMPARE(box(dialog, "offsetAcross")->value(), 1.5);
+        QCOMPARE(box(dialog, "offsetDown")->value(), 0.0);
+        QCOMPARE(box(dialog, "reduction")->value(), 0.05);
+        dialog.printer().setPrinterName(queue);
+        stock->setCurrentIndex(1);
+    }
+    LabelsDialog again(form.get(), std::nullopt);
+    again.printer().setPrinterName(queue);
+    again.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(2);
+    QCOMPARE(again.job().offset, QPointF(-0.5, 0.7));
+    QCOMPARE(box(again, "reduction")->value(), reduction);
+}
+
 namespace {
 
 // The dots of the first label of the DYMO driver's data (CUPS's rastertolabel): ESC D sets the
@@ -563,19 +630,33 @@ void TestPrint::labelPrinterDots_data()
 {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<int>("module");
+    QTest::addColumn<double>("reduction"); // mm, kept for the queue by the print dialog's tab
+    QTest::addColumn<int>("reduced"); // dots
     QTest::addColumn<QString>("used");
     // 0.33 mm is 2.64 dots at 203 dpi and 3.90 at 300.
-    QTest::newRow("203 dpi") << 203 << 3 << "0.375 mm per module (114 %): 3 dots at 203 dpi";
-    QTest::newRow("300 dpi") << 300 << 4 << "0.339 mm per module (103 %): 4 dots at 300 dpi";
+    QTest::newRow("203 dpi") << 203 << 3 << 0.0 << 0
+                             << "0.375 mm per module (114 %): 3 dots at 203 dpi";
+    QTest::newRow("300 dpi") << 300 << 4 << 0.0 << 0
+                             << "0.339 mm per module (103 %): 4 dots at 300 dpi";
+    // 0.1 mm is 0.80 dots at 203 dpi, 1.18 at 300; 0.2 mm is 2.36 at 300.
+    QTest::newRow("203 dpi, reduced") << 203 << 3 << 0.1 << 1
+                                      << "0.375 mm per module (114 %): 3 dots at 203 dpi; bars 1 "
+                                         "dot narrower (0.125 mm)";
+    QTest::newRow("300 dpi, reduced") << 300 << 4 << 0.2 << 2
+                                      << "0.339 mm per module (103 %): 4 dots at 300 dpi; bars 2 "
+                                         "dots narrower (0.169 mm)";
 }
 
 // What the label printer would print: every bar and space of whole dots, read from the driver's
 // data, and decoded. The printer was set up for another queue first (its margins a part of a dot
-// off the label printer's grid at 203 dpi), as a user who switches printers has it.
+// off the label printer's grid at 203 dpi), as a user who switches printers has it. The bar width
+// reduction kept for the queue takes whole dots off every bar and gives them to every space.
 void TestPrint::labelPrinterDots()
 {
     QFETCH(int, dpi);
     QFETCH(int, module);
+    QFETCH(double, reduction);
+    QFETCH(int, reduced);
     QFETCH(QString, used);
     const TestCode& code = testCodes[5];
     generate(QLatin1String(code.code));
@@ -583,6 +664,7 @@ void TestPrint::labelPrinterDots()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(queue);
     QCOMPARE(printer.printerName(), queue);
+    print::keepReduction(printer, reduction);
     // Qt's own resolution is none of the queue's.
     QCOMPARE(printer.resolution(), 1200);
     // The queue's label, 2.25 x 4 in, as the print dialog would choose it.
@@ -603,13 +685,14 @@ void TestPrint::labelPrinterDots()
     int left = -1;
     for (; top < dots.height() && left < 0; ++top) {
         for (int x = 0; x < dots.width() && left < 0; ++x) {
-            left = qGray(dots.pixel(x, top)) < 128 ? x - 11 * module : -1;
+            // A reduction of an odd number of dots takes the one more from the bar's right edge.
+            left = qGray(dots.pixel(x, top)) < 128 ? x - 11 * module - reduced / 2 : -1;
         }
     }
     QVERIFY2(left >= 0, "no bars");
     QCOMPARE(zbarRead(dots), QString(QLatin1String(code.full)));
     for (int row : { top, top + 35 * module, top + 68 * module - 2 }) {
-        const QString faults = dotruns::faults(dots, row, code.bars, module, 0, left);
+        const QString faults = dotruns::faults(dots, row, code.bars, module, reduced, left);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("row %1: %2").arg(row).arg(faults)));
     }
 }

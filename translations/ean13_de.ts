@@ -840,6 +840,11 @@ Etiketten je Produkt:
         <translation>%1: %2, für %3</translation>
     </message>
     <message>
+        <source>%1: a roll of %2 × %3 mm labels</source>
+        <extracomment>A label printer&apos;s roll: %1 its maker&apos;s name and number, %2 x %3 a label&apos;s width across the print head and its length</extracomment>
+        <translation>%1: Rolle mit Etiketten zu %2 × %3 mm</translation>
+    </message>
+    <message>
         <source>Custom: the figures typed in below</source>
         <extracomment>The last stock of the list: the sheet&apos;s figures typed into the fields below it</extracomment>
         <translation>Benutzerdefiniert: die unten eingegebenen Maße</translation>
@@ -1233,6 +1238,36 @@ Etiketten je Produkt:
         <extracomment>%1 says why the table cannot be read, as the reader of lists says it</extracomment>
         <translation>Nichts wird gedruckt oder gespeichert: %1</translation>
     </message>
+    <message>
+        <source>Bar width &amp;reduction:</source>
+        <extracomment>A field&apos;s label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <translation>&amp;Balkenbreitenreduktion:</translation>
+    </message>
+    <message>
+        <source>&amp;Test page…</source>
+        <extracomment>The labels dialog&apos;s button that prints the stock&apos;s outlines to check the printer&apos;s offset; the letter after &amp; is its Alt key</extracomment>
+        <translation>&amp;Testseite…</translation>
+    </message>
+    <message>
+        <source>EAN-13 labels test page</source>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
+        <translation>EAN-13-Etiketten, Testseite</translation>
+    </message>
+    <message>
+        <source>test-page.pdf</source>
+        <extracomment>The name the print dialog offers for the test page printed to a file; the extension stays .pdf</extracomment>
+        <translation>testseite.pdf</translation>
+    </message>
+    <message>
+        <source>Print a test page</source>
+        <extracomment>The print dialog&apos;s title, opened from the labels dialog&apos;s Test page button</extracomment>
+        <translation>Testseite drucken</translation>
+    </message>
+    <message>
+        <source>Sent a test page to %1: where its outlines fall beside the labels, the ruler reads the offset to give.</source>
+        <extracomment>In the status once the test page is printed: %1 is the printer, or the file printed to</extracomment>
+        <translation>Testseite an %1 gesendet: Wo ihre Umrisse neben den Etiketten liegen, zeigt das Lineal den einzugebenden Versatz.</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>
@@ -1282,6 +1317,28 @@ Etiketten je Produkt:
     <message>
         <source>No column holds codes: name the column of codes</source>
         <translation>Keine Spalte enthält Codes: Die Spalte der Codes angeben</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>Bar code</source>
+        <extracomment>The print dialog&apos;s tab of the bar code&apos;s own options</extracomment>
+        <translation>Strichcode</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <extracomment>After the bar width reduction: the unit, millimetres, with its space</extracomment>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Bar width &amp;reduction:</source>
+        <extracomment>A field&apos;s label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key</extracomment>
+        <translation>Balkenbreiten&amp;reduktion:</translation>
+    </message>
+    <message>
+        <source>Bar width reduction</source>
+        <translation>Balkenbreitenreduktion</translation>
     </message>
 </context>
 <context>

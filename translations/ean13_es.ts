@@ -841,6 +841,11 @@ cuántas etiquetas de cada uno:
         <translation>%1: %2, para %3</translation>
     </message>
     <message>
+        <source>%1: a roll of %2 × %3 mm labels</source>
+        <extracomment>A label printer&apos;s roll: %1 its maker&apos;s name and number, %2 x %3 a label&apos;s width across the print head and its length</extracomment>
+        <translation>%1: rollo de etiquetas de %2 × %3 mm</translation>
+    </message>
+    <message>
         <source>Custom: the figures typed in below</source>
         <extracomment>The last stock of the list: the sheet&apos;s figures typed into the fields below it</extracomment>
         <translation>Personalizado: las medidas indicadas abajo</translation>
@@ -1234,6 +1239,36 @@ cuántas etiquetas de cada uno:
         <extracomment>%1 says why the table cannot be read, as the reader of lists says it</extracomment>
         <translation>No se imprime ni se guarda nada: %1</translation>
     </message>
+    <message>
+        <source>Bar width &amp;reduction:</source>
+        <extracomment>A field&apos;s label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <translation>Reducción del a&amp;ncho de barra:</translation>
+    </message>
+    <message>
+        <source>&amp;Test page…</source>
+        <extracomment>The labels dialog&apos;s button that prints the stock&apos;s outlines to check the printer&apos;s offset; the letter after &amp; is its Alt key</extracomment>
+        <translation>Página de prue&amp;ba…</translation>
+    </message>
+    <message>
+        <source>EAN-13 labels test page</source>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
+        <translation>Etiquetas EAN-13, página de prueba</translation>
+    </message>
+    <message>
+        <source>test-page.pdf</source>
+        <extracomment>The name the print dialog offers for the test page printed to a file; the extension stays .pdf</extracomment>
+        <translation>pagina-de-prueba.pdf</translation>
+    </message>
+    <message>
+        <source>Print a test page</source>
+        <extracomment>The print dialog&apos;s title, opened from the labels dialog&apos;s Test page button</extracomment>
+        <translation>Imprimir una página de prueba</translation>
+    </message>
+    <message>
+        <source>Sent a test page to %1: where its outlines fall beside the labels, the ruler reads the offset to give.</source>
+        <extracomment>In the status once the test page is printed: %1 is the printer, or the file printed to</extracomment>
+        <translation>Página de prueba enviada a %1: donde sus contornos caen junto a las etiquetas, la regla da el desplazamiento que hay que indicar.</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>
@@ -1283,6 +1318,28 @@ cuántas etiquetas de cada uno:
     <message>
         <source>No column holds codes: name the column of codes</source>
         <translation>Ninguna columna contiene códigos: nombre la columna de códigos</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>Bar code</source>
+        <extracomment>The print dialog&apos;s tab of the bar code&apos;s own options</extracomment>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <extracomment>After the bar width reduction: the unit, millimetres, with its space</extracomment>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Bar width &amp;reduction:</source>
+        <extracomment>A field&apos;s label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key</extracomment>
+        <translation>&amp;Reducción del ancho de barra:</translation>
+    </message>
+    <message>
+        <source>Bar width reduction</source>
+        <translation>Reducción del ancho de barra</translation>
     </message>
 </context>
 <context>

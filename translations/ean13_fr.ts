@@ -842,6 +842,11 @@ d&apos;étiquettes de chacun&#xa0;:
         <translation>%1&#xa0;: %2, pour %3</translation>
     </message>
     <message>
+        <source>%1: a roll of %2 × %3 mm labels</source>
+        <extracomment>A label printer&apos;s roll: %1 its maker&apos;s name and number, %2 x %3 a label&apos;s width across the print head and its length</extracomment>
+        <translation>%1&#xa0;: rouleau d&apos;étiquettes de %2&#xa0;×&#xa0;%3&#xa0;mm</translation>
+    </message>
+    <message>
         <source>Custom: the figures typed in below</source>
         <extracomment>The last stock of the list: the sheet&apos;s figures typed into the fields below it</extracomment>
         <translation>Personnalisé&#xa0;: les dimensions saisies ci-dessous</translation>
@@ -1235,6 +1240,36 @@ d&apos;étiquettes de chacun&#xa0;:
         <extracomment>%1 says why the table cannot be read, as the reader of lists says it</extracomment>
         <translation>Rien n&apos;est imprimé ni enregistré&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Bar width &amp;reduction:</source>
+        <extracomment>A field&apos;s label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <translation>Réduction de la largeur des &amp;barres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Test page…</source>
+        <extracomment>The labels dialog&apos;s button that prints the stock&apos;s outlines to check the printer&apos;s offset; the letter after &amp; is its Alt key</extracomment>
+        <translation>Page de &amp;test…</translation>
+    </message>
+    <message>
+        <source>EAN-13 labels test page</source>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
+        <translation>Étiquettes EAN-13, page de test</translation>
+    </message>
+    <message>
+        <source>test-page.pdf</source>
+        <extracomment>The name the print dialog offers for the test page printed to a file; the extension stays .pdf</extracomment>
+        <translation>page-de-test.pdf</translation>
+    </message>
+    <message>
+        <source>Print a test page</source>
+        <extracomment>The print dialog&apos;s title, opened from the labels dialog&apos;s Test page button</extracomment>
+        <translation>Imprimer une page de test</translation>
+    </message>
+    <message>
+        <source>Sent a test page to %1: where its outlines fall beside the labels, the ruler reads the offset to give.</source>
+        <extracomment>In the status once the test page is printed: %1 is the printer, or the file printed to</extracomment>
+        <translation>Page de test envoyée à %1&#xa0;: là où ses contours tombent à côté des étiquettes, la règle donne le décalage à saisir.</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>
@@ -1284,6 +1319,28 @@ d&apos;étiquettes de chacun&#xa0;:
     <message>
         <source>No column holds codes: name the column of codes</source>
         <translation>Aucune colonne ne contient de codes&#xa0;: désignez la colonne des codes</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>Bar code</source>
+        <extracomment>The print dialog&apos;s tab of the bar code&apos;s own options</extracomment>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <extracomment>After the bar width reduction: the unit, millimetres, with its space</extracomment>
+        <translation>&#xa0;mm</translation>
+    </message>
+    <message>
+        <source>Bar width &amp;reduction:</source>
+        <extracomment>A field&apos;s label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key</extracomment>
+        <translation>&amp;Réduction de la largeur des barres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Bar width reduction</source>
+        <translation>Réduction de la largeur des barres</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,7 @@ void BarcodeGestures::print()
     dialog.setWindowTitle(tr("Print bar code"));
     // One page: nothing to choose from it.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setOptionTabs({ print::optionsTab(dialog) });
     // Qt's dialog names the file of Print to File only on X (Qt 6.4): elsewhere, Wayland among
     // them, it offers the home folder, and the print fails with "is a directory" (tst_print's
     // printToFileHasAName, the wayland test). Until the user names one, the file is the code's, in
@@ -436,14 +437,17 @@ bool BarcodeGestures::printOn(QPrinter& printer)
         return false;
     }
     const QString to = input::isolated(printedTo(printer));
-    switch (print::symbol(printer, *code)) {
+    const double reduction = print::keptReduction(printer);
+    switch (print::symbol(printer, *code, reduction)) {
     case print::Printed::Yes: {
-        const symbol::Dots dots = print::dots(printer);
+        const symbol::Dots dots = print::dots(printer, reduction);
         //: In the message line once printed; %1 is the printer, or the file printed to
         const QString sent = tr("Sent to %1").arg(to);
         //: %1 is "Sent to" the printer, %2 the module used: "0.375 mm per module (114 %): 3 dots
         //: at 203 dpi"
-        emit told(dots.module > 0 ? tr("%1; %2").arg(sent, symbol::describe(dots)) : sent);
+        emit told(dots.module > 0 ? tr("%1; %2").arg(sent, symbol::describe(dots))
+                : reduction > 0   ? tr("%1; %2").arg(sent, symbol::describeReduction(reduction))
+                                  : sent);
         return true;
     }
     case print::Printed::AreaTooSmall: {

@@ -6,6 +6,7 @@
 #include "input/Bidi.h"
 #include "input/CodeList.h"
 #include "symbol/Output.h"
+#include "symbol/TestPage.h"
 #include "ui_LabelsDialog.h"
 
 #include <QAction>
@@ -21,12 +22,28 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <algorithm>
 
 namespace {
 
+// The job in the printer's dots where a whole number of them makes a module that fits the labels;
+// else at the largest module that fits, as before there were dots (5160's inch-high labels on a
+// 600 dpi printer, where 7 dots are too many and 6 too few).
+labels::Layout layOutForPrinter(labels::Job& job)
+{
+    labels::Layout layout = labels::layOut(job);
+    if (job.dpi > 0 && layout.fit.module == 0) {
+        job.dpi = 0;
+        layout = labels::layOut(job);
+    }
+    return layout;
+}
+
 constexpr int customIndex = -1;
+// A roll's item data: rollBase and its place in labels::rolls().
+constexpr int rollBase = 1000;
 
 // A list file larger than this is no list of labels: refused before it is read.
 constexpr qint64 largestList = 16 * 1024 * 1024;
@@ -107,6 +124,16 @@ LabelsDialog::LabelsDialog(
         ui_->stock->addItem(
             tr("%1: %2, for %3").arg(stock.name, labels::describe(stock), stock.fits));
     }
+    // Label printers' rolls after the sheets: one label a page.
+    for (std::size_t k = 0; k < labels::rolls().size(); ++k) {
+        const labels::Stock& roll = labels::rolls()[k];
+        //: A label printer's roll: %1 its maker's name and number, %2 x %3 a label's width across
+        //: the print head and its length
+        ui_->stock->addItem(
+            tr("%1: a roll of %2 \u00d7 %3 mm labels")
+                .arg(roll.fits, labels::mm(roll.label.width()), labels::mm(roll.label.height())),
+            rollBase + int(k));
+    }
     //: The last stock of the list: the sheet's figures typed into the fields below it
     ui_->stock->addItem(tr("Custom: the figures typed in below"), customIndex);
     // A field is named for a screen reader as its label says, without the colon.
@@ -153,10 +180,15 @@ LabelsDialog::LabelsDialog(
     printButton_ = ui_->buttons->addButton(tr("&Print\u2026"), QDialogButtonBox::AcceptRole);
     //: The labels dialog's button to save the sheets as a PDF; the letter after & is its Alt key
     saveButton_ = ui_->buttons->addButton(tr("Save as P&DF\u2026"), QDialogButtonBox::ActionRole);
+    //: The labels dialog's button that prints the stock's outlines to check the printer's offset;
+    //: the letter after & is its Alt key
+    testPageButton_ = ui_->buttons->addButton(tr("&Test page\u2026"), QDialogButtonBox::ActionRole);
+    testPageButton_->setObjectName(QStringLiteral("testPage"));
     printButton_->setDefault(true);
     // The buttons act without closing the dialog: another sheet may follow.
     connect(printButton_, &QPushButton::clicked, this, &LabelsDialog::print);
     connect(saveButton_, &QPushButton::clicked, this, &LabelsDialog::saveAs);
+    connect(testPageButton_, &QPushButton::clicked, this, &LabelsDialog::testPage);
 
     const auto changed = [this] {
         printed_.clear();
@@ -171,8 +203,8 @@ LabelsDialog::LabelsDialog(
     for (QSpinBox* box : { ui_->copies, ui_->first, ui_->columns, ui_->rows }) {
         connect(box, &QSpinBox::valueChanged, this, changed);
     }
-    for (QDoubleSpinBox* box : { ui_->offsetAcross, ui_->offsetDown, ui_->width, ui_->height,
-             ui_->left, ui_->top, ui_->across, ui_->down }) {
+    for (QDoubleSpinBox* box : { ui_->offsetAcross, ui_->offsetDown, ui_->reduction, ui_->width,
+             ui_->height, ui_->left, ui_->top, ui_->across, ui_->down }) {
         connect(box, &QDoubleSpinBox::valueChanged, this, changed);
     }
     connect(ui_->customPage, &QComboBox::currentIndexChanged, this, changed);
@@ -197,9 +229,12 @@ void LabelsDialog::restore()
     s.beginGroup(QStringLiteral("labels"));
     const QString stock = s.value(QStringLiteral("stock")).toString();
     for (int k = 0; k < ui_->stock->count(); ++k) {
-        const bool custom = ui_->stock->itemData(k).toInt() == customIndex;
-        if (custom ? stock == QLatin1String("custom")
-                   : std::size_t(k) < labels::stocks().size()
+        const int data = ui_->stock->itemData(k).toInt();
+        const bool custom = data == customIndex;
+        const bool roll = data >= rollBase;
+        if (custom     ? stock == QLatin1String("custom")
+                : roll ? labels::rolls()[std::size_t(data - rollBase)].name == stock
+                       : std::size_t(k) < labels::stocks().size()
                     && labels::stocks()[std::size_t(k)].name == stock) {
             ui_->stock->setCurrentIndex(k);
         }
@@ -221,8 +256,6 @@ void LabelsDialog::restore()
     number("across", ui_->across);
     number("down", ui_->down);
     number("copies", ui_->copies);
-    number("offsetAcross", ui_->offsetAcross);
-    number("offsetDown", ui_->offsetDown);
     // The first label past the stock's sheet comes back within it once the stock is set.
     ui_->first->setMaximum(std::max(1, chosenStock().perSheet()));
     number("first", ui_->first);
@@ -230,6 +263,48 @@ void LabelsDialog::restore()
     choice_.quantity = s.value(QStringLiteral("quantityColumn")).toString();
     choice_.texts = s.value(QStringLiteral("textColumns")).toStringList().mid(0, 2);
     s.endGroup();
+    restorePrinter();
+}
+
+namespace {
+// Where a printer's offset and reduction are kept: under its name, which may hold any character;
+// without a printer, where the offset was kept before it was kept for each printer.
+QString printerKey(const QPrinter& printer, const char* name)
+{
+    const QString printerName
+        = printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
+    return printerName.isEmpty()
+        ? QStringLiteral("labels/%1").arg(QLatin1String(name))
+        : QStringLiteral("labels/printers/%1/%2")
+              .arg(QString::fromLatin1(QUrl::toPercentEncoding(printerName)), QLatin1String(name));
+}
+} // namespace
+
+void LabelsDialog::restorePrinter()
+{
+    QSettings& s = *settings_;
+    printerShown_ = printerKey(*printer_, "");
+    const QSignalBlocker blocks[] = { QSignalBlocker(ui_->offsetAcross),
+        QSignalBlocker(ui_->offsetDown), QSignalBlocker(ui_->reduction) };
+    const std::pair<const char*, QDoubleSpinBox*> fields[]
+        = { { "offsetAcross", ui_->offsetAcross }, { "offsetDown", ui_->offsetDown },
+              { "reduction", ui_->reduction } };
+    // A printer not seen before starts from what the dialog kept before it kept them per printer.
+    for (const auto& [name, box] : fields) {
+        const QVariant kept = s.value(printerKey(*printer_, name),
+            s.value(QStringLiteral("labels/%1").arg(QLatin1String(name))));
+        if (kept.isValid()) {
+            box->setValue(kept.toDouble());
+        }
+    }
+}
+
+void LabelsDialog::rememberPrinter()
+{
+    QSettings& s = *settings_;
+    s.setValue(printerKey(*printer_, "offsetAcross"), ui_->offsetAcross->value());
+    s.setValue(printerKey(*printer_, "offsetDown"), ui_->offsetDown->value());
+    s.setValue(printerKey(*printer_, "reduction"), ui_->reduction->value());
 }
 
 void LabelsDialog::remember()
@@ -251,12 +326,11 @@ void LabelsDialog::remember()
     s.setValue(QStringLiteral("down"), ui_->down->value());
     s.setValue(QStringLiteral("copies"), ui_->copies->value());
     s.setValue(QStringLiteral("first"), ui_->first->value());
-    s.setValue(QStringLiteral("offsetAcross"), ui_->offsetAcross->value());
-    s.setValue(QStringLiteral("offsetDown"), ui_->offsetDown->value());
     s.setValue(QStringLiteral("codeColumn"), choice_.code);
     s.setValue(QStringLiteral("quantityColumn"), choice_.quantity);
     s.setValue(QStringLiteral("textColumns"), choice_.texts);
     s.endGroup();
+    rememberPrinter();
 }
 
 LabelsDialog::~LabelsDialog() = default;
@@ -266,7 +340,8 @@ void LabelsDialog::stockChosen()
     const int index = ui_->stock->currentIndex();
     const bool custom = ui_->stock->itemData(index).toInt() == customIndex;
     ui_->custom->setVisible(custom);
-    if (custom || index < 0 || std::size_t(index) >= labels::stocks().size()) {
+    if (custom || index < 0 || ui_->stock->itemData(index).toInt() >= rollBase
+        || std::size_t(index) >= labels::stocks().size()) {
         return;
     }
     // The custom fields start from the stock chosen last, to be changed where the sheet differs.
@@ -289,6 +364,10 @@ void LabelsDialog::stockChosen()
 labels::Stock LabelsDialog::chosenStock() const
 {
     const int index = ui_->stock->currentIndex();
+    if (const int data = ui_->stock->itemData(index).toInt();
+        data >= rollBase && std::size_t(data - rollBase) < labels::rolls().size()) {
+        return labels::rolls()[std::size_t(data - rollBase)];
+    }
     if (ui_->stock->itemData(index).toInt() != customIndex && index >= 0
         && std::size_t(index) < labels::stocks().size()) {
         return labels::stocks()[std::size_t(index)];
@@ -308,6 +387,10 @@ labels::Stock LabelsDialog::chosenStock() const
 
 void LabelsDialog::refresh()
 {
+    // Another printer prints with its own offset and reduction.
+    if (printerKey(*printer_, "") != printerShown_) {
+        restorePrinter();
+    }
     job_.stock = chosenStock();
     {
         // A first label past a smaller sheet comes back within it, without a second refresh.
@@ -353,6 +436,7 @@ void LabelsDialog::refresh()
     job_.first = ui_->first->value();
     job_.offset = QPointF(ui_->offsetAcross->value(), ui_->offsetDown->value());
     job_.printable = QRectF();
+    job_.reduction = ui_->reduction->value();
     pdfLayout_ = labels::layOut(job_);
 
     // Printed, the labels whose bar code falls outside the printer's printable area stay blank.
@@ -360,8 +444,9 @@ void LabelsDialog::refresh()
     const bool printer = printer_->isValid() && !printer_->printerName().isEmpty();
     if (printer && printer_->setPageSize(job_.stock.page)) {
         printJob_.printable = printer_->pageLayout().paintRect(QPageLayout::Millimeter);
+        printJob_.dpi = print::dots(*printer_).dpi;
     }
-    printLayout_ = labels::layOut(printJob_);
+    printLayout_ = layOutForPrinter(printJob_);
     ready_ = !bad && !job_.codes.empty() && pdfLayout_.error.isEmpty();
 
     facts.label = job_.stock.label;
@@ -389,6 +474,7 @@ void LabelsDialog::refresh()
     showPreview();
     printButton_->setEnabled(ready_ && printLayout_.error.isEmpty());
     saveButton_->setEnabled(ready_);
+    testPageButton_->setEnabled(labels::whyNotAStock(job_.stock).isEmpty());
     remember();
     fitScreen();
 }
@@ -545,18 +631,11 @@ bool LabelsDialog::openList(const QString& path)
     return listRead_.isEmpty();
 }
 
-void LabelsDialog::print()
+bool LabelsDialog::choosePrinter(const QString& title)
 {
-    if (!ready_) {
-        return;
-    }
     printer_->setPageSize(job_.stock.page);
-    //: The print job's name in the printer's queue
-    printer_->setDocName(tr("EAN-13 labels"));
-    offerFile(*printer_, QDir(folder_->path()).filePath(tr("labels.pdf")));
     QPrintDialog dialog(printer_.get(), this);
-    //: The print dialog's title, opened from the labels dialog
-    dialog.setWindowTitle(tr("Print label sheets"));
+    dialog.setWindowTitle(title);
     // The page is the stock's: nothing to choose of it.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     const bool accepted = dialog.exec() == QDialog::Accepted;
@@ -564,10 +643,22 @@ void LabelsDialog::print()
     if (printer_->outputFormat() == QPrinter::NativeFormat) {
         printer_->setOutputFileName(QString());
     }
-    if (!accepted) {
+    refresh();
+    return accepted;
+}
+
+void LabelsDialog::print()
+{
+    if (!ready_) {
         return;
     }
-    refresh();
+    //: The print job's name in the printer's queue
+    printer_->setDocName(tr("EAN-13 labels"));
+    offerFile(*printer_, QDir(folder_->path()).filePath(tr("labels.pdf")));
+    //: The print dialog's title, opened from the labels dialog
+    if (!choosePrinter(tr("Print label sheets"))) {
+        return;
+    }
     if (!printLayout_.outside.empty()) {
         const auto answer = QMessageBox::question(this, tr("Print labels"),
             //: Asked before printing: %1 is the printer, %2 the labels ("1, 2, 3 and 22"),
@@ -603,10 +694,17 @@ bool LabelsDialog::printOn(QPrinter& printer)
     }
     labels::Job job = job_;
     job.printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-    const labels::Layout layout = labels::layOut(job);
+    // On a printer, the reduction in whole dots of its resolution.
+    const symbol::Dots dots = print::dots(printer, ui_->reduction->value());
+    if (dots.dpi > 0) {
+        job.dpi = dots.dpi;
+        job.reduction = dots.reduction * 25.4 / dots.dpi;
+    }
+    const labels::Layout layout = layOutForPrinter(job);
     if (!layout.error.isEmpty()) {
         return notPrinted(layout.error);
     }
+    printedJob_ = job;
     print::askNotToScale(printer);
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -618,6 +716,54 @@ bool LabelsDialog::printOn(QPrinter& printer)
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     //: In the status once printed: %1 is the printer, or the file printed to
     printed_ = tr("Sent %n sheet(s) to %1.", nullptr, layout.pages)
+                   .arg(toFile ? input::isolated(QDir::toNativeSeparators(printer.outputFileName()))
+                               : printer.printerName());
+    refresh();
+    return true;
+}
+
+void LabelsDialog::testPage()
+{
+    //: The print job's name in the printer's queue
+    printer_->setDocName(tr("EAN-13 labels test page"));
+    //: The name the print dialog offers for the test page printed to a file; the extension stays
+    //: .pdf
+    offerFile(*printer_, QDir(folder_->path()).filePath(tr("test-page.pdf")));
+    //: The print dialog's title, opened from the labels dialog's Test page button
+    if (choosePrinter(tr("Print a test page"))) {
+        printTestPageOn(*printer_);
+    }
+}
+
+bool LabelsDialog::printTestPageOn(QPrinter& printer)
+{
+    const auto notPrinted = [this](const QString& why) {
+        printed_ = tr("Not printed: %1.").arg(why);
+        refresh();
+        return false;
+    };
+    if (!labels::whyNotAStock(job_.stock).isEmpty()) {
+        return notPrinted(tr("the codes, the stock or the sizes are not right yet"));
+    }
+    if (!printer.setPageSize(job_.stock.page)) {
+        return notPrinted(tr("the printer has no page of the stock's size"));
+    }
+    print::askNotToScale(printer);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return notPrinted(tr("the printer could not be opened"));
+    }
+    // As paintPages: micrometres from the page's corner, the device's origin at its paint area.
+    const QPointF origin = printer.pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
+    const double scale = printer.logicalDpiX() / (25.4 * labels::unitsPerMm);
+    painter.scale(scale, scale);
+    painter.translate(-origin * labels::unitsPerMm);
+    labels::paintTestPage(painter, job_);
+    painter.end();
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    //: In the status once the test page is printed: %1 is the printer, or the file printed to
+    printed_ = tr("Sent a test page to %1: where its outlines fall beside the labels, the ruler "
+                  "reads the offset to give.")
                    .arg(toFile ? input::isolated(QDir::toNativeSeparators(printer.outputFileName()))
                                : printer.printerName());
     refresh();

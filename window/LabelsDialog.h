@@ -23,10 +23,10 @@ class LabelsDialog;
 
 // Sheets of labels: a stock, the codes one per line or a spreadsheet's table (its code, quantity
 // and text columns chosen), copies of each, the first label of a partly used sheet and a printer's
-// offset, a preview of the pages, then the print dialog or a PDF. Kept for as long as the program
-// runs, with what was typed into it; the stock, sizes, offset, first label, copies, columns and
-// the lists' folder are kept between runs too. The form is LabelsDialog.ui; what it says,
-// LabelsStatus.
+// offset and bar width reduction (kept for each printer), a preview of the pages, then the print
+// dialog or a PDF. Kept for as long as the program runs, with what was typed into it; the stock,
+// sizes, offset, first label, copies, columns and the lists' folder are kept between runs too. The
+// form is LabelsDialog.ui; what it says, LabelsStatus.
 class LabelsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -52,6 +52,15 @@ public:
     // Prints the sheets on a printer set up already, on the stock's page, asking CUPS not to scale
     // them; false, with the status saying why, when nothing was printed.
     bool printOn(QPrinter& printer);
+    // The print dialog, then the stock's test page (outlines, centre marks, a ruler) printed on
+    // the printer or into a PDF file, as it says.
+    void testPage();
+    // Prints the test page on a printer set up already, as printOn prints the sheets.
+    bool printTestPageOn(QPrinter& printer);
+
+    // The job as last sent to a printer: its resolution and reduction in whole dots where known.
+    const labels::Job& printedJob() const { return printedJob_; }
+
     // The file dialog, then the PDF written where it says.
     void saveAs();
     // Writes the sheets as a PDF, whole or not at all; false, with the status saying why.
@@ -79,6 +88,12 @@ private:
     // The fields as the last run left them, and as they are now for the next run.
     void restore();
     void remember();
+    // The offset and bar width reduction kept for the dialog's printer, into the fields; the
+    // fields as kept for it.
+    void restorePrinter();
+    void rememberPrinter();
+    // The print dialog on the dialog's printer, titled so; false where it was cancelled.
+    bool choosePrinter(const QString& title);
     // The job, layouts, status, page count and preview anew from the fields.
     void refresh();
     labels::Stock chosenStock() const;
@@ -93,6 +108,8 @@ private:
     labels::Layout printLayout_;
     labels::Layout pdfLayout_;
     bool ready_ = false;
+    labels::Job printedJob_;
+    QString printerShown_; // whose offset and reduction the fields show
     QString printed_; // what the last print or save did
     QString listRead_; // what the last list opened did, where it failed
     std::unique_ptr<saving::Folder> ownFolder_;
@@ -104,6 +121,7 @@ private:
 
     QPushButton* printButton_;
     QPushButton* saveButton_;
+    QPushButton* testPageButton_;
 };
 
 #endif

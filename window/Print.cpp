@@ -1,14 +1,23 @@
 #include "Print.h"
 
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QUrl>
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace print {
@@ -141,6 +150,63 @@ Printed symbol(QPrinter& printer, const symbol::Code& code, double reduction)
     }
     painter.end();
     return Printed::Yes;
+}
+
+namespace {
+    // Where the labels dialog keeps its choices too: the organisation's and program's name.
+    QString reductionKey(const QPrinter& printer)
+    {
+        const QString name
+            = printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
+        return name.isEmpty() ? QStringLiteral("print/reduction")
+                              : QStringLiteral("print/printers/%1/reduction")
+                                    .arg(QString::fromLatin1(QUrl::toPercentEncoding(name)));
+    }
+
+    std::unique_ptr<QSettings> settings()
+    {
+        const QString application = QCoreApplication::applicationName();
+        const QString organisation = QCoreApplication::organizationName();
+        return std::make_unique<QSettings>(
+            organisation.isEmpty() ? application : organisation, application);
+    }
+} // namespace
+
+double keptReduction(const QPrinter& printer)
+{
+    // Never more than the field takes, whatever the file says.
+    return std::clamp(settings()->value(reductionKey(printer)).toDouble(), 0.0, 0.15);
+}
+
+void keepReduction(const QPrinter& printer, double reduction)
+{
+    settings()->setValue(reductionKey(printer), reduction);
+}
+
+QWidget* optionsTab(QPrintDialog& dialog)
+{
+    auto* tab = new QWidget;
+    //: The print dialog's tab of the bar code's own options
+    tab->setWindowTitle(QCoreApplication::translate("Print", "Bar code"));
+    auto* form = new QFormLayout(tab);
+    auto* box = new QDoubleSpinBox(tab);
+    box->setObjectName(QStringLiteral("reduction"));
+    box->setDecimals(3);
+    box->setRange(0, 0.15);
+    box->setSingleStep(0.01);
+    //: After the bar width reduction: the unit, millimetres, with its space
+    box->setSuffix(QCoreApplication::translate("Print", " mm"));
+    box->setValue(keptReduction(*dialog.printer()));
+    //: A field's label: how much narrower to print every bar, for a printer that prints bars too
+    //: wide; the letter after & is its Alt key
+    auto* label = new QLabel(QCoreApplication::translate("Print", "Bar width &reduction:"), tab);
+    label->setBuddy(box);
+    box->setAccessibleName(QCoreApplication::translate("Print", "Bar width reduction"));
+    form->addRow(label, box);
+    QPrintDialog* const at = &dialog;
+    QObject::connect(&dialog, &QDialog::accepted, box,
+        [at, box] { keepReduction(*at->printer(), box->value()); });
+    return tab;
 }
 
 } // namespace print

@@ -4,7 +4,9 @@
 #include "symbol/Dots.h"
 #include "symbol/Symbol.h"
 
+class QPrintDialog;
 class QPrinter;
+class QWidget;
 
 namespace print {
 
@@ -24,6 +26,13 @@ QSizeF size(QPrinter& printer, const symbol::Code& code);
 // CUPS fits a job to the queue's page unless told not to: a job on a page other than the queue's
 // default came out at 85 %, centred. Asks it not to, for a printer the print dialog set up.
 void askNotToScale(QPrinter& printer);
+
+// The bar width reduction kept for the printer, by its name, or for printing to a file; mm.
+double keptReduction(const QPrinter& printer);
+void keepReduction(const QPrinter& printer, double reduction);
+// The print dialog's tab of the bar code's options: the bar width reduction, starting from the
+// one kept for the dialog's printer and kept for the printer chosen once the dialog is accepted.
+QWidget* optionsTab(QPrintDialog& dialog);
 
 } // namespace print
 

@@ -1299,7 +1299,9 @@ void TestWindow::labelsFromTheKeyboard()
                            .arg(label)
                            .arg(off.x())
                            .arg(off.y())));
-        QVERIFY2(std::abs(m.module - 0.33) <= 0.001, qPrintable(QString::number(m.module)));
+        // Printed, whole dots of the queue's 600 dpi (8, 0.339 mm); saved, the nominal 0.33 mm.
+        const double module = print ? 8 * 25.4 / 600 : 0.33;
+        QVERIFY2(std::abs(m.module - module) <= 0.001, qPrintable(QString::number(m.module)));
     }
     QVERIFY(labelsheet::measure(page, 600, grid.label(5)).blank);
 }
