@@ -310,11 +310,8 @@ namespace {
                 paths << parser_.value(output_);
             } else {
                 for (const symbol::Code& code : made) {
-                    const QString name = QString::fromStdString(code.digits)
-                        + (code.addOn.empty()
-                                ? QString()
-                                : QLatin1Char('+') + QString::fromStdString(code.addOn))
-                        + QLatin1Char('.') + QLatin1String(symbol::suffix(*type));
+                    const QString name = symbol::fileStem(code) + QLatin1Char('.')
+                        + QLatin1String(symbol::suffix(*type));
                     paths << (parser_.isSet(directory_)
                             ? QDir(parser_.value(directory_)).filePath(name)
                             : name);

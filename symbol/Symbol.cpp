@@ -274,6 +274,12 @@ std::optional<Code> make(
     return code;
 }
 
+QString fileStem(const Code& code)
+{
+    return QString::fromStdString(code.digits)
+        + (code.addOn.empty() ? QString() : QLatin1Char('+') + QString::fromStdString(code.addOn));
+}
+
 QString kindName(ean::Kind kind)
 {
     switch (kind) {

@@ -39,6 +39,8 @@ std::optional<Code> make(ean::Kind kind, const std::string& digits, const std::s
     ean::Refusal* why = nullptr);
 // "EAN-13", "UPC-A", "UPC-E" or "EAN-8".
 QString kindName(ean::Kind kind);
+// A file's name for the code, without its extension: its digits, and "+" and its add-on's.
+QString fileStem(const Code& code);
 
 constexpr int quietLeft = 11;
 constexpr int quietRight = 7;

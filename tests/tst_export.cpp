@@ -955,6 +955,15 @@ void TestExport::familyLeavesAsDrawn()
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), data->data("image/png"));
+    // The save dialog offers the name the command line gives the file: the digits, then "+" and
+    // the add-on.
+    QString offered;
+    dialogFrom(form->ean12in, QKeySequence::Save, [&](QDialog* shown) {
+        offered = static_cast<QFileDialog*>(shown)->selectedFiles().value(0);
+        shown->reject();
+    });
+    QCOMPARE(QFileInfo(offered).fileName(),
+        digits + (addOn.isEmpty() ? QString() : QStringLiteral("+") + addOn) + ".svg");
 }
 
 QTEST_MAIN(TestExport)

@@ -326,7 +326,7 @@ void BarcodeGestures::saveAs()
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
         dialog.setDefaultSuffix(QLatin1String(symbol::suffix(formatOfFilter(filter))));
     });
-    dialog.selectFile(QString::fromStdString(code->digits) + QStringLiteral(".")
+    dialog.selectFile(symbol::fileStem(*code) + QStringLiteral(".")
         + QLatin1String(symbol::suffix(fileTypes[0].format)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
@@ -418,7 +418,8 @@ void BarcodeGestures::print()
     // the folder a save opens in: set in the dialog's own field, which it fills as it shows, for
     // the printer takes no file name without printing to it.
     if (printer().outputFileName().isEmpty()) {
-        const QString named = QDir(folder_.path()).filePath(digits + QStringLiteral(".pdf"));
+        const QString named
+            = QDir(folder_.path()).filePath(symbol::fileStem(*code) + QStringLiteral(".pdf"));
         QTimer::singleShot(0, &dialog, [&dialog, named] {
             if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
                 file->setText(QDir::toNativeSeparators(named));
