@@ -48,6 +48,7 @@ public:
         if (!write(conf,
                 QStringLiteral("Listen %1\n"
                                "LogLevel debug\n" // the filters' options are logged at debug
+                               "MaxLogSize 0\n" // and read back: never rotated away
                                "Browsing No\n"
                                "WebInterface No\n"
                                "DefaultAuthType None\n"
