@@ -608,17 +608,24 @@ namespace {
             return n;
         }
 
+        // --labels' stock: a sheet of the table, else a roll by product or by size.
+        std::optional<labels::Stock> namedStock() const
+        {
+            const QString name = parser_.value(labels_);
+            if (const labels::Stock* sheet = labels::findStock(name)) {
+                return *sheet;
+            }
+            return labels::findRoll(name);
+        }
+
         // --labels: the codes as a PDF of label sheets, written whole or not at all.
         int labelSheets() const
         {
-            const QString name = parser_.value(labels_);
-            const std::optional<labels::Stock> roll
-                = labels::findStock(name) ? std::nullopt : labels::findRoll(name);
-            const labels::Stock* stock = roll ? &*roll : labels::findStock(name);
+            const std::optional<labels::Stock> stock = namedStock();
             if (!stock) {
                 return usage(tr("--labels: no stock is named '%1'; --list-stocks "
                                 "lists them")
-                                 .arg(ltr(name)));
+                                 .arg(ltr(parser_.value(labels_))));
             }
             if (!parser_.isSet(output_)) {
                 return usage(tr("--labels writes one PDF: give -o FILE.pdf"));
@@ -734,14 +741,11 @@ namespace {
             if (parser_.isSet(input_) || !parser_.positionalArguments().isEmpty()) {
                 return usage(tr("--test-page prints no codes"));
             }
-            const QString name = parser_.value(labels_);
-            const std::optional<labels::Stock> roll
-                = labels::findStock(name) ? std::nullopt : labels::findRoll(name);
-            const labels::Stock* stock = roll ? &*roll : labels::findStock(name);
+            const std::optional<labels::Stock> stock = namedStock();
             if (!stock) {
                 return usage(tr("--labels: no stock is named '%1'; --list-stocks "
                                 "lists them")
-                                 .arg(ltr(name)));
+                                 .arg(ltr(parser_.value(labels_))));
             }
             if (!parser_.isSet(output_)) {
                 return usage(tr("--labels writes one PDF: give -o FILE.pdf"));
