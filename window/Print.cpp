@@ -4,6 +4,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace print {
@@ -39,6 +41,43 @@ namespace {
         return number.hasMatch() ? number.captured(1).toInt() : 0;
     }
 
+    // libcups, loaded when a print first asks for a queue's resolution: linked, its start-up
+    // (GnuTLS, Kerberos, Avahi) cost every run of the command line some 14 ms and the window
+    // 3.3 MiB, though Qt's own print support loads it anyway once a print dialog opens.
+    struct Cups {
+        decltype(&::cupsGetNamedDest) getNamedDest = nullptr;
+        decltype(&::cupsCopyDestInfo) copyDestInfo = nullptr;
+        decltype(&::cupsFindDestDefault) findDestDefault = nullptr;
+        decltype(&::ippGetResolution) getResolution = nullptr;
+        decltype(&::cupsFreeDestInfo) freeDestInfo = nullptr;
+        decltype(&::cupsFreeDests) freeDests = nullptr;
+        bool ok = false;
+
+        static const Cups& loaded()
+        {
+            static const Cups cups = [] {
+                Cups c;
+                QLibrary library(QStringLiteral("cups"), 2);
+                if (!library.load()) {
+                    return c;
+                }
+                const auto find = [&library](auto& function, const char* name) {
+                    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                        library.resolve(name));
+                    return function != nullptr;
+                };
+                c.ok = find(c.getNamedDest, "cupsGetNamedDest")
+                    && find(c.copyDestInfo, "cupsCopyDestInfo")
+                    && find(c.findDestDefault, "cupsFindDestDefault")
+                    && find(c.getResolution, "ippGetResolution")
+                    && find(c.freeDestInfo, "cupsFreeDestInfo")
+                    && find(c.freeDests, "cupsFreeDests");
+                return c;
+            }();
+            return cups;
+        }
+    };
+
     // The resolution the queue prints at: the one chosen in the print dialog's properties, else
     // the queue's default (its PPD's, as CUPS gives it); 0 where there is none. Qt 6.4 gives a
     // printer of high resolution 1200 dpi whatever its driver says.
@@ -51,23 +90,27 @@ namespace {
                 return leadingNumber(options[at + 1]);
             }
         }
-        cups_dest_t* dest = cupsGetNamedDest(
+        const Cups& cups = Cups::loaded();
+        if (!cups.ok) {
+            return 0;
+        }
+        cups_dest_t* dest = cups.getNamedDest(
             CUPS_HTTP_DEFAULT, printer.printerName().toLocal8Bit().constData(), nullptr);
         if (!dest) {
             return 0;
         }
         int dpi = 0;
-        if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        if (cups_dinfo_t* info = cups.copyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
             if (ipp_attribute_t* attr
-                = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
+                = cups.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
                 int y = 0;
                 ipp_res_t units = IPP_RES_PER_INCH;
-                const int x = ippGetResolution(attr, 0, &y, &units);
+                const int x = cups.getResolution(attr, 0, &y, &units);
                 dpi = units == IPP_RES_PER_INCH ? x : qRound(x * 2.54);
             }
-            cupsFreeDestInfo(info);
+            cups.freeDestInfo(info);
         }
-        cupsFreeDests(1, dest);
+        cups.freeDests(1, dest);
         return dpi;
     }
 
