@@ -449,8 +449,7 @@ namespace {
                     error(QStringLiteral("--isbn-ranges: ") + ranges_.why());
                     return 1;
                 }
-            } else if (bookLines_) {
-                ranges_ = book::Ranges::installed();
+                rangesRead_ = true;
             }
             return 0;
         }
@@ -463,6 +462,11 @@ namespace {
             std::optional<symbol::Code> code
                 = symbol::make(kind_, g.code.toStdString(), addOn.toStdString());
             if (code && bookLines_ && kind_ == ean::Kind::Ean13) {
+                // Read for the first book: reading them took every run a few milliseconds.
+                if (!rangesRead_ && code->digits.compare(0, 2, "97") == 0) {
+                    ranges_ = book::Ranges::installed();
+                    rangesRead_ = true;
+                }
                 const book::Line line = book::line(QString::fromStdString(code->digits), ranges_);
                 code->bookLine = line.text;
                 if (note.isEmpty()) {
@@ -1050,7 +1054,8 @@ namespace {
         ean::Kind kind_ = ean::Kind::Ean13;
         QString runAddOn_; // --add-on's, for every code without its own
         bool bookLines_ = true;
-        book::Ranges ranges_;
+        mutable book::Ranges ranges_;
+        mutable bool rangesRead_ = false;
     };
 
 } // namespace
