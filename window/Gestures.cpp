@@ -439,9 +439,9 @@ bool BarcodeGestures::printOn(QPrinter& printer)
     }
     const QString to = input::isolated(printedTo(printer));
     const double reduction = print::keptReduction(printer);
-    switch (print::symbol(printer, *code, reduction)) {
+    symbol::Dots dots;
+    switch (print::symbol(printer, *code, reduction, &dots)) {
     case print::Printed::Yes: {
-        const symbol::Dots dots = print::dots(printer, reduction);
         //: In the message line once printed; %1 is the printer, or the file printed to
         const QString sent = tr("Sent to %1").arg(to);
         //: %1 is "Sent to" the printer, %2 the module used: "0.375 mm per module (114 %): 3 dots

@@ -51,6 +51,11 @@ namespace {
         decltype(&::ippGetResolution) getResolution = nullptr;
         decltype(&::cupsFreeDestInfo) freeDestInfo = nullptr;
         decltype(&::cupsFreeDests) freeDests = nullptr;
+        decltype(&::ippNewRequest) newRequest = nullptr;
+        decltype(&::ippAddString) addString = nullptr;
+        decltype(&::cupsDoRequest) doRequest = nullptr;
+        decltype(&::ippFindAttribute) findAttribute = nullptr;
+        decltype(&::ippDelete) deleteIpp = nullptr;
         bool ok = false;
 
         static const Cups& loaded()
@@ -71,12 +76,64 @@ namespace {
                     && find(c.findDestDefault, "cupsFindDestDefault")
                     && find(c.getResolution, "ippGetResolution")
                     && find(c.freeDestInfo, "cupsFreeDestInfo")
-                    && find(c.freeDests, "cupsFreeDests");
+                    && find(c.freeDests, "cupsFreeDests") && find(c.newRequest, "ippNewRequest")
+                    && find(c.addString, "ippAddString") && find(c.doRequest, "cupsDoRequest")
+                    && find(c.findAttribute, "ippFindAttribute") && find(c.deleteIpp, "ippDelete");
                 return c;
             }();
             return cups;
         }
     };
+
+    int perInch(const Cups& cups, ipp_attribute_t* resolution)
+    {
+        int y = 0;
+        ipp_res_t units = IPP_RES_PER_INCH;
+        const int x = cups.getResolution(resolution, 0, &y, &units);
+        return units == IPP_RES_PER_INCH ? x : qRound(x * 2.54);
+    }
+
+    // The local queue's default resolution, asked for alone: the scheduler's whole description of
+    // a queue (every size of its PPD) took a print half again as long. 0 where there is no such
+    // local queue.
+    int localDefault(const Cups& cups, const QString& queue)
+    {
+        ipp_t* request = cups.newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        const QByteArray uri = "ipp://localhost/printers/" + QUrl::toPercentEncoding(queue);
+        cups.addString(
+            request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+        cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+            "printer-resolution-default");
+        int dpi = 0;
+        if (ipp_t* response = cups.doRequest(CUPS_HTTP_DEFAULT, request, "/")) {
+            if (ipp_attribute_t* attr
+                = cups.findAttribute(response, "printer-resolution-default", IPP_TAG_RESOLUTION)) {
+                dpi = perInch(cups, attr);
+            }
+            cups.deleteIpp(response);
+        }
+        return dpi;
+    }
+
+    // Any other destination CUPS knows: an instance, a printer found on the network.
+    int destinationDefault(const Cups& cups, const QString& name)
+    {
+        cups_dest_t* dest
+            = cups.getNamedDest(CUPS_HTTP_DEFAULT, name.toLocal8Bit().constData(), nullptr);
+        if (!dest) {
+            return 0;
+        }
+        int dpi = 0;
+        if (cups_dinfo_t* info = cups.copyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+            if (ipp_attribute_t* attr
+                = cups.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
+                dpi = perInch(cups, attr);
+            }
+            cups.freeDestInfo(info);
+        }
+        cups.freeDests(1, dest);
+        return dpi;
+    }
 
     // The resolution the queue prints at: the one chosen in the print dialog's properties, else
     // the queue's default (its PPD's, as CUPS gives it); 0 where there is none. Qt 6.4 gives a
@@ -94,24 +151,8 @@ namespace {
         if (!cups.ok) {
             return 0;
         }
-        cups_dest_t* dest = cups.getNamedDest(
-            CUPS_HTTP_DEFAULT, printer.printerName().toLocal8Bit().constData(), nullptr);
-        if (!dest) {
-            return 0;
-        }
-        int dpi = 0;
-        if (cups_dinfo_t* info = cups.copyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-            if (ipp_attribute_t* attr
-                = cups.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
-                int y = 0;
-                ipp_res_t units = IPP_RES_PER_INCH;
-                const int x = cups.getResolution(attr, 0, &y, &units);
-                dpi = units == IPP_RES_PER_INCH ? x : qRound(x * 2.54);
-            }
-            cups.freeDestInfo(info);
-        }
-        cups.freeDests(1, dest);
-        return dpi;
+        const int local = localDefault(cups, printer.printerName());
+        return local > 0 ? local : destinationDefault(cups, printer.printerName());
     }
 
 } // namespace
@@ -151,23 +192,30 @@ symbol::Dots dots(QPrinter& printer, double reduction)
     return symbol::dots(queue > 0 ? queue : printer.resolution(), reduction);
 }
 
-QSizeF size(QPrinter& printer, const symbol::Code& code)
-{
-    const symbol::Dots d = dots(printer);
-    return d.module > 0 ? QSizeF(symbol::size(d.module, code)) * 25.4 / d.dpi
-                        : symbol::nominalMillimetres(code);
-}
+namespace {
+    QSizeF sizeIn(const symbol::Dots& d, const symbol::Code& code)
+    {
+        return d.module > 0 ? QSizeF(symbol::size(d.module, code)) * 25.4 / d.dpi
+                            : symbol::nominalMillimetres(code);
+    }
+} // namespace
 
-Printed symbol(QPrinter& printer, const symbol::Code& code, double reduction)
+QSizeF size(QPrinter& printer, const symbol::Code& code) { return sizeIn(dots(printer), code); }
+
+Printed symbol(QPrinter& printer, const symbol::Code& code, double reduction, symbol::Dots* used)
 {
+    // Asked once: each question to the scheduler takes some milliseconds of the print.
+    const symbol::Dots d = dots(printer, reduction);
+    if (used) {
+        *used = d;
+    }
     // Never scaled down to fit: the symbol comes out at its size or not at all.
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-    const QSizeF needs = size(printer, code);
+    const QSizeF needs = sizeIn(d, code);
     if (area.width() < needs.width() || area.height() < needs.height()) {
         return Printed::AreaTooSmall;
     }
     askNotToScale(printer);
-    const symbol::Dots d = dots(printer, reduction);
     if (d.module > 0) {
         // Drawn in the printer's own dots.
         printer.setResolution(d.dpi);

@@ -15,12 +15,14 @@ enum class Printed { Yes, AreaTooSmall, NotOpened };
 // the print dialog), asking CUPS not to scale it: on a printer, in whole dots of its resolution on
 // its dot grid; in a file, at the nominal size. Bars narrower by `reduction` mm, in whole dots on
 // a printer. Nothing is printed where the printable area is smaller than the symbol, or the
-// printer cannot be opened.
-Printed symbol(QPrinter& printer, const symbol::Code& code, double reduction = 0);
+// printer cannot be opened. The dots used go to `used` where given.
+Printed symbol(QPrinter& printer, const symbol::Code& code, double reduction = 0,
+    symbol::Dots* used = nullptr);
 
 // The dots the symbol is printed in on the printer; no resolution for a file.
 symbol::Dots dots(QPrinter& printer, double reduction = 0);
-// The symbol's size on the printer, mm.
+// The symbol's size on the printer, mm. Each asks the scheduler for the queue's resolution, which
+// takes some milliseconds.
 QSizeF size(QPrinter& printer, const symbol::Code& code);
 
 // CUPS fits a job to the queue's page unless told not to: a job on a page other than the queue's
