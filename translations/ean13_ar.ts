@@ -1540,5 +1540,24 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
         <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
         <translation>رقما الرمز الإضافي أو أرقامه الخمسة، أو لا شيء:</translation>
     </message>
+    <message>
+        <source>UPC-A number, 11 or 12 digits</source>
+        <extracomment>The input box&apos;s name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
+        <translation>رقم UPC-A من 11 أو 12 رقما</translation>
+    </message>
+    <message>
+        <source>UPC-E number, 6 to 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes UPC-E numbers</extracomment>
+        <translation>رقم UPC-E من 6 إلى 8 أرقام</translation>
+    </message>
+    <message>
+        <source>EAN-8 number, 7 or 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes EAN-8 numbers</extracomment>
+        <translation>رقم EAN-8 من 7 أو 8 أرقام</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them)</source>
+        <translation>لم يُقسَّم رقم ISBN بالشرطات: نطاقات وكالة ISBN غير مثبتة (توجد في حزمة دبيان python3-stdnum)</translation>
+    </message>
 </context>
 </TS>

@@ -1434,5 +1434,24 @@ Etiketten je Produkt:
         <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
         <translation>Die 2 oder 5 Ziffern des Zusatzcodes, oder keine:</translation>
     </message>
+    <message>
+        <source>UPC-A number, 11 or 12 digits</source>
+        <extracomment>The input box&apos;s name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
+        <translation>UPC-A-Nummer, 11 oder 12 Ziffern</translation>
+    </message>
+    <message>
+        <source>UPC-E number, 6 to 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes UPC-E numbers</extracomment>
+        <translation>UPC-E-Nummer, 6 bis 8 Ziffern</translation>
+    </message>
+    <message>
+        <source>EAN-8 number, 7 or 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes EAN-8 numbers</extracomment>
+        <translation>EAN-8-Nummer, 7 oder 8 Ziffern</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them)</source>
+        <translation>Die ISBN ist nicht gegliedert: die Nummernbereiche der ISBN-Agentur sind nicht installiert (Debians Paket python3-stdnum enthält sie)</translation>
+    </message>
 </context>
 </TS>

@@ -1436,5 +1436,24 @@ d&apos;étiquettes de chacun&#xa0;:
         <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
         <translation>Les 2 ou 5 chiffres du code additionnel, ou aucun :</translation>
     </message>
+    <message>
+        <source>UPC-A number, 11 or 12 digits</source>
+        <extracomment>The input box&apos;s name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
+        <translation>Numéro UPC-A, 11 ou 12 chiffres</translation>
+    </message>
+    <message>
+        <source>UPC-E number, 6 to 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes UPC-E numbers</extracomment>
+        <translation>Numéro UPC-E, 6 à 8 chiffres</translation>
+    </message>
+    <message>
+        <source>EAN-8 number, 7 or 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes EAN-8 numbers</extracomment>
+        <translation>Numéro EAN-8, 7 ou 8 chiffres</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them)</source>
+        <translation>L&apos;ISBN n&apos;est pas segmenté&#xa0;: les tranches de l&apos;agence ISBN ne sont pas installées (le paquet Debian python3-stdnum les contient)</translation>
+    </message>
 </context>
 </TS>

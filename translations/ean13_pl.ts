@@ -1459,5 +1459,24 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
         <translation>2 lub 5 cyfr kodu dodatkowego albo żadnej:</translation>
     </message>
+    <message>
+        <source>UPC-A number, 11 or 12 digits</source>
+        <extracomment>The input box&apos;s name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
+        <translation>Numer UPC-A, 11 lub 12 cyfr</translation>
+    </message>
+    <message>
+        <source>UPC-E number, 6 to 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes UPC-E numbers</extracomment>
+        <translation>Numer UPC-E, od 6 do 8 cyfr</translation>
+    </message>
+    <message>
+        <source>EAN-8 number, 7 or 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes EAN-8 numbers</extracomment>
+        <translation>Numer EAN-8, 7 lub 8 cyfr</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them)</source>
+        <translation>ISBN nie jest podzielony łącznikami: zakresy agencji ISBN nie są zainstalowane (zawiera je pakiet Debiana python3-stdnum)</translation>
+    </message>
 </context>
 </TS>

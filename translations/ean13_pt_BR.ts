@@ -1433,5 +1433,24 @@ etiquetas de cada um:
         <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
         <translation>Os 2 ou 5 dígitos do código adicional, ou nenhum:</translation>
     </message>
+    <message>
+        <source>UPC-A number, 11 or 12 digits</source>
+        <extracomment>The input box&apos;s name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
+        <translation>Número UPC-A, 11 ou 12 dígitos</translation>
+    </message>
+    <message>
+        <source>UPC-E number, 6 to 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes UPC-E numbers</extracomment>
+        <translation>Número UPC-E, de 6 a 8 dígitos</translation>
+    </message>
+    <message>
+        <source>EAN-8 number, 7 or 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes EAN-8 numbers</extracomment>
+        <translation>Número EAN-8, 7 ou 8 dígitos</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them)</source>
+        <translation>O ISBN não foi hifenizado: as faixas da agência ISBN não estão instaladas (o pacote python3-stdnum do Debian as contém)</translation>
+    </message>
 </context>
 </TS>
