@@ -112,6 +112,8 @@ private slots:
     void sameAsTheWindow();
     void helpFitsATerminal_data();
     void helpFitsATerminal();
+    void helpExamplesOfTheFamilyWork();
+    void withoutRangesSaysWhy();
     void speaksTheLanguage_data();
     void speaksTheLanguage();
     void namesSetApart_data();
@@ -575,7 +577,8 @@ void TestCli::sameAsTheWindow()
 void TestCli::helpFitsATerminal_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char* language : { "C.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "ar_EG.UTF-8" }) {
+    for (const char* language : { "C.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8",
+             "pt_BR.UTF-8", "pl_PL.UTF-8", "ar_EG.UTF-8" }) {
         QTest::newRow(language) << language;
     }
 }
@@ -591,6 +594,57 @@ void TestCli::helpFitsATerminal()
     for (const QByteArray& line : lines) {
         QVERIFY2(QString::fromUtf8(line).size() < 80, line.constData());
     }
+}
+
+// The help's examples of the family, run as a user copies them from it, make what they say: a
+// book's code with its price add-on, and a UPC-A number's code, read by a scanner that knows the
+// family.
+void TestCli::helpExamplesOfTheFamilyWork()
+{
+    const Run help = project1(dir(), { "--help" });
+    QCOMPARE(help.status, 0);
+    QVERIFY(help.out.contains("Makes EAN-13, UPC-A, UPC-E and EAN-8 bar codes."));
+    const struct {
+        const char* line;
+        const char* file;
+        const char* read;
+    } examples[] = {
+        { "  Project1 -o book.svg 9783161484100+51995", "book.svg",
+            "EAN-13:9783161484100\nEAN-5:51995" },
+        { "  Project1 -s upca -o can.svg 03600029145", "can.svg", "UPC-A:036000291452" },
+    };
+    for (const auto& example : examples) {
+        QVERIFY2(help.out.contains(QByteArray(example.line) + '\n'), example.line);
+        const QStringList arguments
+            = QString::fromLatin1(example.line).split(' ', Qt::SkipEmptyParts).mid(1);
+        const Run run = project1(dir(), arguments);
+        QCOMPARE(run.status, 0);
+        QSvgRenderer renderer(readAll(folder_->filePath(example.file)));
+        QVERIFY2(renderer.isValid(), example.file);
+        QImage image((renderer.viewBoxF().size() * 3 / 33).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        QStringList read = zbarSymbols(image, true).split('\n', Qt::SkipEmptyParts);
+        read.sort();
+        QCOMPARE(read.join('\n'), QString(example.read));
+    }
+}
+
+// Where python3-stdnum's ranges are not where they are looked for, a book's line stands whole and
+// the note says why, naming the package and --isbn-ranges.
+void TestCli::withoutRangesSaysWhy()
+{
+    QProcessEnvironment missing;
+    missing.insert("PROJECT1_ISBN_DAT", dir() + "/no/isbn.dat");
+    const Run run = project1(
+        dir(), { "-o", "book.svg", "9783161484100" }, {}, {}, QStringLiteral("C.UTF-8"), missing);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err,
+        "Project1: The ISBN is not hyphenated: the ISBN agency's ranges are not installed "
+        "(Debian's python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)\n");
+    QVERIFY(QFileInfo::exists(folder_->filePath("book.svg")));
 }
 
 void TestCli::namesSetApart_data()
