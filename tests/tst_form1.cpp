@@ -181,6 +181,8 @@ private slots:
     void kindRemembered();
     void familyDrawnClearOfTheControls_data();
     void familyDrawnClearOfTheControls();
+    void familyRedrawnForEachCode_data();
+    void familyRedrawnForEachCode();
     void missingFacesFallBackByKind_data();
     void missingFacesFallBackByKind();
     void fontSetWhenShown();
@@ -1441,6 +1443,55 @@ void TestForm1::kindRemembered()
     QVERIFY(menuAction("UPC-E")->isChecked());
     QVERIFY(!menuAction("EAN-13")->isChecked());
     QCOMPARE(form->ean12in->MaxLength(), 8);
+}
+
+void TestForm1::familyRedrawnForEachCode_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("addOn");
+    QTest::addColumn<QString>("then"); // typed and made, or the add-on chosen after "+"
+    QTest::addColumn<QString>("read"); // zbar's names, sorted; check digits worked by hand
+    QTest::newRow("a book, then another") << "EAN-13"
+                                          << "978316148410"
+                                          << ""
+                                          << "978030640615"
+                                          << "EAN-13:9780306406157";
+    QTest::newRow("UPC-A + 5, then another") << "UPC-A"
+                                             << "03600029145"
+                                             << "51995"
+                                             << "04210000526"
+                                             << "EAN-5:51995\nUPC-A:042100005264";
+    QTest::newRow("UPC-A + 2, then + 5") << "UPC-A"
+                                         << "03600029145"
+                                         << "12"
+                                         << "+51995"
+                                         << "EAN-5:51995\nUPC-A:036000291452";
+}
+
+// The window keeps the picture of the code it draws for its repaints: the next code, or a new
+// add-on on the same one, is drawn anew, and nothing of the last stays.
+void TestForm1::familyRedrawnForEachCode()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, first);
+    QFETCH(QString, addOn);
+    QFETCH(QString, then);
+    QFETCH(QString, read);
+    chooseKind(kind);
+    if (!addOn.isEmpty()) {
+        chooseAddOn(addOn);
+    }
+    generate(first);
+    form->repaint();
+    if (then.startsWith('+')) {
+        chooseAddOn(then.mid(1));
+    } else {
+        generate(then);
+    }
+    QStringList symbols = zbarSymbols(grabbed(*form), true).split('\n', Qt::SkipEmptyParts);
+    symbols.sort();
+    QCOMPARE(symbols.join('\n'), read);
 }
 
 void TestForm1::familyDrawnClearOfTheControls_data()

@@ -405,6 +405,7 @@ void TForm1::showCode(symbol::Code code)
     ean13l->setCaption(code.digits);
     ean_bars = code.bars;
     barcode_ = std::move(code);
+    picture_ = QImage();
     gestures_->barcodeChanged();
     fitToScreen();
     DrawBarcode();
@@ -487,13 +488,18 @@ void TForm1::DrawBarcode()
     if (barcode_ && !isPlain(*barcode_)) {
         // Whole device pixels a module, as the copy's picture.
         const int module = std::max(1, qRound(symbolModule * devicePixelRatioF()));
-        QImage picture(symbol::size(module, *barcode_), QImage::Format_RGB32);
-        QPainter painter(&picture);
-        symbol::draw(painter, module, *barcode_);
-        painter.end();
-        picture.setDevicePixelRatio(qreal(module) / symbolModule);
+        // Made once a code and screen: a book line's text, drawn as outlines, costs more than a
+        // click may, and the click's own call would make it a second time.
+        if (picture_.isNull() || pictureModule_ != module) {
+            picture_ = QImage(symbol::size(module, *barcode_), QImage::Format_RGB32);
+            QPainter painter(&picture_);
+            symbol::draw(painter, module, *barcode_);
+            painter.end();
+            picture_.setDevicePixelRatio(qreal(module) / symbolModule);
+            pictureModule_ = module;
+        }
         const QRect area = drawnSymbol(*barcode_);
-        Canvas->Draw(area.x(), area.y(), picture);
+        Canvas->Draw(area.x(), area.y(), picture_);
         return;
     }
     Canvas->Pen->Width = moduleWidth;

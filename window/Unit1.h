@@ -6,6 +6,7 @@
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -92,6 +93,9 @@ private:
     // Read on the first book's code.
     std::optional<book::Ranges> ranges_;
     std::optional<symbol::Code> barcode_;
+    // The symbol as drawn for barcode_ at pictureModule_ device pixels a module; null until drawn.
+    QImage picture_;
+    int pictureModule_ = 0;
     // The box's text the message is about.
     QString messageAbout_;
     // The twelve digits the offer makes, and what the message line says of them.
