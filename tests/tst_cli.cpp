@@ -113,6 +113,8 @@ private slots:
     void helpFitsATerminal_data();
     void helpFitsATerminal();
     void helpExamplesOfTheFamilyWork();
+    void dotsInOneDigitSystem_data();
+    void dotsInOneDigitSystem();
     void withoutRangesSaysWhy();
     void speaksTheLanguage_data();
     void speaksTheLanguage();
@@ -645,6 +647,39 @@ void TestCli::withoutRangesSaysWhy()
         "Project1: The ISBN is not hyphenated: the ISBN agency's ranges are not installed "
         "(Debian's python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)\n");
     QVERIFY(QFileInfo::exists(folder_->filePath("book.svg")));
+}
+
+void TestCli::dotsInOneDigitSystem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("said");
+    // 8 dots of 25.4 / 600 mm are 0.339 mm, 103 % of 0.33; 2 dots are 0.085 mm. In Arabic the
+    // catalog's forms for 3 to 10 and for 2, every number in Egypt's Arabic-Indic digits.
+    QTest::newRow("English") << "C.UTF-8"
+                             << "0.339 mm per module (103 %): 8 dots at 600 dpi; bars 2 dots "
+                                "narrower (0.085 mm)";
+    QTest::newRow("Arabic")
+        << "ar_EG.UTF-8"
+        << "\u0660\u066b\u0663\u0663\u0669 mm \u0644\u0644\u0648\u062d\u062f\u0629 "
+           "(\u0661\u0660\u0663 \u066a): \u0668 \u0646\u0642\u0627\u0637 "
+           "\u0628\u062f\u0642\u0629 \u0666\u0660\u0660 \u0646\u0642\u0637\u0629 "
+           "\u0641\u064a \u0627\u0644\u0628\u0648\u0635\u0629; "
+           "\u0627\u0644\u062e\u0637\u0648\u0637 \u0623\u0636\u064a\u0642 "
+           "\u0628\u0645\u0642\u062f\u0627\u0631 \u0662 "
+           "\u0646\u0642\u0637\u062a\u064a\u0646 (\u0660\u066b\u0660\u0668\u0665 mm)";
+}
+
+// What --dpi made is said with every number in the language's digits: the dots too, which were
+// Western beside the Arabic-Indic millimetres and dpi.
+void TestCli::dotsInOneDigitSystem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, said);
+    const Run run = project1(dir(),
+        { "--dpi", "600", "--bar-reduction", "0.085", "-o", "dots.svg", "4006381333931" }, {}, {},
+        language);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, "Project1: " + said + "\n");
 }
 
 void TestCli::namesSetApart_data()

@@ -1461,32 +1461,32 @@ ISSN. ويحذف --no-book-line هذا السطر.
 </context>
 <context>
     <name>Printing</name>
-    <message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
-        <translation>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطتان بدقة %3 نقطة في البوصة</numerusform>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقاط بدقة %3 نقطة في البوصة</numerusform>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bars %1 mm narrower</source>
         <translation>الخطوط أضيق بمقدار %1 mm</translation>
     </message>
     <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm للوحدة (%2 ٪): %Ln نقطة بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %Ln نقطة بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %Ln نقطتان بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %Ln نقاط بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %Ln نقطة بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %Ln نقطة بدقة %3 نقطة في البوصة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %Ln dot(s) narrower (%1 mm)</source>
         <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
         <translation>
-            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
-            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
-            <numerusform>الخطوط أضيق بمقدار %n نقطتين (%1 mm)</numerusform>
-            <numerusform>الخطوط أضيق بمقدار %n نقاط (%1 mm)</numerusform>
-            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
-            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %Ln نقطة (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %Ln نقطة (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %Ln نقطتين (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %Ln نقاط (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %Ln نقطة (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %Ln نقطة (%1 mm)</numerusform>
         </translation>
     </message>
 </context>

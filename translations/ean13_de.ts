@@ -1365,24 +1365,24 @@ Zeile weg.
 </context>
 <context>
     <name>Printing</name>
-    <message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
-        <translation>
-            <numerusform>%1 mm je Modul (%2 %): %n Punkt bei %3 dpi</numerusform>
-            <numerusform>%1 mm je Modul (%2 %): %n Punkte bei %3 dpi</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bars %1 mm narrower</source>
         <translation>Striche %1 mm schmaler</translation>
     </message>
     <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm je Modul (%2 %): %Ln Punkt bei %3 dpi</numerusform>
+            <numerusform>%1 mm je Modul (%2 %): %Ln Punkte bei %3 dpi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %Ln dot(s) narrower (%1 mm)</source>
         <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
         <translation>
-            <numerusform>Striche %n Punkt schmaler (%1 mm)</numerusform>
-            <numerusform>Striche %n Punkte schmaler (%1 mm)</numerusform>
+            <numerusform>Striche %Ln Punkt schmaler (%1 mm)</numerusform>
+            <numerusform>Striche %Ln Punkte schmaler (%1 mm)</numerusform>
         </translation>
     </message>
 </context>

@@ -1364,24 +1364,24 @@ ISSN. --no-book-line omite esa línea.
 </context>
 <context>
     <name>Printing</name>
-    <message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
-        <translation>
-            <numerusform>%1 mm por módulo (%2 %): %n punto a %3 ppp</numerusform>
-            <numerusform>%1 mm por módulo (%2 %): %n puntos a %3 ppp</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bars %1 mm narrower</source>
         <translation>barras %1 mm más estrechas</translation>
     </message>
     <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm por módulo (%2 %): %Ln punto a %3 ppp</numerusform>
+            <numerusform>%1 mm por módulo (%2 %): %Ln puntos a %3 ppp</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %Ln dot(s) narrower (%1 mm)</source>
         <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
         <translation>
-            <numerusform>barras %n punto más estrechas (%1 mm)</numerusform>
-            <numerusform>barras %n puntos más estrechas (%1 mm)</numerusform>
+            <numerusform>barras %Ln punto más estrechas (%1 mm)</numerusform>
+            <numerusform>barras %Ln puntos más estrechas (%1 mm)</numerusform>
         </translation>
     </message>
 </context>

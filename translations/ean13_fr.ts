@@ -1367,24 +1367,24 @@ FILE&#xa0;; un code 977, son ISSN. --no-book-line omet cette ligne.
 </context>
 <context>
     <name>Printing</name>
-    <message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
-        <translation>
-            <numerusform>%1&#xa0;mm par module (%2&#xa0;%)&#xa0;: %n point à %3&#xa0;ppp</numerusform>
-            <numerusform>%1&#xa0;mm par module (%2&#xa0;%)&#xa0;: %n points à %3&#xa0;ppp</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bars %1 mm narrower</source>
         <translation>barres plus étroites de %1&#xa0;mm</translation>
     </message>
     <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;mm par module (%2&#xa0;%)&#xa0;: %Ln point à %3&#xa0;ppp</numerusform>
+            <numerusform>%1&#xa0;mm par module (%2&#xa0;%)&#xa0;: %Ln points à %3&#xa0;ppp</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %Ln dot(s) narrower (%1 mm)</source>
         <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
         <translation>
-            <numerusform>barres plus étroites de %n point (%1&#xa0;mm)</numerusform>
-            <numerusform>barres plus étroites de %n points (%1&#xa0;mm)</numerusform>
+            <numerusform>barres plus étroites de %Ln point (%1&#xa0;mm)</numerusform>
+            <numerusform>barres plus étroites de %Ln points (%1&#xa0;mm)</numerusform>
         </translation>
     </message>
 </context>

@@ -1387,26 +1387,26 @@ Debiana python3-stdnum albo z --isbn-ranges FILE; kod 977 – swój ISSN.
 </context>
 <context>
     <name>Printing</name>
-    <message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
-        <translation>
-            <numerusform>%1 mm na moduł (%2%): %n punkt przy %3 dpi</numerusform>
-            <numerusform>%1 mm na moduł (%2%): %n punkty przy %3 dpi</numerusform>
-            <numerusform>%1 mm na moduł (%2%): %n punktów przy %3 dpi</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bars %1 mm narrower</source>
         <translation>kreski węższe o %1 mm</translation>
     </message>
     <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm na moduł (%2%): %Ln punkt przy %3 dpi</numerusform>
+            <numerusform>%1 mm na moduł (%2%): %Ln punkty przy %3 dpi</numerusform>
+            <numerusform>%1 mm na moduł (%2%): %Ln punktów przy %3 dpi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %Ln dot(s) narrower (%1 mm)</source>
         <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
         <translation>
-            <numerusform>kreski węższe o %n punkt (%1 mm)</numerusform>
-            <numerusform>kreski węższe o %n punkty (%1 mm)</numerusform>
-            <numerusform>kreski węższe o %n punktów (%1 mm)</numerusform>
+            <numerusform>kreski węższe o %Ln punkt (%1 mm)</numerusform>
+            <numerusform>kreski węższe o %Ln punkty (%1 mm)</numerusform>
+            <numerusform>kreski węższe o %Ln punktów (%1 mm)</numerusform>
         </translation>
     </message>
 </context>
