@@ -4,6 +4,8 @@
 //   630x326 picture on the screen, the least any click that changes the drawing can cost.
 //   Copy: Ctrl+C in the input box, from the key until the clipboard holds the PNG, the SVG and
 //   the text. The floor puts the 13 digits on the clipboard as text.
+//   The family: the same click for codes the window draws through the symbol routine on every
+//   paint (a UPC-A with +51995, a book's code with its ISBN line), and a repaint of one alone.
 #include "form.h"
 #include "measure.h"
 #include "window/Unit1.h"
@@ -11,11 +13,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -83,6 +87,40 @@ bool clipboardHoldsAll(const char* digits)
     return data && data->hasFormat("image/png") && data->hasFormat("image/svg+xml")
         && !data->data("image/png").isEmpty() && !data->data("image/svg+xml").isEmpty()
         && data->text() == QLatin1String(digits);
+}
+
+// The add-on chosen as a user chooses it, in the dialog the form asks with.
+void chooseAddOn(TForm1& form, const QString& digits)
+{
+    QTimer::singleShot(0, &form, [digits] {
+        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            dialog->setTextValue(digits);
+            dialog->accept();
+        }
+    });
+    form.askAddOn();
+}
+
+// Clicks alternating between two codes of one kind, each timed from the start of the generate
+// command until it returns; and repaints of the last code alone.
+struct Family {
+    std::vector<double> clicks, repaints;
+};
+
+Family clickFamily(TForm1& form, const char* const (&codes)[2], int clicks)
+{
+    Family times;
+    for (int i = 0; i < clicks; ++i) {
+        form.ean12in->setText(codes[i & 1]);
+        bench::settle();
+        const auto t0 = bench::Clock::now();
+        form.enacngbClick(nullptr);
+        times.clicks.push_back(bench::microseconds(t0, bench::Clock::now()));
+        const auto r0 = bench::Clock::now();
+        form.repaint();
+        times.repaints.push_back(bench::microseconds(r0, bench::Clock::now()));
+    }
+    return times;
 }
 
 int failed(const char* why)
@@ -174,10 +212,30 @@ int main(int argc, char** argv)
         copyFloorTimes.push_back(bench::microseconds(f0, bench::Clock::now()));
     }
 
-    std::printf("clicks %d\ncopies %d\n", clicks, copies);
+    // The family, a tenth as many clicks of each.
+    const int familyClicks = std::max(20, clicks / 10);
+    const char* const books[2] = { "978316148410", "978030640615" };
+    const Family isbn = clickFamily(form, books, familyClicks);
+    if (!form.barcode() || form.barcode()->bookLine.isEmpty()) {
+        return failed("the book's code has no ISBN line");
+    }
+    const char* const upcA[2] = { "03600029145", "04210000526" };
+    form.setKind(ean::Kind::UpcA);
+    chooseAddOn(form, QStringLiteral("51995"));
+    const Family upcAAddOn = clickFamily(form, upcA, familyClicks);
+    if (!form.barcode() || form.barcode()->kind != ean::Kind::UpcA
+        || form.barcode()->addOn != "51995") {
+        return failed("the UPC-A with its add-on was not made");
+    }
+
+    std::printf("clicks %d\ncopies %d\nfamily clicks %d\n", clicks, copies, familyClicks);
     bench::report("click_to_screen", bench::summarise(clickTimes));
     bench::report("click_floor", bench::summarise(floorTimes));
     bench::report("copy", bench::summarise(copyTimes));
     bench::report("copy_floor", bench::summarise(copyFloorTimes));
+    bench::report("click_isbn", bench::summarise(isbn.clicks));
+    bench::report("repaint_isbn", bench::summarise(isbn.repaints));
+    bench::report("click_upca_addon", bench::summarise(upcAAddOn.clicks));
+    bench::report("repaint_upca_addon", bench::summarise(upcAAddOn.repaints));
     return 0;
 }

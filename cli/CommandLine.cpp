@@ -163,8 +163,8 @@ namespace {
             //: The command line's help: keep every line within 79 columns, and the command lines
             //: (Project1 ...) and the option names as they are.
             const QString about = tr(
-                "Makes EAN-13 bar codes. Without arguments it opens its window; with them it\n"
-                "writes files and opens none.\n"
+                "Makes EAN-13, UPC-A, UPC-E and EAN-8 bar codes. Without arguments it opens\n"
+                "its window; with them it writes files and opens none.\n"
                 "\n"
                 "  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE ('-': standard\n"
                 "                                           output)\n"
@@ -175,9 +175,20 @@ namespace {
                 "           -o FILE.pdf                     sheets of labels, one code per label\n"
                 "  Project1 --list-stocks                   the label stocks --labels takes\n"
                 "\n"
-                "A CODE is twelve digits, or thirteen ending in their check digit; digits of\n"
-                "any script, spaces and hyphens are read as in the window. When any code is\n"
-                "wrong, each is named and nothing is written.");
+                "An EAN-13 CODE is twelve digits, or thirteen ending in their check digit;\n"
+                "digits of any script, spaces and hyphens are read as in the window. When any\n"
+                "code is wrong, each is named and nothing is written.");
+            //: The command line's help on the other kinds, add-ons and books' lines: keep every
+            //: line within 79 columns, and the command lines and the option names as they are.
+            const QString family = tr(
+                "-s upca takes 11 or 12 digits, -s upce 6 to 8, -s ean8 7 or 8. CODE+DIGITS,\n"
+                "or --add-on DIGITS for every code, adds a 2- or 5-digit add-on: a book's\n"
+                "price, a magazine's issue. A 978 or 979 code carries its ISBN line above the\n"
+                "symbol (979-0: ISMN), hyphenated by the ranges of Debian's python3-stdnum or\n"
+                "of --isbn-ranges FILE; a 977 code its ISSN. --no-book-line leaves it off.\n"
+                "\n"
+                "  Project1 -o book.svg 9783161484100+51995\n"
+                "  Project1 -s upca -o can.svg 03600029145");
             //: The command line's help, after the one above: keep every line within 79 columns,
             //: and the command line and the option names as they are.
             const QString tables = tr(
@@ -188,7 +199,8 @@ namespace {
                 "\n"
                 "  Project1 --labels L7160 -i shop.csv --text-column name\n"
                 "           --quantity-column qty -o sheet.pdf");
-            parser_.setApplicationDescription(about + QStringLiteral("\n\n") + tables);
+            parser_.setApplicationDescription(
+                about + QStringLiteral("\n\n") + family + QStringLiteral("\n\n") + tables);
             parser_.addOption(help_);
             parser_.addOption(version_);
             parser_.addOption(output_);

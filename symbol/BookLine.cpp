@@ -58,13 +58,16 @@ namespace {
 
 QString stdnumRangesPath()
 {
-    return QStringLiteral("/usr/lib/python3/dist-packages/stdnum/isbn.dat");
+    const QString named = qEnvironmentVariable("PROJECT1_ISBN_DAT");
+    return named.isEmpty() ? QStringLiteral("/usr/lib/python3/dist-packages/stdnum/isbn.dat")
+                           : named;
 }
 
 Ranges Ranges::installed()
 {
     if (!QFileInfo::exists(stdnumRangesPath())) {
         Ranges none;
+        none.absent = true;
         none.problem = BookLine::tr("the ISBN agency's ranges are not installed (Debian's "
                                     "python3-stdnum has them; or name a RangeMessage.xml with "
                                     "--isbn-ranges)");

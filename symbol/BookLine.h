@@ -23,6 +23,8 @@ public:
     bool isEmpty() const { return rules.isEmpty(); }
     // Why there are no ranges: the file missing or not what it should be.
     QString why() const { return problem; }
+    // No ranges file where installed() looks: why() then names the package and --isbn-ranges.
+    bool notInstalled() const { return absent; }
     // The ISBN-13's elements, prefix, group, registrant, publication and check digit; empty where
     // the ranges do not say (a group or a registrant range not yet given out).
     QStringList split(const QString& isbn13) const;
@@ -36,11 +38,13 @@ private:
     // "978" gives the groups' lengths, "978-3" the registrants' within the group.
     QHash<QString, QVector<Rule>> rules;
     QString problem;
+    bool absent = false;
 
     static int elementLength(const QVector<Rule>& rules, const QString& digits);
 };
 
-// Where Debian's python3-stdnum installs the ranges.
+// Where Debian's python3-stdnum installs the ranges, or the isbn.dat PROJECT1_ISBN_DAT names (a
+// python3-stdnum installed elsewhere).
 QString stdnumRangesPath();
 
 struct Line {

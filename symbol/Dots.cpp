@@ -55,16 +55,17 @@ QString describe(const Dots& d)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    //: %1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer's
+    // %Ln, as the other numbers of the line: in one digit system (ar_EG's Arabic-Indic digits).
+    //: %1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer's
     //: resolution in dots per inch
     QString text
-        = Printing::tr("%1 mm per module (%2 %): %n dot(s) at %3 dpi", nullptr, d.module)
+        = Printing::tr("%1 mm per module (%2 %): %Ln dot(s) at %3 dpi", nullptr, d.module)
               .arg(locale.toString(d.moduleMillimetres(), 'f', 3),
                   locale.toString(qRound(d.magnification() * 100)), locale.toString(d.dpi));
     if (d.reduction > 0) {
         //: After the module: the bar width reduction in dots and in mm
         text += QStringLiteral("; ")
-            + Printing::tr("bars %n dot(s) narrower (%1 mm)", nullptr, d.reduction)
+            + Printing::tr("bars %Ln dot(s) narrower (%1 mm)", nullptr, d.reduction)
                   .arg(locale.toString(d.reduction * 25.4 / d.dpi, 'f', 3));
     }
     return text;

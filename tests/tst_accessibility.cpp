@@ -148,6 +148,8 @@ private slots:
     void namesAndRoles();
     void imageNamesTheFamily_data();
     void imageNamesTheFamily();
+    void boxNamedByTheKind_data();
+    void boxNamedByTheKind();
     void childrenAgreeWithTheirParent();
     void imageOverTheDrawing();
     void imageNamedByEachCode();
@@ -781,6 +783,39 @@ void TestAccessibility::imageNamesTheFamily()
     // least 4 / 4.4 of that where the ratio scales the drawing (1.1).
     QVERIFY(at.top() > form->mapToGlobal(form->msgl->geometry().bottomLeft()).y());
     QVERIFY2(at.height() >= 100, qPrintable(QString::number(at.height())));
+}
+
+void TestAccessibility::boxNamedByTheKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("UPC-A") << "UPC-A"
+                           << "UPC-A number, 11 or 12 digits";
+    QTest::newRow("UPC-E") << "UPC-E"
+                           << "UPC-E number, 6 to 8 digits";
+    QTest::newRow("EAN-8") << "EAN-8"
+                           << "EAN-8 number, 7 or 8 digits";
+    QTest::newRow("EAN-13") << "EAN-13"
+                            << "First twelve digits of the article number";
+}
+
+// The box's name says what the kind chosen in the menu takes, and a screen reader is told it
+// changed; back to EAN-13, it says twelve digits again.
+void TestAccessibility::boxNamedByTheKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->ean12in);
+    // From another kind, so that every row changes the name.
+    chooseKind(kind == "UPC-A" ? "EAN-8" : "UPC-A");
+    sent.clear();
+    chooseKind(kind);
+    QCOMPARE(box->text(QAccessible::Name), name);
+    QVERIFY(std::any_of(sent.begin(), sent.end(), [&](const Sent& s) {
+        return s.type == QAccessible::NameChanged && s.object == form->ean12in && s.name == name;
+    }));
+    chooseKind("EAN-13");
+    QCOMPARE(box->text(QAccessible::Name), QString("First twelve digits of the article number"));
 }
 
 QTEST_MAIN(TestAccessibility)

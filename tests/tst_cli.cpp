@@ -112,6 +112,10 @@ private slots:
     void sameAsTheWindow();
     void helpFitsATerminal_data();
     void helpFitsATerminal();
+    void helpExamplesOfTheFamilyWork();
+    void dotsInOneDigitSystem_data();
+    void dotsInOneDigitSystem();
+    void withoutRangesSaysWhy();
     void speaksTheLanguage_data();
     void speaksTheLanguage();
     void namesSetApart_data();
@@ -575,7 +579,8 @@ void TestCli::sameAsTheWindow()
 void TestCli::helpFitsATerminal_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char* language : { "C.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "ar_EG.UTF-8" }) {
+    for (const char* language : { "C.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8",
+             "pt_BR.UTF-8", "pl_PL.UTF-8", "ar_EG.UTF-8" }) {
         QTest::newRow(language) << language;
     }
 }
@@ -591,6 +596,90 @@ void TestCli::helpFitsATerminal()
     for (const QByteArray& line : lines) {
         QVERIFY2(QString::fromUtf8(line).size() < 80, line.constData());
     }
+}
+
+// The help's examples of the family, run as a user copies them from it, make what they say: a
+// book's code with its price add-on, and a UPC-A number's code, read by a scanner that knows the
+// family.
+void TestCli::helpExamplesOfTheFamilyWork()
+{
+    const Run help = project1(dir(), { "--help" });
+    QCOMPARE(help.status, 0);
+    QVERIFY(help.out.contains("Makes EAN-13, UPC-A, UPC-E and EAN-8 bar codes."));
+    const struct {
+        const char* line;
+        const char* file;
+        const char* read;
+    } examples[] = {
+        { "  Project1 -o book.svg 9783161484100+51995", "book.svg",
+            "EAN-13:9783161484100\nEAN-5:51995" },
+        { "  Project1 -s upca -o can.svg 03600029145", "can.svg", "UPC-A:036000291452" },
+    };
+    for (const auto& example : examples) {
+        QVERIFY2(help.out.contains(QByteArray(example.line) + '\n'), example.line);
+        const QStringList arguments
+            = QString::fromLatin1(example.line).split(' ', Qt::SkipEmptyParts).mid(1);
+        const Run run = project1(dir(), arguments);
+        QCOMPARE(run.status, 0);
+        QSvgRenderer renderer(readAll(folder_->filePath(example.file)));
+        QVERIFY2(renderer.isValid(), example.file);
+        QImage image((renderer.viewBoxF().size() * 3 / 33).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        QStringList read = zbarSymbols(image, true).split('\n', Qt::SkipEmptyParts);
+        read.sort();
+        QCOMPARE(read.join('\n'), QString(example.read));
+    }
+}
+
+// Where python3-stdnum's ranges are not where they are looked for, a book's line stands whole and
+// the note says why, naming the package and --isbn-ranges.
+void TestCli::withoutRangesSaysWhy()
+{
+    QProcessEnvironment missing;
+    missing.insert("PROJECT1_ISBN_DAT", dir() + "/no/isbn.dat");
+    const Run run = project1(
+        dir(), { "-o", "book.svg", "9783161484100" }, {}, {}, QStringLiteral("C.UTF-8"), missing);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err,
+        "Project1: The ISBN is not hyphenated: the ISBN agency's ranges are not installed "
+        "(Debian's python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)\n");
+    QVERIFY(QFileInfo::exists(folder_->filePath("book.svg")));
+}
+
+void TestCli::dotsInOneDigitSystem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("said");
+    // 8 dots of 25.4 / 600 mm are 0.339 mm, 103 % of 0.33; 2 dots are 0.085 mm. In Arabic the
+    // catalog's forms for 3 to 10 and for 2, every number in Egypt's Arabic-Indic digits.
+    QTest::newRow("English") << "C.UTF-8"
+                             << "0.339 mm per module (103 %): 8 dots at 600 dpi; bars 2 dots "
+                                "narrower (0.085 mm)";
+    QTest::newRow("Arabic")
+        << "ar_EG.UTF-8"
+        << "\u0660\u066b\u0663\u0663\u0669 mm \u0644\u0644\u0648\u062d\u062f\u0629 "
+           "(\u0661\u0660\u0663 \u066a): \u0668 \u0646\u0642\u0627\u0637 "
+           "\u0628\u062f\u0642\u0629 \u0666\u0660\u0660 \u0646\u0642\u0637\u0629 "
+           "\u0641\u064a \u0627\u0644\u0628\u0648\u0635\u0629; "
+           "\u0627\u0644\u062e\u0637\u0648\u0637 \u0623\u0636\u064a\u0642 "
+           "\u0628\u0645\u0642\u062f\u0627\u0631 \u0662 "
+           "\u0646\u0642\u0637\u062a\u064a\u0646 (\u0660\u066b\u0660\u0668\u0665 mm)";
+}
+
+// What --dpi made is said with every number in the language's digits: the dots too, which were
+// Western beside the Arabic-Indic millimetres and dpi.
+void TestCli::dotsInOneDigitSystem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, said);
+    const Run run = project1(dir(),
+        { "--dpi", "600", "--bar-reduction", "0.085", "-o", "dots.svg", "4006381333931" }, {}, {},
+        language);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, "Project1: " + said + "\n");
 }
 
 void TestCli::namesSetApart_data()

@@ -9,10 +9,13 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFile>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -178,6 +181,8 @@ private slots:
     void kindRemembered();
     void familyDrawnClearOfTheControls_data();
     void familyDrawnClearOfTheControls();
+    void familyRedrawnForEachCode_data();
+    void familyRedrawnForEachCode();
     void missingFacesFallBackByKind_data();
     void missingFacesFallBackByKind();
     void fontSetWhenShown();
@@ -197,6 +202,8 @@ private slots:
     void messageStaysUntilEdited();
     void upcAOffered_data();
     void upcAOffered();
+    void bookLineWithoutRangesSaysWhy_data();
+    void bookLineWithoutRangesSaysWhy();
     void altChordsTypeNothing_data();
     void altChordsTypeNothing();
     void focusedButtonLooksDifferent();
@@ -854,6 +861,58 @@ void TestForm1::upcAOffered()
     QVERIFY(!form->upcb->isVisible());
 }
 
+void TestForm1::bookLineWithoutRangesSaysWhy_data()
+{
+    QTest::addColumn<QString>("file"); // in a folder of the test's own; "" for the folder
+    QTest::addColumn<QByteArray>("content"); // written where not null
+    QTest::addColumn<QString>("said"); // %1 is the ranges' path
+    QTest::newRow("not installed")
+        << "isbn.dat" << QByteArray()
+        << "The ISBN is not hyphenated: the ISBN agency's ranges are not installed (Debian's "
+           "python3-stdnum has them)";
+    QTest::newRow("a folder") << "" << QByteArray()
+                              << "The ISBN is not hyphenated: %1 cannot be read: ";
+    QTest::newRow("no ranges in it") << "isbn.dat" << QByteArray("# nothing but a comment\n")
+                                     << "The ISBN is not hyphenated: %1 holds no ISBN ranges";
+}
+
+// Where the ISBN agency's ranges cannot be read, a book's line stands unhyphenated and the message
+// line says why: once, as the code is made, and gone with the next edit like any other message.
+void TestForm1::bookLineWithoutRangesSaysWhy()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const QString path = file.isEmpty() ? dir.path() : dir.filePath(file);
+    if (!content.isNull()) {
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        QCOMPARE(written.write(content), content.size());
+    }
+    said = said.contains("%1") ? said.arg(path) : said;
+    qputenv("PROJECT1_ISBN_DAT", path.toLocal8Bit());
+    const auto unset = qScopeGuard([] { qunsetenv("PROJECT1_ISBN_DAT"); });
+
+    generate("978316148410");
+    QVERIFY(form->barcode());
+    QCOMPARE(form->barcode()->bookLine, QString("ISBN 9783161484100"));
+    QVERIFY2(message().startsWith(said), qPrintable(message()));
+    // Not every paint: a repaint after the edit that took it away leaves the line empty.
+    form->repaint();
+    QVERIFY2(message().startsWith(said), qPrintable(message()));
+    QTest::keyClick(form->ean12in, Qt::Key_Backspace);
+    form->repaint();
+    QCOMPARE(message(), QString());
+    // Each book's code made says it again; a serial's line needs no ranges.
+    generate("978030640615");
+    QCOMPARE(form->barcode()->bookLine, QString("ISBN 9780306406157"));
+    QVERIFY2(message().startsWith(said), qPrintable(message()));
+    generate("977123456700");
+    QCOMPARE(form->barcode()->bookLine, QString("ISSN 1234-5679"));
+    QCOMPARE(message(), QString());
+}
+
 void TestForm1::altChordsTypeNothing_data()
 {
     QTest::addColumn<QString>("generated"); // made before the key; "" for none
@@ -1384,6 +1443,55 @@ void TestForm1::kindRemembered()
     QVERIFY(menuAction("UPC-E")->isChecked());
     QVERIFY(!menuAction("EAN-13")->isChecked());
     QCOMPARE(form->ean12in->MaxLength(), 8);
+}
+
+void TestForm1::familyRedrawnForEachCode_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("addOn");
+    QTest::addColumn<QString>("then"); // typed and made, or the add-on chosen after "+"
+    QTest::addColumn<QString>("read"); // zbar's names, sorted; check digits worked by hand
+    QTest::newRow("a book, then another") << "EAN-13"
+                                          << "978316148410"
+                                          << ""
+                                          << "978030640615"
+                                          << "EAN-13:9780306406157";
+    QTest::newRow("UPC-A + 5, then another") << "UPC-A"
+                                             << "03600029145"
+                                             << "51995"
+                                             << "04210000526"
+                                             << "EAN-5:51995\nUPC-A:042100005264";
+    QTest::newRow("UPC-A + 2, then + 5") << "UPC-A"
+                                         << "03600029145"
+                                         << "12"
+                                         << "+51995"
+                                         << "EAN-5:51995\nUPC-A:036000291452";
+}
+
+// The window keeps the picture of the code it draws for its repaints: the next code, or a new
+// add-on on the same one, is drawn anew, and nothing of the last stays.
+void TestForm1::familyRedrawnForEachCode()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, first);
+    QFETCH(QString, addOn);
+    QFETCH(QString, then);
+    QFETCH(QString, read);
+    chooseKind(kind);
+    if (!addOn.isEmpty()) {
+        chooseAddOn(addOn);
+    }
+    generate(first);
+    form->repaint();
+    if (then.startsWith('+')) {
+        chooseAddOn(then.mid(1));
+    } else {
+        generate(then);
+    }
+    QStringList symbols = zbarSymbols(grabbed(*form), true).split('\n', Qt::SkipEmptyParts);
+    symbols.sort();
+    QCOMPARE(symbols.join('\n'), read);
 }
 
 void TestForm1::familyDrawnClearOfTheControls_data()

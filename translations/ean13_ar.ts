@@ -303,39 +303,6 @@ Do you want to replace it?</source>
         <translation>يسرد أنواع ورق الملصقات: الاسم والصفحة والأعمدة x الصفوف ومقاس الملصق والمنتجات التي يناسبها كل نوع.</translation>
     </message>
     <message>
-        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
-writes files and opens none.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
-                                           output)
-  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
-                                           (&apos;-&apos;: standard input)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     sheets of labels, one code per label
-  Project1 --list-stocks                   the label stocks --labels takes
-
-A CODE is twelve digits, or thirteen ending in their check digit; digits of
-any script, spaces and hyphens are read as in the window. When any code is
-wrong, each is named and nothing is written.</source>
-        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation>ينشئ رموز EAN-13 الشريطية. بلا وسائط يفتح نافذته، ومعها يكتب ملفات ولا يفتح
-أي نافذة.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   رمز واحد في FILE
-                                           (&apos;-&apos; للمخرج القياسي)
-  Project1 [-t TYPE] [-d DIR] CODE...      كل رمز في DIR/&lt;أرقامه الـ13&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      رموز FILE، رمز في كل سطر
-                                           (&apos;-&apos; للمدخل القياسي)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     أوراق ملصقات، رمز في كل ملصق
-  Project1 --list-stocks                   طُرز الملصقات التي يأخذها --labels
-
-الرمز CODE اثنا عشر رقما، أو ثلاثة عشر آخرها رقم التحقق؛ وتقرأ أرقام أي نظام
-كتابة والمسافات والشرطات كما في النافذة. إن كان أي رمز خاطئا، ذكر كل رمز خاطئ
-ولم يكتب شيء.</translation>
-    </message>
-    <message>
         <source>%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
         <extracomment>%1 is the option (--start, --copies), %2 what it takes, %3 to %4 its least and greatest, %5 the value given</extracomment>
         <translation>يأخذ %1 %2، من %3 إلى %4، لا &apos;%5&apos;</translation>
@@ -498,6 +465,59 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
     <message>
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>مع --labels، صفحة بحدود الملصقات وعلامة + في مركز كل ملصق ومسطرة، بلا رموز: إذا وُضعت على الورقة أظهرت الإزاحة المطلوبة.</translation>
+    </message>
+    <message>
+        <source>Makes EAN-13, UPC-A, UPC-E and EAN-8 bar codes. Without arguments it opens
+its window; with them it writes files and opens none.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
+                                           output)
+  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
+                                           (&apos;-&apos;: standard input)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     sheets of labels, one code per label
+  Project1 --list-stocks                   the label stocks --labels takes
+
+An EAN-13 CODE is twelve digits, or thirteen ending in their check digit;
+digits of any script, spaces and hyphens are read as in the window. When any
+code is wrong, each is named and nothing is written.</source>
+        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
+        <translation>ينشئ رموز EAN-13 وUPC-A وUPC-E وEAN-8 الشريطية. بلا وسائط يفتح نافذته، ومعها
+يكتب ملفات ولا يفتح أي نافذة.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   رمز واحد في FILE
+                                           (&apos;-&apos; للمخرج القياسي)
+  Project1 [-t TYPE] [-d DIR] CODE...      كل رمز في DIR/&lt;أرقامه الـ13&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      رموز FILE، رمز في كل سطر
+                                           (&apos;-&apos; للمدخل القياسي)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     أوراق ملصقات، رمز في كل ملصق
+  Project1 --list-stocks                   طُرز الملصقات التي يأخذها --labels
+
+رمز EAN-13 المسمى CODE اثنا عشر رقما، أو ثلاثة عشر آخرها رقم التحقق؛ وتقرأ
+أرقام أي نظام كتابة والمسافات والشرطات كما في النافذة. إن كان أي رمز خاطئا،
+ذكر كل رمز خاطئ ولم يكتب شيء.</translation>
+    </message>
+    <message>
+        <source>-s upca takes 11 or 12 digits, -s upce 6 to 8, -s ean8 7 or 8. CODE+DIGITS,
+or --add-on DIGITS for every code, adds a 2- or 5-digit add-on: a book&apos;s
+price, a magazine&apos;s issue. A 978 or 979 code carries its ISBN line above the
+symbol (979-0: ISMN), hyphenated by the ranges of Debian&apos;s python3-stdnum or
+of --isbn-ranges FILE; a 977 code its ISSN. --no-book-line leaves it off.
+
+  Project1 -o book.svg 9783161484100+51995
+  Project1 -s upca -o can.svg 03600029145</source>
+        <extracomment>The command line&apos;s help on the other kinds, add-ons and books&apos; lines: keep every line within 79 columns, and the command lines and the option names as they are.</extracomment>
+        <translation>يأخذ -s upca أحد عشر رقما أو اثني عشر، و-s upce من ستة إلى ثمانية، و-s ean8
+سبعة أو ثمانية. ويضيف CODE+DIGITS، أو --add-on DIGITS لكل رمز، رمزا إضافيا من
+رقمين أو خمسة: سعر كتاب أو رقم عدد مجلة. ويحمل الرمز الذي يبدأ بـ 978 أو 979
+سطر ISBN فوق الرمز الشريطي (979-0: ISMN)، مقسما بالشرطات حسب نطاقات حزمة دبيان
+python3-stdnum أو ملف --isbn-ranges FILE؛ ويحمل الرمز الذي يبدأ بـ 977 رقم
+ISSN. ويحذف --no-book-line هذا السطر.
+
+  Project1 -o book.svg 9783161484100+51995
+  Project1 -s upca -o can.svg 03600029145</translation>
     </message>
 </context>
 <context>
@@ -1441,32 +1461,32 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
 </context>
 <context>
     <name>Printing</name>
-    <message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
-        <translation>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطتان بدقة %3 نقطة في البوصة</numerusform>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقاط بدقة %3 نقطة في البوصة</numerusform>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bars %1 mm narrower</source>
         <translation>الخطوط أضيق بمقدار %1 mm</translation>
     </message>
     <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm للوحدة (%2 ٪): %Ln نقطة بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %Ln نقطة بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %Ln نقطتان بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %Ln نقاط بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %Ln نقطة بدقة %3 نقطة في البوصة</numerusform>
+            <numerusform>%1 mm للوحدة (%2 ٪): %Ln نقطة بدقة %3 نقطة في البوصة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %Ln dot(s) narrower (%1 mm)</source>
         <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
         <translation>
-            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
-            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
-            <numerusform>الخطوط أضيق بمقدار %n نقطتين (%1 mm)</numerusform>
-            <numerusform>الخطوط أضيق بمقدار %n نقاط (%1 mm)</numerusform>
-            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
-            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %Ln نقطة (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %Ln نقطة (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %Ln نقطتين (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %Ln نقاط (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %Ln نقطة (%1 mm)</numerusform>
+            <numerusform>الخطوط أضيق بمقدار %Ln نقطة (%1 mm)</numerusform>
         </translation>
     </message>
 </context>
@@ -1539,6 +1559,25 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
         <source>The add-on&apos;s 2 or 5 digits, or none:</source>
         <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
         <translation>رقما الرمز الإضافي أو أرقامه الخمسة، أو لا شيء:</translation>
+    </message>
+    <message>
+        <source>UPC-A number, 11 or 12 digits</source>
+        <extracomment>The input box&apos;s name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
+        <translation>رقم UPC-A من 11 أو 12 رقما</translation>
+    </message>
+    <message>
+        <source>UPC-E number, 6 to 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes UPC-E numbers</extracomment>
+        <translation>رقم UPC-E من 6 إلى 8 أرقام</translation>
+    </message>
+    <message>
+        <source>EAN-8 number, 7 or 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes EAN-8 numbers</extracomment>
+        <translation>رقم EAN-8 من 7 أو 8 أرقام</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them)</source>
+        <translation>لم يُقسَّم رقم ISBN بالشرطات: نطاقات وكالة ISBN غير مثبتة (توجد في حزمة دبيان python3-stdnum)</translation>
     </message>
 </context>
 </TS>

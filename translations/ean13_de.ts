@@ -303,40 +303,6 @@ Soll sie überschrieben werden?</translation>
         <translation>Listet die Etikettenformate auf: Name, Seite, Spalten x Zeilen, Etikettengröße und die jeweils passenden Produkte.</translation>
     </message>
     <message>
-        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
-writes files and opens none.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
-                                           output)
-  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
-                                           (&apos;-&apos;: standard input)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     sheets of labels, one code per label
-  Project1 --list-stocks                   the label stocks --labels takes
-
-A CODE is twelve digits, or thirteen ending in their check digit; digits of
-any script, spaces and hyphens are read as in the window. When any code is
-wrong, each is named and nothing is written.</source>
-        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation>Erzeugt EAN-13-Strichcodes. Ohne Argumente öffnet das Programm sein Fenster;
-mit Argumenten schreibt es Dateien und öffnet keines.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   einen Code in FILE (&apos;-&apos;:
-                                           Standardausgabe)
-  Project1 [-t TYPE] [-d DIR] CODE...      jeden Code in DIR/&lt;13 Ziffern&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      die Codes aus FILE, einen pro Zeile
-                                           (&apos;-&apos;: Standardeingabe)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     Etiketten auf Blättern, je ein Code
-  Project1 --list-stocks                   die Etikettenformate für --labels
-
-Ein CODE besteht aus zwölf Ziffern oder dreizehn mit der Prüfziffer am Ende;
-Ziffern jeder Schrift, Leerzeichen und Bindestriche werden wie im Fenster
-gelesen. Ist ein Code falsch, werden alle falschen genannt, und nichts wird
-geschrieben.</translation>
-    </message>
-    <message>
         <source>%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
         <extracomment>%1 is the option (--start, --copies), %2 what it takes, %3 to %4 its least and greatest, %5 the value given</extracomment>
         <translation>%1 erwartet %2, %3 bis %4, nicht &apos;%5&apos;</translation>
@@ -496,6 +462,62 @@ Etiketten je Produkt:
     <message>
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Mit --labels eine Seite mit allen Etikettenumrissen, Kreuzen in ihrer Mitte und einem Lineal, ohne Codes; sie zeigt den nötigen Versatz.</translation>
+    </message>
+    <message>
+        <source>Makes EAN-13, UPC-A, UPC-E and EAN-8 bar codes. Without arguments it opens
+its window; with them it writes files and opens none.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
+                                           output)
+  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
+                                           (&apos;-&apos;: standard input)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     sheets of labels, one code per label
+  Project1 --list-stocks                   the label stocks --labels takes
+
+An EAN-13 CODE is twelve digits, or thirteen ending in their check digit;
+digits of any script, spaces and hyphens are read as in the window. When any
+code is wrong, each is named and nothing is written.</source>
+        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
+        <translation>Erzeugt Strichcodes der Arten EAN-13, UPC-A, UPC-E und EAN-8. Ohne Argumente
+öffnet das Programm sein Fenster; mit Argumenten schreibt es Dateien und
+öffnet keines.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   einen Code in FILE (&apos;-&apos;:
+                                           Standardausgabe)
+  Project1 [-t TYPE] [-d DIR] CODE...      jeden Code in DIR/&lt;13 Ziffern&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      die Codes aus FILE, einen pro Zeile
+                                           (&apos;-&apos;: Standardeingabe)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     Etiketten auf Blättern, je ein Code
+  Project1 --list-stocks                   die Etikettenformate für --labels
+
+Ein EAN-13-CODE besteht aus zwölf Ziffern oder dreizehn mit der Prüfziffer am
+Ende; Ziffern jeder Schrift, Leerzeichen und Bindestriche werden wie im
+Fenster gelesen. Ist ein Code falsch, werden alle falschen genannt, und nichts
+wird geschrieben.</translation>
+    </message>
+    <message>
+        <source>-s upca takes 11 or 12 digits, -s upce 6 to 8, -s ean8 7 or 8. CODE+DIGITS,
+or --add-on DIGITS for every code, adds a 2- or 5-digit add-on: a book&apos;s
+price, a magazine&apos;s issue. A 978 or 979 code carries its ISBN line above the
+symbol (979-0: ISMN), hyphenated by the ranges of Debian&apos;s python3-stdnum or
+of --isbn-ranges FILE; a 977 code its ISSN. --no-book-line leaves it off.
+
+  Project1 -o book.svg 9783161484100+51995
+  Project1 -s upca -o can.svg 03600029145</source>
+        <extracomment>The command line&apos;s help on the other kinds, add-ons and books&apos; lines: keep every line within 79 columns, and the command lines and the option names as they are.</extracomment>
+        <translation>-s upca nimmt 11 oder 12 Ziffern, -s upce 6 bis 8, -s ean8 7 oder 8.
+CODE+DIGITS oder --add-on DIGITS für jeden Code setzt einen Zusatzcode aus 2
+oder 5 Ziffern daneben: den Preis eines Buchs, die Ausgabe einer Zeitschrift.
+Ein Code mit 978 oder 979 trägt über dem Symbol seine ISBN-Zeile (979-0:
+ISMN), gegliedert nach den Nummernbereichen aus Debians python3-stdnum oder
+aus --isbn-ranges FILE; ein Code mit 977 seine ISSN. --no-book-line lässt die
+Zeile weg.
+
+  Project1 -o book.svg 9783161484100+51995
+  Project1 -s upca -o can.svg 03600029145</translation>
     </message>
 </context>
 <context>
@@ -1343,24 +1365,24 @@ Etiketten je Produkt:
 </context>
 <context>
     <name>Printing</name>
-    <message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
-        <translation>
-            <numerusform>%1 mm je Modul (%2 %): %n Punkt bei %3 dpi</numerusform>
-            <numerusform>%1 mm je Modul (%2 %): %n Punkte bei %3 dpi</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bars %1 mm narrower</source>
         <translation>Striche %1 mm schmaler</translation>
     </message>
     <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm je Modul (%2 %): %Ln Punkt bei %3 dpi</numerusform>
+            <numerusform>%1 mm je Modul (%2 %): %Ln Punkte bei %3 dpi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %Ln dot(s) narrower (%1 mm)</source>
         <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
         <translation>
-            <numerusform>Striche %n Punkt schmaler (%1 mm)</numerusform>
-            <numerusform>Striche %n Punkte schmaler (%1 mm)</numerusform>
+            <numerusform>Striche %Ln Punkt schmaler (%1 mm)</numerusform>
+            <numerusform>Striche %Ln Punkte schmaler (%1 mm)</numerusform>
         </translation>
     </message>
 </context>
@@ -1433,6 +1455,25 @@ Etiketten je Produkt:
         <source>The add-on&apos;s 2 or 5 digits, or none:</source>
         <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
         <translation>Die 2 oder 5 Ziffern des Zusatzcodes, oder keine:</translation>
+    </message>
+    <message>
+        <source>UPC-A number, 11 or 12 digits</source>
+        <extracomment>The input box&apos;s name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
+        <translation>UPC-A-Nummer, 11 oder 12 Ziffern</translation>
+    </message>
+    <message>
+        <source>UPC-E number, 6 to 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes UPC-E numbers</extracomment>
+        <translation>UPC-E-Nummer, 6 bis 8 Ziffern</translation>
+    </message>
+    <message>
+        <source>EAN-8 number, 7 or 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes EAN-8 numbers</extracomment>
+        <translation>EAN-8-Nummer, 7 oder 8 Ziffern</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them)</source>
+        <translation>Die ISBN ist nicht gegliedert: die Nummernbereiche der ISBN-Agentur sind nicht installiert (Debians Paket python3-stdnum enthält sie)</translation>
     </message>
 </context>
 </TS>

@@ -210,19 +210,19 @@
 <context>
     <name>Printing</name>
     <message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
         <translation>
-            <numerusform>%1 mm per module (%2 %): %n dot at %3 dpi</numerusform>
-            <numerusform>%1 mm per module (%2 %): %n dots at %3 dpi</numerusform>
+            <numerusform>%1 mm per module (%2 %): %Ln dot at %3 dpi</numerusform>
+            <numerusform>%1 mm per module (%2 %): %Ln dots at %3 dpi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <source>bars %Ln dot(s) narrower (%1 mm)</source>
         <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
         <translation>
-            <numerusform>bars %n dot narrower (%1 mm)</numerusform>
-            <numerusform>bars %n dots narrower (%1 mm)</numerusform>
+            <numerusform>bars %Ln dot narrower (%1 mm)</numerusform>
+            <numerusform>bars %Ln dots narrower (%1 mm)</numerusform>
         </translation>
     </message>
 </context>

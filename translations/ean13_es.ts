@@ -303,41 +303,6 @@ Do you want to replace it?</source>
         <translation>Enumera los modelos de hoja: su nombre, página, columnas x filas, tamaño de etiqueta y los productos compatibles con cada uno.</translation>
     </message>
     <message>
-        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
-writes files and opens none.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
-                                           output)
-  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
-                                           (&apos;-&apos;: standard input)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     sheets of labels, one code per label
-  Project1 --list-stocks                   the label stocks --labels takes
-
-A CODE is twelve digits, or thirteen ending in their check digit; digits of
-any script, spaces and hyphens are read as in the window. When any code is
-wrong, each is named and nothing is written.</source>
-        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation>Crea códigos de barras EAN-13. Sin argumentos abre su ventana; con ellos
-escribe archivos y no abre ninguna.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   un código en FILE («-»: salida
-                                           estándar)
-  Project1 [-t TYPE] [-d DIR] CODE...      cada código en DIR/&lt;13 dígitos&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      los códigos de FILE, uno por línea
-                                           («-»: entrada estándar)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     hojas de etiquetas, un código por
-                                           etiqueta
-  Project1 --list-stocks                   los modelos de hoja para --labels
-
-Un CODE consta de doce dígitos, o de trece que terminan en su dígito de
-control; los dígitos de cualquier escritura, los espacios y los guiones se
-leen como en la ventana. Si hay códigos incorrectos, se indica cada uno de
-ellos y no se escribe nada.</translation>
-    </message>
-    <message>
         <source>%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
         <extracomment>%1 is the option (--start, --copies), %2 what it takes, %3 to %4 its least and greatest, %5 the value given</extracomment>
         <translation>%1 acepta %2, de %3 a %4, no «%5»</translation>
@@ -497,6 +462,61 @@ cuántas etiquetas de cada uno:
     <message>
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Con --labels, una página con el contorno de las etiquetas, una cruz en el centro de cada una y una regla, sin códigos: puesta sobre la hoja, muestra el desplazamiento que dar.</translation>
+    </message>
+    <message>
+        <source>Makes EAN-13, UPC-A, UPC-E and EAN-8 bar codes. Without arguments it opens
+its window; with them it writes files and opens none.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
+                                           output)
+  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
+                                           (&apos;-&apos;: standard input)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     sheets of labels, one code per label
+  Project1 --list-stocks                   the label stocks --labels takes
+
+An EAN-13 CODE is twelve digits, or thirteen ending in their check digit;
+digits of any script, spaces and hyphens are read as in the window. When any
+code is wrong, each is named and nothing is written.</source>
+        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
+        <translation>Crea códigos de barras EAN-13, UPC-A, UPC-E y EAN-8. Sin argumentos abre su
+ventana; con ellos escribe archivos y no abre ninguna.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   un código en FILE («-»: salida
+                                           estándar)
+  Project1 [-t TYPE] [-d DIR] CODE...      cada código en DIR/&lt;13 dígitos&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      los códigos de FILE, uno por línea
+                                           («-»: entrada estándar)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     hojas de etiquetas, un código por
+                                           etiqueta
+  Project1 --list-stocks                   los modelos de hoja para --labels
+
+Un CODE EAN-13 consta de doce dígitos, o de trece que terminan en su dígito de
+control; los dígitos de cualquier escritura, los espacios y los guiones se
+leen como en la ventana. Si hay códigos incorrectos, se indica cada uno de
+ellos y no se escribe nada.</translation>
+    </message>
+    <message>
+        <source>-s upca takes 11 or 12 digits, -s upce 6 to 8, -s ean8 7 or 8. CODE+DIGITS,
+or --add-on DIGITS for every code, adds a 2- or 5-digit add-on: a book&apos;s
+price, a magazine&apos;s issue. A 978 or 979 code carries its ISBN line above the
+symbol (979-0: ISMN), hyphenated by the ranges of Debian&apos;s python3-stdnum or
+of --isbn-ranges FILE; a 977 code its ISSN. --no-book-line leaves it off.
+
+  Project1 -o book.svg 9783161484100+51995
+  Project1 -s upca -o can.svg 03600029145</source>
+        <extracomment>The command line&apos;s help on the other kinds, add-ons and books&apos; lines: keep every line within 79 columns, and the command lines and the option names as they are.</extracomment>
+        <translation>-s upca acepta 11 o 12 dígitos, -s upce de 6 a 8, -s ean8 7 u 8. CODE+DIGITS,
+o --add-on DIGITS para cada código, añade un código adicional de 2 o 5
+dígitos: el precio de un libro, el número de una revista. Un código 978 o 979
+lleva su línea ISBN sobre el símbolo (979-0: ISMN), con guiones según los
+rangos de python3-stdnum de Debian o de --isbn-ranges FILE; un código 977, su
+ISSN. --no-book-line omite esa línea.
+
+  Project1 -o book.svg 9783161484100+51995
+  Project1 -s upca -o can.svg 03600029145</translation>
     </message>
 </context>
 <context>
@@ -1344,24 +1364,24 @@ cuántas etiquetas de cada uno:
 </context>
 <context>
     <name>Printing</name>
-    <message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
-        <translation>
-            <numerusform>%1 mm por módulo (%2 %): %n punto a %3 ppp</numerusform>
-            <numerusform>%1 mm por módulo (%2 %): %n puntos a %3 ppp</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bars %1 mm narrower</source>
         <translation>barras %1 mm más estrechas</translation>
     </message>
     <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm por módulo (%2 %): %Ln punto a %3 ppp</numerusform>
+            <numerusform>%1 mm por módulo (%2 %): %Ln puntos a %3 ppp</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %Ln dot(s) narrower (%1 mm)</source>
         <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
         <translation>
-            <numerusform>barras %n punto más estrechas (%1 mm)</numerusform>
-            <numerusform>barras %n puntos más estrechas (%1 mm)</numerusform>
+            <numerusform>barras %Ln punto más estrechas (%1 mm)</numerusform>
+            <numerusform>barras %Ln puntos más estrechas (%1 mm)</numerusform>
         </translation>
     </message>
 </context>
@@ -1434,6 +1454,25 @@ cuántas etiquetas de cada uno:
         <source>The add-on&apos;s 2 or 5 digits, or none:</source>
         <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
         <translation>Los 2 o 5 dígitos del código adicional, o ninguno:</translation>
+    </message>
+    <message>
+        <source>UPC-A number, 11 or 12 digits</source>
+        <extracomment>The input box&apos;s name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
+        <translation>Número UPC-A, 11 o 12 dígitos</translation>
+    </message>
+    <message>
+        <source>UPC-E number, 6 to 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes UPC-E numbers</extracomment>
+        <translation>Número UPC-E, de 6 a 8 dígitos</translation>
+    </message>
+    <message>
+        <source>EAN-8 number, 7 or 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes EAN-8 numbers</extracomment>
+        <translation>Número EAN-8, 7 u 8 dígitos</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them)</source>
+        <translation>El ISBN no lleva guiones: los rangos de la agencia ISBN no están instalados (el paquete python3-stdnum de Debian los incluye)</translation>
     </message>
 </context>
 </TS>

@@ -303,42 +303,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Liste les modèles de planches&#xa0;: nom, page, colonnes x lignes, taille des étiquettes et produits auxquels chacun correspond.</translation>
     </message>
     <message>
-        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
-writes files and opens none.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
-                                           output)
-  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
-                                           (&apos;-&apos;: standard input)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     sheets of labels, one code per label
-  Project1 --list-stocks                   the label stocks --labels takes
-
-A CODE is twelve digits, or thirteen ending in their check digit; digits of
-any script, spaces and hyphens are read as in the window. When any code is
-wrong, each is named and nothing is written.</source>
-        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation>Crée des codes-barres EAN-13. Sans argument, le programme ouvre sa fenêtre&#xa0;;
-avec des arguments, il écrit des fichiers et n&apos;ouvre aucune fenêtre.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   un code dans FILE («&#xa0;-&#xa0;»&#xa0;: sortie
-                                           standard)
-  Project1 [-t TYPE] [-d DIR] CODE...      chaque code dans
-                                           DIR/&lt;13 chiffres&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      les codes de FILE, un par ligne
-                                           («&#xa0;-&#xa0;»&#xa0;: entrée standard)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     planches d&apos;étiquettes, un code par
-                                           étiquette
-  Project1 --list-stocks                   les modèles de planches acceptés
-                                           par --labels
-
-Un CODE compte douze chiffres, ou treize finissant par leur clé de contrôle&#xa0;;
-les chiffres de toute écriture, les espaces et les tirets sont lus comme dans
-la fenêtre. Si des codes sont erronés, chacun est signalé et rien n&apos;est écrit.</translation>
-    </message>
-    <message>
         <source>%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
         <extracomment>%1 is the option (--start, --copies), %2 what it takes, %3 to %4 its least and greatest, %5 the value given</extracomment>
         <translation>%1 attend %2, de %3 à %4, et non «&#xa0;%5&#xa0;»</translation>
@@ -498,6 +462,64 @@ d&apos;étiquettes de chacun&#xa0;:
     <message>
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Avec --labels, une page avec le contour de chaque étiquette, une croix en son centre et une règle, sans codes&#xa0;; elle montre le décalage à donner.</translation>
+    </message>
+    <message>
+        <source>Makes EAN-13, UPC-A, UPC-E and EAN-8 bar codes. Without arguments it opens
+its window; with them it writes files and opens none.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
+                                           output)
+  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
+                                           (&apos;-&apos;: standard input)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     sheets of labels, one code per label
+  Project1 --list-stocks                   the label stocks --labels takes
+
+An EAN-13 CODE is twelve digits, or thirteen ending in their check digit;
+digits of any script, spaces and hyphens are read as in the window. When any
+code is wrong, each is named and nothing is written.</source>
+        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
+        <translation>Crée des codes-barres EAN-13, UPC-A, UPC-E et EAN-8. Sans argument, le
+programme ouvre sa fenêtre&#xa0;; avec des arguments, il écrit des fichiers et
+n&apos;ouvre aucune fenêtre.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   un code dans FILE («&#xa0;-&#xa0;»&#xa0;: sortie
+                                           standard)
+  Project1 [-t TYPE] [-d DIR] CODE...      chaque code dans
+                                           DIR/&lt;13 chiffres&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      les codes de FILE, un par ligne
+                                           («&#xa0;-&#xa0;»&#xa0;: entrée standard)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     planches d&apos;étiquettes, un code par
+                                           étiquette
+  Project1 --list-stocks                   les modèles de planches acceptés
+                                           par --labels
+
+Un CODE EAN-13 compte douze chiffres, ou treize finissant par leur clé de
+contrôle&#xa0;; les chiffres de toute écriture, les espaces et les tirets sont lus
+comme dans la fenêtre. Si des codes sont erronés, chacun est signalé et rien
+n&apos;est écrit.</translation>
+    </message>
+    <message>
+        <source>-s upca takes 11 or 12 digits, -s upce 6 to 8, -s ean8 7 or 8. CODE+DIGITS,
+or --add-on DIGITS for every code, adds a 2- or 5-digit add-on: a book&apos;s
+price, a magazine&apos;s issue. A 978 or 979 code carries its ISBN line above the
+symbol (979-0: ISMN), hyphenated by the ranges of Debian&apos;s python3-stdnum or
+of --isbn-ranges FILE; a 977 code its ISSN. --no-book-line leaves it off.
+
+  Project1 -o book.svg 9783161484100+51995
+  Project1 -s upca -o can.svg 03600029145</source>
+        <extracomment>The command line&apos;s help on the other kinds, add-ons and books&apos; lines: keep every line within 79 columns, and the command lines and the option names as they are.</extracomment>
+        <translation>-s upca prend 11 ou 12 chiffres, -s upce de 6 à 8, -s ean8 7 ou 8.
+CODE+DIGITS, ou --add-on DIGITS pour chaque code, ajoute un code additionnel
+de 2 ou 5 chiffres&#xa0;: le prix d&apos;un livre, le numéro d&apos;un magazine. Un code 978
+ou 979 porte sa ligne ISBN au-dessus du symbole (979-0&#xa0;: ISMN), segmentée
+d&apos;après les tranches du paquet Debian python3-stdnum ou de --isbn-ranges
+FILE&#xa0;; un code 977, son ISSN. --no-book-line omet cette ligne.
+
+  Project1 -o book.svg 9783161484100+51995
+  Project1 -s upca -o can.svg 03600029145</translation>
     </message>
 </context>
 <context>
@@ -1345,24 +1367,24 @@ d&apos;étiquettes de chacun&#xa0;:
 </context>
 <context>
     <name>Printing</name>
-    <message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
-        <translation>
-            <numerusform>%1&#xa0;mm par module (%2&#xa0;%)&#xa0;: %n point à %3&#xa0;ppp</numerusform>
-            <numerusform>%1&#xa0;mm par module (%2&#xa0;%)&#xa0;: %n points à %3&#xa0;ppp</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bars %1 mm narrower</source>
         <translation>barres plus étroites de %1&#xa0;mm</translation>
     </message>
     <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;mm par module (%2&#xa0;%)&#xa0;: %Ln point à %3&#xa0;ppp</numerusform>
+            <numerusform>%1&#xa0;mm par module (%2&#xa0;%)&#xa0;: %Ln points à %3&#xa0;ppp</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %Ln dot(s) narrower (%1 mm)</source>
         <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
         <translation>
-            <numerusform>barres plus étroites de %n point (%1&#xa0;mm)</numerusform>
-            <numerusform>barres plus étroites de %n points (%1&#xa0;mm)</numerusform>
+            <numerusform>barres plus étroites de %Ln point (%1&#xa0;mm)</numerusform>
+            <numerusform>barres plus étroites de %Ln points (%1&#xa0;mm)</numerusform>
         </translation>
     </message>
 </context>
@@ -1435,6 +1457,25 @@ d&apos;étiquettes de chacun&#xa0;:
         <source>The add-on&apos;s 2 or 5 digits, or none:</source>
         <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
         <translation>Les 2 ou 5 chiffres du code additionnel, ou aucun :</translation>
+    </message>
+    <message>
+        <source>UPC-A number, 11 or 12 digits</source>
+        <extracomment>The input box&apos;s name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
+        <translation>Numéro UPC-A, 11 ou 12 chiffres</translation>
+    </message>
+    <message>
+        <source>UPC-E number, 6 to 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes UPC-E numbers</extracomment>
+        <translation>Numéro UPC-E, 6 à 8 chiffres</translation>
+    </message>
+    <message>
+        <source>EAN-8 number, 7 or 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes EAN-8 numbers</extracomment>
+        <translation>Numéro EAN-8, 7 ou 8 chiffres</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them)</source>
+        <translation>L&apos;ISBN n&apos;est pas segmenté&#xa0;: les tranches de l&apos;agence ISBN ne sont pas installées (le paquet Debian python3-stdnum les contient)</translation>
     </message>
 </context>
 </TS>

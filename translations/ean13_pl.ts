@@ -303,39 +303,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Wymienia rodzaje etykiet: nazwę, stronę, kolumny x wiersze, rozmiar etykiety oraz produkty, do których pasuje każdy z nich.</translation>
     </message>
     <message>
-        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
-writes files and opens none.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
-                                           output)
-  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
-                                           (&apos;-&apos;: standard input)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     sheets of labels, one code per label
-  Project1 --list-stocks                   the label stocks --labels takes
-
-A CODE is twelve digits, or thirteen ending in their check digit; digits of
-any script, spaces and hyphens are read as in the window. When any code is
-wrong, each is named and nothing is written.</source>
-        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation>Tworzy kody kreskowe EAN-13. Bez argumentów otwiera swoje okno, a z nimi
-zapisuje pliki i żadnego okna nie otwiera.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   jeden kod do pliku FILE („-”:
-                                           standardowe wyjście)
-  Project1 [-t TYPE] [-d DIR] CODE...      każdy kod do DIR/&lt;13 cyfr&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      kody z pliku FILE, jeden w wierszu
-                                           („-”: standardowe wejście)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     arkusze etykiet, jeden kod na każdej
-  Project1 --list-stocks                   rodzaje etykiet dla --labels
-
-CODE to dwanaście cyfr albo trzynaście zakończonych cyfrą kontrolną; cyfry
-dowolnego pisma, spacje i łączniki są odczytywane tak jak w oknie. Jeśli
-któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapisuje.</translation>
-    </message>
-    <message>
         <source>%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
         <extracomment>%1 is the option (--start, --copies), %2 what it takes, %3 to %4 its least and greatest, %5 the value given</extracomment>
         <translation>%1 przyjmuje %2, od %3 do %4, a nie „%5”</translation>
@@ -495,6 +462,60 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
     <message>
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Z --labels strona z obrysami etykiet, krzyżykiem w środku każdej i linijką, bez kodów: przyłożona do arkusza pokazuje, jakie przesunięcie podać.</translation>
+    </message>
+    <message>
+        <source>Makes EAN-13, UPC-A, UPC-E and EAN-8 bar codes. Without arguments it opens
+its window; with them it writes files and opens none.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
+                                           output)
+  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
+                                           (&apos;-&apos;: standard input)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     sheets of labels, one code per label
+  Project1 --list-stocks                   the label stocks --labels takes
+
+An EAN-13 CODE is twelve digits, or thirteen ending in their check digit;
+digits of any script, spaces and hyphens are read as in the window. When any
+code is wrong, each is named and nothing is written.</source>
+        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
+        <translation>Tworzy kody kreskowe EAN-13, UPC-A, UPC-E i EAN-8. Bez argumentów otwiera
+swoje okno, a z nimi zapisuje pliki i żadnego okna nie otwiera.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   jeden kod do pliku FILE („-”:
+                                           standardowe wyjście)
+  Project1 [-t TYPE] [-d DIR] CODE...      każdy kod do DIR/&lt;13 cyfr&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      kody z pliku FILE, jeden w wierszu
+                                           („-”: standardowe wejście)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     arkusze etykiet, jeden kod na każdej
+  Project1 --list-stocks                   rodzaje etykiet dla --labels
+
+CODE dla EAN-13 to dwanaście cyfr albo trzynaście zakończonych cyfrą
+kontrolną; cyfry dowolnego pisma, spacje i łączniki są odczytywane tak jak w
+oknie. Jeśli któryś kod jest błędny, program wskazuje każdy błędny i niczego
+nie zapisuje.</translation>
+    </message>
+    <message>
+        <source>-s upca takes 11 or 12 digits, -s upce 6 to 8, -s ean8 7 or 8. CODE+DIGITS,
+or --add-on DIGITS for every code, adds a 2- or 5-digit add-on: a book&apos;s
+price, a magazine&apos;s issue. A 978 or 979 code carries its ISBN line above the
+symbol (979-0: ISMN), hyphenated by the ranges of Debian&apos;s python3-stdnum or
+of --isbn-ranges FILE; a 977 code its ISSN. --no-book-line leaves it off.
+
+  Project1 -o book.svg 9783161484100+51995
+  Project1 -s upca -o can.svg 03600029145</source>
+        <extracomment>The command line&apos;s help on the other kinds, add-ons and books&apos; lines: keep every line within 79 columns, and the command lines and the option names as they are.</extracomment>
+        <translation>-s upca przyjmuje 11 lub 12 cyfr, -s upce od 6 do 8, -s ean8 7 lub 8.
+CODE+DIGITS albo --add-on DIGITS dla każdego kodu dodaje 2- lub 5-cyfrowy kod
+dodatkowy: cenę książki, numer czasopisma. Kod 978 lub 979 ma nad symbolem
+wiersz ISBN (979-0: ISMN), podzielony łącznikami według zakresów z pakietu
+Debiana python3-stdnum albo z --isbn-ranges FILE; kod 977 – swój ISSN.
+--no-book-line pomija ten wiersz.
+
+  Project1 -o book.svg 9783161484100+51995
+  Project1 -s upca -o can.svg 03600029145</translation>
     </message>
 </context>
 <context>
@@ -1366,26 +1387,26 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
 </context>
 <context>
     <name>Printing</name>
-    <message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
-        <translation>
-            <numerusform>%1 mm na moduł (%2%): %n punkt przy %3 dpi</numerusform>
-            <numerusform>%1 mm na moduł (%2%): %n punkty przy %3 dpi</numerusform>
-            <numerusform>%1 mm na moduł (%2%): %n punktów przy %3 dpi</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bars %1 mm narrower</source>
         <translation>kreski węższe o %1 mm</translation>
     </message>
     <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm na moduł (%2%): %Ln punkt przy %3 dpi</numerusform>
+            <numerusform>%1 mm na moduł (%2%): %Ln punkty przy %3 dpi</numerusform>
+            <numerusform>%1 mm na moduł (%2%): %Ln punktów przy %3 dpi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %Ln dot(s) narrower (%1 mm)</source>
         <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
         <translation>
-            <numerusform>kreski węższe o %n punkt (%1 mm)</numerusform>
-            <numerusform>kreski węższe o %n punkty (%1 mm)</numerusform>
-            <numerusform>kreski węższe o %n punktów (%1 mm)</numerusform>
+            <numerusform>kreski węższe o %Ln punkt (%1 mm)</numerusform>
+            <numerusform>kreski węższe o %Ln punkty (%1 mm)</numerusform>
+            <numerusform>kreski węższe o %Ln punktów (%1 mm)</numerusform>
         </translation>
     </message>
 </context>
@@ -1458,6 +1479,25 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         <source>The add-on&apos;s 2 or 5 digits, or none:</source>
         <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
         <translation>2 lub 5 cyfr kodu dodatkowego albo żadnej:</translation>
+    </message>
+    <message>
+        <source>UPC-A number, 11 or 12 digits</source>
+        <extracomment>The input box&apos;s name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
+        <translation>Numer UPC-A, 11 lub 12 cyfr</translation>
+    </message>
+    <message>
+        <source>UPC-E number, 6 to 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes UPC-E numbers</extracomment>
+        <translation>Numer UPC-E, od 6 do 8 cyfr</translation>
+    </message>
+    <message>
+        <source>EAN-8 number, 7 or 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes EAN-8 numbers</extracomment>
+        <translation>Numer EAN-8, 7 lub 8 cyfr</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them)</source>
+        <translation>ISBN nie jest podzielony łącznikami: zakresy agencji ISBN nie są zainstalowane (zawiera je pakiet Debiana python3-stdnum)</translation>
     </message>
 </context>
 </TS>

@@ -303,39 +303,6 @@ Deseja substituí-lo?</translation>
         <translation>Lista os modelos de etiqueta: nome, página, colunas x linhas, tamanho da etiqueta e os produtos a que cada um serve.</translation>
     </message>
     <message>
-        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
-writes files and opens none.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
-                                           output)
-  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
-                                           (&apos;-&apos;: standard input)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     sheets of labels, one code per label
-  Project1 --list-stocks                   the label stocks --labels takes
-
-A CODE is twelve digits, or thirteen ending in their check digit; digits of
-any script, spaces and hyphens are read as in the window. When any code is
-wrong, each is named and nothing is written.</source>
-        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation>Cria códigos de barras EAN-13. Sem argumentos, abre sua janela; com eles,
-grava arquivos e não abre nenhuma.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   um código em FILE (&apos;-&apos;: saída
-                                           padrão)
-  Project1 [-t TYPE] [-d DIR] CODE...      cada código em DIR/&lt;13 dígitos&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      os códigos de FILE, um por linha
-                                           (&apos;-&apos;: entrada padrão)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     etiquetas em folhas, um código cada
-  Project1 --list-stocks                   os modelos que --labels aceita
-
-Um CODE tem doze dígitos, ou treze terminando no dígito verificador; dígitos
-de qualquer escrita, espaços e hifens são lidos como na janela. Quando algum
-código está errado, cada um é apontado e nada é gravado.</translation>
-    </message>
-    <message>
         <source>%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
         <extracomment>%1 is the option (--start, --copies), %2 what it takes, %3 to %4 its least and greatest, %5 the value given</extracomment>
         <translation>%1 aceita %2, de %3 a %4, não &apos;%5&apos;</translation>
@@ -495,6 +462,59 @@ etiquetas de cada um:
     <message>
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Com --labels, uma página com o contorno das etiquetas, uma cruz no centro de cada uma e uma régua, sem códigos: sobre a folha, mostra o deslocamento a dar.</translation>
+    </message>
+    <message>
+        <source>Makes EAN-13, UPC-A, UPC-E and EAN-8 bar codes. Without arguments it opens
+its window; with them it writes files and opens none.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
+                                           output)
+  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
+                                           (&apos;-&apos;: standard input)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     sheets of labels, one code per label
+  Project1 --list-stocks                   the label stocks --labels takes
+
+An EAN-13 CODE is twelve digits, or thirteen ending in their check digit;
+digits of any script, spaces and hyphens are read as in the window. When any
+code is wrong, each is named and nothing is written.</source>
+        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
+        <translation>Cria códigos de barras EAN-13, UPC-A, UPC-E e EAN-8. Sem argumentos, abre sua
+janela; com eles, grava arquivos e não abre nenhuma.
+
+  Project1 [-t svg|png|pdf] -o FILE CODE   um código em FILE (&apos;-&apos;: saída
+                                           padrão)
+  Project1 [-t TYPE] [-d DIR] CODE...      cada código em DIR/&lt;13 dígitos&gt;.TYPE
+  Project1 [-t TYPE] [-d DIR] -i FILE      os códigos de FILE, um por linha
+                                           (&apos;-&apos;: entrada padrão)
+  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
+           -o FILE.pdf                     etiquetas em folhas, um código cada
+  Project1 --list-stocks                   os modelos que --labels aceita
+
+Um CODE EAN-13 tem doze dígitos, ou treze terminando no dígito verificador;
+dígitos de qualquer escrita, espaços e hifens são lidos como na janela. Quando
+algum código está errado, cada um é apontado e nada é gravado.</translation>
+    </message>
+    <message>
+        <source>-s upca takes 11 or 12 digits, -s upce 6 to 8, -s ean8 7 or 8. CODE+DIGITS,
+or --add-on DIGITS for every code, adds a 2- or 5-digit add-on: a book&apos;s
+price, a magazine&apos;s issue. A 978 or 979 code carries its ISBN line above the
+symbol (979-0: ISMN), hyphenated by the ranges of Debian&apos;s python3-stdnum or
+of --isbn-ranges FILE; a 977 code its ISSN. --no-book-line leaves it off.
+
+  Project1 -o book.svg 9783161484100+51995
+  Project1 -s upca -o can.svg 03600029145</source>
+        <extracomment>The command line&apos;s help on the other kinds, add-ons and books&apos; lines: keep every line within 79 columns, and the command lines and the option names as they are.</extracomment>
+        <translation>-s upca aceita 11 ou 12 dígitos, -s upce de 6 a 8, -s ean8 7 ou 8.
+CODE+DIGITS, ou --add-on DIGITS para todos os códigos, acrescenta um código
+adicional de 2 ou 5 dígitos: o preço de um livro, o número de uma revista. Um
+código 978 ou 979 leva sua linha ISBN acima do símbolo (979-0: ISMN),
+hifenizada segundo as faixas do python3-stdnum do Debian ou de --isbn-ranges
+FILE; um código 977, seu ISSN. --no-book-line omite essa linha.
+
+  Project1 -o book.svg 9783161484100+51995
+  Project1 -s upca -o can.svg 03600029145</translation>
     </message>
 </context>
 <context>
@@ -1342,24 +1362,24 @@ etiquetas de cada um:
 </context>
 <context>
     <name>Printing</name>
-    <message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
-        <translation>
-            <numerusform>%1 mm por módulo (%2%): %n ponto a %3 dpi</numerusform>
-            <numerusform>%1 mm por módulo (%2%): %n pontos a %3 dpi</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bars %1 mm narrower</source>
         <translation>barras %1 mm mais estreitas</translation>
     </message>
     <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
+        <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
+        <translation>
+            <numerusform>%1 mm por módulo (%2%): %Ln ponto a %3 dpi</numerusform>
+            <numerusform>%1 mm por módulo (%2%): %Ln pontos a %3 dpi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>bars %Ln dot(s) narrower (%1 mm)</source>
         <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
         <translation>
-            <numerusform>barras %n ponto mais estreitas (%1 mm)</numerusform>
-            <numerusform>barras %n pontos mais estreitas (%1 mm)</numerusform>
+            <numerusform>barras %Ln ponto mais estreitas (%1 mm)</numerusform>
+            <numerusform>barras %Ln pontos mais estreitas (%1 mm)</numerusform>
         </translation>
     </message>
 </context>
@@ -1432,6 +1452,25 @@ etiquetas de cada um:
         <source>The add-on&apos;s 2 or 5 digits, or none:</source>
         <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
         <translation>Os 2 ou 5 dígitos do código adicional, ou nenhum:</translation>
+    </message>
+    <message>
+        <source>UPC-A number, 11 or 12 digits</source>
+        <extracomment>The input box&apos;s name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
+        <translation>Número UPC-A, 11 ou 12 dígitos</translation>
+    </message>
+    <message>
+        <source>UPC-E number, 6 to 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes UPC-E numbers</extracomment>
+        <translation>Número UPC-E, de 6 a 8 dígitos</translation>
+    </message>
+    <message>
+        <source>EAN-8 number, 7 or 8 digits</source>
+        <extracomment>The input box&apos;s name while it takes EAN-8 numbers</extracomment>
+        <translation>Número EAN-8, 7 ou 8 dígitos</translation>
+    </message>
+    <message>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them)</source>
+        <translation>O ISBN não foi hifenizado: as faixas da agência ISBN não estão instaladas (o pacote python3-stdnum do Debian as contém)</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,7 @@ TForm1::TForm1(QWidget* parent)
     msgl = form.msgl;
     upcb = form.upcb;
     messageArea_ = msgl->geometry();
+    designedBoxName_ = ean12in->accessibleName();
     fitCaption(*enacngb);
     // Under a right-to-left language the window keeps its designed geometry and the code reads
     // left to right in the box, the label and the drawing; only the message line, which is
@@ -100,7 +101,26 @@ void TForm1::setKind(ean::Kind kind)
     }
     kind_ = kind;
     ean12in->setMaxLength(kindLength());
+    ean12in->setAccessibleName(boxName());
     remade();
+}
+
+QString TForm1::boxName() const
+{
+    switch (kind_) {
+    case ean::Kind::Ean13:
+        break;
+    case ean::Kind::UpcA:
+        //: The input box's name, as a screen reader says it, while it takes UPC-A numbers
+        return tr("UPC-A number, 11 or 12 digits");
+    case ean::Kind::UpcE:
+        //: The input box's name while it takes UPC-E numbers
+        return tr("UPC-E number, 6 to 8 digits");
+    case ean::Kind::Ean8:
+        //: The input box's name while it takes EAN-8 numbers
+        return tr("EAN-8 number, 7 or 8 digits");
+    }
+    return designedBoxName_;
 }
 
 int TForm1::kindLength() const
@@ -268,7 +288,7 @@ void TForm1::showLine(const QString& text)
     upcb->show();
 }
 
-void TForm1::offerUpcA(const QString& twelve)
+void TForm1::offerUpcA(const QString& twelve, const QString& message)
 {
     showMessage(QString(), ean12in->text());
     offered_ = input::upcA(twelve);
@@ -278,7 +298,7 @@ void TForm1::offerUpcA(const QString& twelve)
     upcb->setAccessibleName(digitByDigit(
         tr("Make EAN-13 %1")
             .arg(offered_ + QString::fromStdString(ean13_check(offered_.toStdString())))));
-    showLine(offerLine(QString()));
+    showLine(offerLine(message));
 }
 
 // An edit takes the message away, unless the message is about the text the edit made.
@@ -385,6 +405,7 @@ void TForm1::showCode(symbol::Code code)
     ean13l->setCaption(code.digits);
     ean_bars = code.bars;
     barcode_ = std::move(code);
+    picture_ = QImage();
     gestures_->barcodeChanged();
     fitToScreen();
     DrawBarcode();
@@ -411,15 +432,16 @@ void TForm1::enacngbClick(TObject*)
         tell(input::notGenerated(why, barcode_.has_value()));
         return;
     }
-    showCode(withAddOnAndLine(symbol::Code { code, bars, ean::Kind::Ean13, {}, {}, {} }));
+    QString note;
+    showCode(withAddOnAndLine(symbol::Code { code, bars, ean::Kind::Ean13, {}, {}, {} }, note));
     // The twelve make their own code. Where they are also a whole UPC-A number, that number's
     // EAN-13 is another article's: it is offered, and heard with the new code.
     if (input::upcA(QString::fromStdString(twelve)).isEmpty()) {
-        showMessage(QString(), QString());
-        announceBarcode(*ean13l);
+        showMessage(note, ean12in->text());
+        announceBarcode(*ean13l, note);
         return;
     }
-    offerUpcA(QString::fromStdString(twelve));
+    offerUpcA(QString::fromStdString(twelve), note);
     //: Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and
     //: names its EAN-13; the key is the UPC-A offer's (Make it) Alt key
     announceBarcode(*ean13l, tr("%1. Alt+M makes it").arg(msgl->text()));
@@ -437,7 +459,7 @@ void TForm1::upcbClick(TObject*)
     enacngb->click();
 }
 
-symbol::Code TForm1::withAddOnAndLine(symbol::Code code)
+symbol::Code TForm1::withAddOnAndLine(symbol::Code code, QString& note)
 {
     code.addOn = addOn_;
     code.addOnBars = ean::addOnBars(addOn_);
@@ -446,7 +468,13 @@ symbol::Code TForm1::withAddOnAndLine(symbol::Code code)
         if (!ranges_) {
             ranges_ = book::Ranges::installed();
         }
-        code.bookLine = book::line(digits, *ranges_).text;
+        const book::Line line = book::line(digits, *ranges_);
+        code.bookLine = line.text;
+        // The command line's reason names its option, which the window has not.
+        note = !line.message.isEmpty() && ranges_->notInstalled()
+            ? tr("The ISBN is not hyphenated: the ISBN agency's ranges are not installed "
+                 "(Debian's python3-stdnum has them)")
+            : line.message;
     }
     return code;
 }
@@ -460,13 +488,18 @@ void TForm1::DrawBarcode()
     if (barcode_ && !isPlain(*barcode_)) {
         // Whole device pixels a module, as the copy's picture.
         const int module = std::max(1, qRound(symbolModule * devicePixelRatioF()));
-        QImage picture(symbol::size(module, *barcode_), QImage::Format_RGB32);
-        QPainter painter(&picture);
-        symbol::draw(painter, module, *barcode_);
-        painter.end();
-        picture.setDevicePixelRatio(qreal(module) / symbolModule);
+        // Made once a code and screen: a book line's text, drawn as outlines, costs more than a
+        // click may, and the click's own call would make it a second time.
+        if (picture_.isNull() || pictureModule_ != module) {
+            picture_ = QImage(symbol::size(module, *barcode_), QImage::Format_RGB32);
+            QPainter painter(&picture_);
+            symbol::draw(painter, module, *barcode_);
+            painter.end();
+            picture_.setDevicePixelRatio(qreal(module) / symbolModule);
+            pictureModule_ = module;
+        }
         const QRect area = drawnSymbol(*barcode_);
-        Canvas->Draw(area.x(), area.y(), picture);
+        Canvas->Draw(area.x(), area.y(), picture_);
         return;
     }
     Canvas->Pen->Width = moduleWidth;

@@ -6,6 +6,7 @@
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -69,17 +70,20 @@ private:
     bool fitsLine(const QString& text) const;
     // The message line says that the twelve digits just made also read as a UPC-A number, and
     // offers to make that number's EAN-13.
-    void offerUpcA(const QString& twelve);
+    void offerUpcA(const QString& twelve, const QString& message);
     void fitToScreen();
     // Generate for the kinds the form's rules for twelve digits are not for.
     std::optional<symbol::Code> makeOtherKind();
     TPasteAction otherKindPaste(std::string& text, int room);
-    // An EAN-13 with the add-on chosen, and a book's line where its prefix has one.
-    symbol::Code withAddOnAndLine(symbol::Code code);
+    // An EAN-13 with the add-on chosen, and a book's line where its prefix has one; note says why
+    // the line is not hyphenated, where it is not.
+    symbol::Code withAddOnAndLine(symbol::Code code, QString& note);
     void showCode(symbol::Code code);
     // The box's room for the kind: the most digits it takes, but never fewer than it holds.
     void fitBox();
     int kindLength() const;
+    // The box's name for a screen reader: what the kind takes.
+    QString boxName() const;
     void remade();
     static void fitCaption(QPushButton& button);
 
@@ -89,6 +93,9 @@ private:
     // Read on the first book's code.
     std::optional<book::Ranges> ranges_;
     std::optional<symbol::Code> barcode_;
+    // The symbol as drawn for barcode_ at pictureModule_ device pixels a module; null until drawn.
+    QImage picture_;
+    int pictureModule_ = 0;
     // The box's text the message is about.
     QString messageAbout_;
     // The twelve digits the offer makes, and what the message line says of them.
@@ -96,6 +103,8 @@ private:
     QString notice_;
     // The message line as designed; the offer takes its end.
     QRect messageArea_;
+    // The box's name as designed, for EAN-13.
+    QString designedBoxName_;
 
     // While the box still holds the text from before a refusal, which is not what the user meant:
     // what Generate says instead of making its code.

@@ -5,7 +5,8 @@ Run inside a private D-Bus session (dbus-run-session), which starts at-spi2-core
 on first use. Starts its own Xvfb and the program with Qt's AT-SPI bridge on, reads the window's
 tree, then listens while it types a good and a bad code into the box, and opens the bar code menu
 with the keys alone, reads it and copies, the clipboard read back with xclip; reads the message line
-and presses the offer a UPC-A number brings. Exits 1 naming every check that failed.
+and presses the offer a UPC-A number brings; chooses each kind in the bar code menu and reads the
+box's name for it. Exits 1 naming every check that failed.
 """
 
 import os
@@ -214,6 +215,36 @@ def copy_by_menu(env, events, key, first, choose, full, where):
     check("image/png" in clipboard(env, "TARGETS").split(), "and the PNG")
 
 
+def choose_kind(env, events, button, kind):
+    """Chooses kind in the bar code menu, opened with the Menu key on the button."""
+    button.grab_focus()
+    if not check(pump(WAIT, lambda: button.get_state_set().contains(Atspi.StateType.FOCUSED)),
+                 "the button takes the focus to choose %s" % kind):
+        return
+    events.clear()
+    xdotool(env, "key", "Menu")
+    if not check(pump(WAIT, lambda: shown_menu(events) is not None),
+                 "the Menu key opens the bar code menu to choose %s" % kind):
+        return
+    items = [item for item in children(shown_menu(events))
+             if item and item.get_role() in (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM,
+                                             Atspi.Role.RADIO_MENU_ITEM)
+             and item.get_name() == kind]
+    if not check(items, "the bar code menu has %s" % kind):
+        xdotool(env, "key", "Escape")
+        return
+    actions = items[0].get_action_iface()
+    names = [actions.get_action_name(i) for i in range(actions.get_n_actions())] if actions else []
+    if check(names, "%s in the menu can be chosen" % kind):
+        actions.do_action(0)
+    # Pressed through its action, an item may leave the menu open: Escape closes it.
+    menu = shown_menu(events)
+    if menu.get_state_set().contains(Atspi.StateType.SHOWING):
+        xdotool(env, "key", "Escape")
+        check(pump(WAIT, lambda: not menu.get_state_set().contains(Atspi.StateType.SHOWING)),
+              "the bar code menu closes after %s" % kind)
+
+
 def run(project1, env, events):
     desktop = Atspi.get_desktop(0)
 
@@ -348,6 +379,15 @@ def run(project1, env, events):
               "pressed, it makes the UPC-A number's EAN-13: %r" % image.get_name())
     # The newest message alone stays in the window.
     check(len(by_role(frame, Atspi.Role.NOTIFICATION)) == 1, "one notification in the frame")
+
+    # The kind chosen in the bar code menu, from the button: the box's name says what it takes.
+    for kind, name in (("UPC-A", "UPC-A number, 11 or 12 digits"),
+                       ("UPC-E", "UPC-E number, 6 to 8 digits"),
+                       ("EAN-8", "EAN-8 number, 7 or 8 digits"),
+                       ("EAN-13", "First twelve digits of the article number")):
+        choose_kind(env, events, button, kind)
+        check(pump(WAIT, lambda: box.get_name() == name),
+              "with %s the box is named %r, not %r" % (kind, name, box.get_name()))
     check(project1.poll() is None, "Project1 still runs")
     return 1 if failures else 0
 
