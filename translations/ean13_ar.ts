@@ -1362,6 +1362,21 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
         <extracomment>In the status once the test page is printed: %1 is the printer, or the file printed to</extracomment>
         <translation>أُرسلت صفحة اختبار إلى %1: حيث تقع الحدود بجانب الملصقات، تُظهر المسطرة الإزاحة الواجب إدخالها.</translation>
     </message>
+    <message>
+        <source>Custom roll</source>
+        <extracomment>The box of the custom roll&apos;s fields: a label printer&apos;s roll, one label a page</extracomment>
+        <translation>بكرة مخصّصة</translation>
+    </message>
+    <message>
+        <source>Label length:</source>
+        <extracomment>A custom roll&apos;s field: a label&apos;s length along the roll, as it comes out of the printer</extracomment>
+        <translation>طول الملصق:</translation>
+    </message>
+    <message>
+        <source>Custom roll: the label&apos;s size typed in below</source>
+        <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
+        <translation>بكرة مخصّصة: مقاس الملصق المكتوب أدناه</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>

@@ -1268,6 +1268,21 @@ Etiketten je Produkt:
         <extracomment>In the status once the test page is printed: %1 is the printer, or the file printed to</extracomment>
         <translation>Testseite an %1 gesendet: Wo ihre Umrisse neben den Etiketten liegen, zeigt das Lineal den einzugebenden Versatz.</translation>
     </message>
+    <message>
+        <source>Custom roll</source>
+        <extracomment>The box of the custom roll&apos;s fields: a label printer&apos;s roll, one label a page</extracomment>
+        <translation>Benutzerdefinierte Rolle</translation>
+    </message>
+    <message>
+        <source>Label length:</source>
+        <extracomment>A custom roll&apos;s field: a label&apos;s length along the roll, as it comes out of the printer</extracomment>
+        <translation>Etikettenlänge:</translation>
+    </message>
+    <message>
+        <source>Custom roll: the label&apos;s size typed in below</source>
+        <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
+        <translation>Benutzerdefinierte Rolle: die unten eingegebene Etikettengröße</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>

@@ -1269,6 +1269,21 @@ cuántas etiquetas de cada uno:
         <extracomment>In the status once the test page is printed: %1 is the printer, or the file printed to</extracomment>
         <translation>Página de prueba enviada a %1: donde sus contornos caen junto a las etiquetas, la regla da el desplazamiento que hay que indicar.</translation>
     </message>
+    <message>
+        <source>Custom roll</source>
+        <extracomment>The box of the custom roll&apos;s fields: a label printer&apos;s roll, one label a page</extracomment>
+        <translation>Rollo personalizado</translation>
+    </message>
+    <message>
+        <source>Label length:</source>
+        <extracomment>A custom roll&apos;s field: a label&apos;s length along the roll, as it comes out of the printer</extracomment>
+        <translation>Largo de etiqueta:</translation>
+    </message>
+    <message>
+        <source>Custom roll: the label&apos;s size typed in below</source>
+        <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
+        <translation>Rollo personalizado: el tamaño de etiqueta indicado abajo</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>

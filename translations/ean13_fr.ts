@@ -1270,6 +1270,21 @@ d&apos;étiquettes de chacun&#xa0;:
         <extracomment>In the status once the test page is printed: %1 is the printer, or the file printed to</extracomment>
         <translation>Page de test envoyée à %1&#xa0;: là où ses contours tombent à côté des étiquettes, la règle donne le décalage à saisir.</translation>
     </message>
+    <message>
+        <source>Custom roll</source>
+        <extracomment>The box of the custom roll&apos;s fields: a label printer&apos;s roll, one label a page</extracomment>
+        <translation>Rouleau personnalisé</translation>
+    </message>
+    <message>
+        <source>Label length:</source>
+        <extracomment>A custom roll&apos;s field: a label&apos;s length along the roll, as it comes out of the printer</extracomment>
+        <translation>Longueur d&apos;étiquette&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Custom roll: the label&apos;s size typed in below</source>
+        <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
+        <translation>Rouleau personnalisé&#xa0;: la taille d&apos;étiquette saisie ci-dessous</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>

@@ -1290,6 +1290,21 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         <extracomment>In the status once the test page is printed: %1 is the printer, or the file printed to</extracomment>
         <translation>Wysłano stronę testową do %1: tam, gdzie kontury wypadają obok etykiet, linijka pokazuje przesunięcie do wpisania.</translation>
     </message>
+    <message>
+        <source>Custom roll</source>
+        <extracomment>The box of the custom roll&apos;s fields: a label printer&apos;s roll, one label a page</extracomment>
+        <translation>Własna rolka</translation>
+    </message>
+    <message>
+        <source>Label length:</source>
+        <extracomment>A custom roll&apos;s field: a label&apos;s length along the roll, as it comes out of the printer</extracomment>
+        <translation>Długość etykiety:</translation>
+    </message>
+    <message>
+        <source>Custom roll: the label&apos;s size typed in below</source>
+        <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
+        <translation>Własna rolka: rozmiar etykiety wpisany poniżej</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>

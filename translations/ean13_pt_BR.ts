@@ -1267,6 +1267,21 @@ etiquetas de cada um:
         <extracomment>In the status once the test page is printed: %1 is the printer, or the file printed to</extracomment>
         <translation>Página de teste enviada para %1: onde os contornos caírem ao lado das etiquetas, a régua mostra o deslocamento a informar.</translation>
     </message>
+    <message>
+        <source>Custom roll</source>
+        <extracomment>The box of the custom roll&apos;s fields: a label printer&apos;s roll, one label a page</extracomment>
+        <translation>Rolo personalizado</translation>
+    </message>
+    <message>
+        <source>Label length:</source>
+        <extracomment>A custom roll&apos;s field: a label&apos;s length along the roll, as it comes out of the printer</extracomment>
+        <translation>Comprimento da etiqueta:</translation>
+    </message>
+    <message>
+        <source>Custom roll: the label&apos;s size typed in below</source>
+        <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
+        <translation>Rolo personalizado: o tamanho da etiqueta digitado abaixo</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>

@@ -42,6 +42,7 @@ labels::Layout layOutForPrinter(labels::Job& job)
 }
 
 constexpr int customIndex = -1;
+constexpr int customRollIndex = -2;
 // A roll's item data: rollBase and its place in labels::rolls().
 constexpr int rollBase = 1000;
 
@@ -134,6 +135,9 @@ LabelsDialog::LabelsDialog(
                 .arg(roll.fits, labels::mm(roll.label.width()), labels::mm(roll.label.height())),
             rollBase + int(k));
     }
+    //: A stock of the list: a label printer's roll whose label size is typed into the fields
+    //: below it
+    ui_->stock->addItem(tr("Custom roll: the label's size typed in below"), customRollIndex);
     //: The last stock of the list: the sheet's figures typed into the fields below it
     ui_->stock->addItem(tr("Custom: the figures typed in below"), customIndex);
     // A field is named for a screen reader as its label says, without the colon.
@@ -203,8 +207,9 @@ LabelsDialog::LabelsDialog(
     for (QSpinBox* box : { ui_->copies, ui_->first, ui_->columns, ui_->rows }) {
         connect(box, &QSpinBox::valueChanged, this, changed);
     }
-    for (QDoubleSpinBox* box : { ui_->offsetAcross, ui_->offsetDown, ui_->reduction, ui_->width,
-             ui_->height, ui_->left, ui_->top, ui_->across, ui_->down }) {
+    for (QDoubleSpinBox* box :
+        { ui_->offsetAcross, ui_->offsetDown, ui_->reduction, ui_->width, ui_->height, ui_->left,
+            ui_->top, ui_->across, ui_->down, ui_->rollWidth, ui_->rollLength }) {
         connect(box, &QDoubleSpinBox::valueChanged, this, changed);
     }
     connect(ui_->customPage, &QComboBox::currentIndexChanged, this, changed);
@@ -231,10 +236,12 @@ void LabelsDialog::restore()
     for (int k = 0; k < ui_->stock->count(); ++k) {
         const int data = ui_->stock->itemData(k).toInt();
         const bool custom = data == customIndex;
+        const bool customRoll = data == customRollIndex;
         const bool roll = data >= rollBase;
-        if (custom     ? stock == QLatin1String("custom")
-                : roll ? labels::rolls()[std::size_t(data - rollBase)].name == stock
-                       : std::size_t(k) < labels::stocks().size()
+        if (custom           ? stock == QLatin1String("custom")
+                : customRoll ? stock == QLatin1String("customRoll")
+                : roll       ? labels::rolls()[std::size_t(data - rollBase)].name == stock
+                             : std::size_t(k) < labels::stocks().size()
                     && labels::stocks()[std::size_t(k)].name == stock) {
             ui_->stock->setCurrentIndex(k);
         }
@@ -255,6 +262,8 @@ void LabelsDialog::restore()
     number("top", ui_->top);
     number("across", ui_->across);
     number("down", ui_->down);
+    number("rollWidth", ui_->rollWidth);
+    number("rollLength", ui_->rollLength);
     number("copies", ui_->copies);
     // The first label past the stock's sheet comes back within it once the stock is set.
     ui_->first->setMaximum(std::max(1, chosenStock().perSheet()));
@@ -311,10 +320,11 @@ void LabelsDialog::remember()
 {
     QSettings& s = *settings_;
     s.beginGroup(QStringLiteral("labels"));
-    const int index = ui_->stock->currentIndex();
+    const int data = ui_->stock->itemData(ui_->stock->currentIndex()).toInt();
     s.setValue(QStringLiteral("stock"),
-        ui_->stock->itemData(index).toInt() == customIndex ? QStringLiteral("custom")
-                                                           : job_.stock.name);
+        data == customIndex           ? QStringLiteral("custom")
+            : data == customRollIndex ? QStringLiteral("customRoll")
+                                      : job_.stock.name);
     s.setValue(QStringLiteral("customPage"), ui_->customPage->currentIndex());
     s.setValue(QStringLiteral("columns"), ui_->columns->value());
     s.setValue(QStringLiteral("rows"), ui_->rows->value());
@@ -324,6 +334,8 @@ void LabelsDialog::remember()
     s.setValue(QStringLiteral("top"), ui_->top->value());
     s.setValue(QStringLiteral("across"), ui_->across->value());
     s.setValue(QStringLiteral("down"), ui_->down->value());
+    s.setValue(QStringLiteral("rollWidth"), ui_->rollWidth->value());
+    s.setValue(QStringLiteral("rollLength"), ui_->rollLength->value());
     s.setValue(QStringLiteral("copies"), ui_->copies->value());
     s.setValue(QStringLiteral("first"), ui_->first->value());
     s.setValue(QStringLiteral("codeColumn"), choice_.code);
@@ -338,9 +350,20 @@ LabelsDialog::~LabelsDialog() = default;
 void LabelsDialog::stockChosen()
 {
     const int index = ui_->stock->currentIndex();
-    const bool custom = ui_->stock->itemData(index).toInt() == customIndex;
+    const int data = ui_->stock->itemData(index).toInt();
+    const bool custom = data == customIndex;
     ui_->custom->setVisible(custom);
-    if (custom || index < 0 || ui_->stock->itemData(index).toInt() >= rollBase
+    ui_->customRoll->setVisible(data == customRollIndex);
+    // The custom roll's fields start from the roll chosen last.
+    if (data >= rollBase && std::size_t(data - rollBase) < labels::rolls().size()) {
+        const QSizeF label = labels::rolls()[std::size_t(data - rollBase)].label;
+        const QSignalBlocker blocks[]
+            = { QSignalBlocker(ui_->rollWidth), QSignalBlocker(ui_->rollLength) };
+        ui_->rollWidth->setValue(label.width());
+        ui_->rollLength->setValue(label.height());
+        return;
+    }
+    if (custom || data == customRollIndex || index < 0
         || std::size_t(index) >= labels::stocks().size()) {
         return;
     }
@@ -368,7 +391,14 @@ labels::Stock LabelsDialog::chosenStock() const
         data >= rollBase && std::size_t(data - rollBase) < labels::rolls().size()) {
         return labels::rolls()[std::size_t(data - rollBase)];
     }
-    if (ui_->stock->itemData(index).toInt() != customIndex && index >= 0
+    if (ui_->stock->itemData(index).toInt() == customRollIndex) {
+        // Named by its size as --labels takes it, so that it is the same roll and said the same.
+        const QString size = QStringLiteral("%1x%2mm").arg(
+            QString::number(ui_->rollWidth->value()), QString::number(ui_->rollLength->value()));
+        // The fields' range is the one findRoll takes: none is refused.
+        return labels::findRoll(size).value_or(labels::Stock());
+    }
+    if (ui_->stock->itemData(index).toInt() >= 0 && index >= 0
         && std::size_t(index) < labels::stocks().size()) {
         return labels::stocks()[std::size_t(index)];
     }
