@@ -472,7 +472,9 @@ void LabelsDialog::refresh()
     // Printed, the labels whose bar code falls outside the printer's printable area stay blank.
     printJob_ = job_;
     const bool printer = printer_->isValid() && !printer_->printerName().isEmpty();
-    if (printer && printer_->setPageSize(job_.stock.page)) {
+    if (const std::optional<labels::Stock> printed
+        = printer ? print::setStockPage(*printer_, job_.stock) : std::nullopt) {
+        printJob_.stock = *printed;
         printJob_.printable = printer_->pageLayout().paintRect(QPageLayout::Millimeter);
         printJob_.dpi = print::dots(*printer_).dpi;
     }
@@ -663,7 +665,7 @@ bool LabelsDialog::openList(const QString& path)
 
 bool LabelsDialog::choosePrinter(const QString& title)
 {
-    printer_->setPageSize(job_.stock.page);
+    print::setStockPage(*printer_, job_.stock);
     QPrintDialog dialog(printer_.get(), this);
     dialog.setWindowTitle(title);
     // The page is the stock's: nothing to choose of it.
@@ -718,11 +720,13 @@ bool LabelsDialog::printOn(QPrinter& printer)
         //: Why nothing was printed, after "Not printed: "
         return notPrinted(tr("the codes, the stock or the sizes are not right yet"));
     }
-    if (!printer.setPageSize(job_.stock.page)) {
+    const std::optional<labels::Stock> printed = print::setStockPage(printer, job_.stock);
+    if (!printed) {
         //: Why nothing was printed, after "Not printed: "
         return notPrinted(tr("the printer has no page of the stock's size"));
     }
     labels::Job job = job_;
+    job.stock = *printed;
     job.printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
     // On a printer, the reduction in whole dots of its resolution.
     const symbol::Dots dots = print::dots(printer, ui_->reduction->value());
@@ -775,7 +779,10 @@ bool LabelsDialog::printTestPageOn(QPrinter& printer)
     if (!labels::whyNotAStock(job_.stock).isEmpty()) {
         return notPrinted(tr("the codes, the stock or the sizes are not right yet"));
     }
-    if (!printer.setPageSize(job_.stock.page)) {
+    labels::Job job = job_;
+    if (const std::optional<labels::Stock> printed = print::setStockPage(printer, job_.stock)) {
+        job.stock = *printed;
+    } else {
         return notPrinted(tr("the printer has no page of the stock's size"));
     }
     print::askNotToScale(printer);
@@ -788,7 +795,7 @@ bool LabelsDialog::printTestPageOn(QPrinter& printer)
     const double scale = printer.logicalDpiX() / (25.4 * labels::unitsPerMm);
     painter.scale(scale, scale);
     painter.translate(-origin * labels::unitsPerMm);
-    labels::paintTestPage(painter, job_);
+    labels::paintTestPage(painter, job);
     painter.end();
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     //: In the status once the test page is printed: %1 is the printer, or the file printed to
