@@ -81,6 +81,8 @@ private slots:
     void labelPrinterDots();
     void rollOnLabelPrinter_data();
     void rollOnLabelPrinter();
+    void marginInTheWay_data();
+    void marginInTheWay();
 
 private:
     // Waits for the queue's job and checks the PDF it wrote: the page, vectors only, the symbol's
@@ -808,6 +810,61 @@ void TestPrint::rollOnLabelPrinter()
         }
     }
     QCOMPARE(starts, wanted);
+}
+
+void TestPrint::marginInTheWay_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("item"); // in the dialog's list, from its start
+    QTest::addColumn<double>("offsetDown"); // mm
+    QTest::addColumn<QString>("said");
+    // One row of 70 x 37 mm labels 0.5 mm from the top: a symbol of some 26.9 mm in the middle
+    // starts 5.6 mm below the page's top, inside the A4 queue's 36 pt (12.7 mm).
+    QTest::newRow("a sheet's one row, on the A4 queue")
+        << "a4"
+        << "Custom:" << 0.0
+        << "no label of the sheet lies within the printable area: the printer's top margin of "
+           "12.7 mm is in the way";
+    // 99012's turned symbol, 42.4 mm along at 3 dots a module, starts 23.25 mm down the
+    // driver's 88.9 mm page: 20 mm up is 3.25 mm, inside its 14.9 pt (5.26 mm).
+    QTest::newRow("99012 moved 20 mm up, on the DYMO queue")
+        << "dymo203"
+        << "DYMO 99012" << -20.0
+        << "no label of the sheet lies within the printable area: the printer's top margin of "
+           "5.26 mm is in the way";
+}
+
+// Where no label can lie within the printable area, nothing is printed and the message names the
+// printer's margin that is in the way.
+void TestPrint::marginInTheWay()
+{
+    QFETCH(QString, queue);
+    QFETCH(QString, item);
+    QFETCH(double, offsetDown);
+    QFETCH(QString, said);
+    LabelsDialog dialog(form.get(), std::nullopt);
+    dialog.printer().setPrinterName(queue);
+    auto* stock = dialog.findChild<QComboBox*>(QStringLiteral("stock"));
+    stock->setCurrentIndex(stock->findText(item, Qt::MatchStartsWith));
+    if (item == QLatin1String("Custom:")) {
+        const std::pair<const char*, double> fields[] = { { "width", 70 }, { "height", 37 },
+            { "left", 0 }, { "top", 0.5 }, { "across", 70 }, { "down", 37 } };
+        for (const auto& [name, value] : fields) {
+            dialog.findChild<QDoubleSpinBox*>(QLatin1String(name))->setValue(value);
+        }
+        dialog.findChild<QSpinBox*>(QStringLiteral("columns"))->setValue(3);
+        dialog.findChild<QSpinBox*>(QStringLiteral("rows"))->setValue(1);
+    }
+    dialog.findChild<QDoubleSpinBox*>(QStringLiteral("offsetDown"))->setValue(offsetDown);
+    dialog.findChild<QPlainTextEdit*>(QStringLiteral("codes"))
+        ->setPlainText(QLatin1String(testCodes[5].full));
+    QVERIFY2(dialog.ready(), qPrintable(dialog.status()));
+    QCOMPARE(dialog.printLayout().error, said);
+    const int before = server.jobs(queue);
+    QVERIFY(!dialog.printOn(dialog.printer()));
+    QCOMPARE(server.jobs(queue), before);
+    QVERIFY2(dialog.status().endsWith(QStringLiteral("\nNot printed: ") + said + '.'),
+        qPrintable(dialog.status()));
 }
 
 QTEST_MAIN(TestPrint)

@@ -871,6 +871,27 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
         <source>a roll of %1 × %2 mm labels</source>
         <translation>بكرة ملصقات مقاس %1 × %2 mm</translation>
     </message>
+    <message>
+        <source>the printer&apos;s left margin of %1 mm is in the way</source>
+        <translation>الهامش الأيسر للطابعة البالغ %1 mm يعترض</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s top margin of %1 mm is in the way</source>
+        <translation>الهامش العلوي للطابعة البالغ %1 mm يعترض</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s right margin of %1 mm is in the way</source>
+        <translation>الهامش الأيمن للطابعة البالغ %1 mm يعترض</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s bottom margin of %1 mm is in the way</source>
+        <translation>الهامش السفلي للطابعة البالغ %1 mm يعترض</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 says why no label lies within the printer&apos;s printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>

@@ -821,6 +821,27 @@ Etiketten je Produkt:
         <source>a roll of %1 × %2 mm labels</source>
         <translation>eine Rolle mit Etiketten zu %1 × %2 mm</translation>
     </message>
+    <message>
+        <source>the printer&apos;s left margin of %1 mm is in the way</source>
+        <translation>der linke Rand des Druckers von %1 mm ist im Weg</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s top margin of %1 mm is in the way</source>
+        <translation>der obere Rand des Druckers von %1 mm ist im Weg</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s right margin of %1 mm is in the way</source>
+        <translation>der rechte Rand des Druckers von %1 mm ist im Weg</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s bottom margin of %1 mm is in the way</source>
+        <translation>der untere Rand des Druckers von %1 mm ist im Weg</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 says why no label lies within the printer&apos;s printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>

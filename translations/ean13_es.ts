@@ -822,6 +822,27 @@ cuántas etiquetas de cada uno:
         <source>a roll of %1 × %2 mm labels</source>
         <translation>un rollo de etiquetas de %1 × %2 mm</translation>
     </message>
+    <message>
+        <source>the printer&apos;s left margin of %1 mm is in the way</source>
+        <translation>el margen izquierdo de la impresora, de %1 mm, lo impide</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s top margin of %1 mm is in the way</source>
+        <translation>el margen superior de la impresora, de %1 mm, lo impide</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s right margin of %1 mm is in the way</source>
+        <translation>el margen derecho de la impresora, de %1 mm, lo impide</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s bottom margin of %1 mm is in the way</source>
+        <translation>el margen inferior de la impresora, de %1 mm, lo impide</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 says why no label lies within the printer&apos;s printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>

@@ -823,6 +823,27 @@ d&apos;étiquettes de chacun&#xa0;:
         <source>a roll of %1 × %2 mm labels</source>
         <translation>un rouleau d&apos;étiquettes de %1&#xa0;×&#xa0;%2&#xa0;mm</translation>
     </message>
+    <message>
+        <source>the printer&apos;s left margin of %1 mm is in the way</source>
+        <translation>la marge gauche de l&apos;imprimante, de %1&#xa0;mm, gêne</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s top margin of %1 mm is in the way</source>
+        <translation>la marge haute de l&apos;imprimante, de %1&#xa0;mm, gêne</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s right margin of %1 mm is in the way</source>
+        <translation>la marge droite de l&apos;imprimante, de %1&#xa0;mm, gêne</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s bottom margin of %1 mm is in the way</source>
+        <translation>la marge basse de l&apos;imprimante, de %1&#xa0;mm, gêne</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 says why no label lies within the printer&apos;s printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>

@@ -832,6 +832,27 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         <source>a roll of %1 × %2 mm labels</source>
         <translation>rolka etykiet %1 × %2 mm</translation>
     </message>
+    <message>
+        <source>the printer&apos;s left margin of %1 mm is in the way</source>
+        <translation>przeszkadza lewy margines drukarki o szerokości %1 mm</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s top margin of %1 mm is in the way</source>
+        <translation>przeszkadza górny margines drukarki o szerokości %1 mm</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s right margin of %1 mm is in the way</source>
+        <translation>przeszkadza prawy margines drukarki o szerokości %1 mm</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s bottom margin of %1 mm is in the way</source>
+        <translation>przeszkadza dolny margines drukarki o szerokości %1 mm</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 says why no label lies within the printer&apos;s printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>

@@ -820,6 +820,27 @@ etiquetas de cada um:
         <source>a roll of %1 × %2 mm labels</source>
         <translation>um rolo de etiquetas de %1 × %2 mm</translation>
     </message>
+    <message>
+        <source>the printer&apos;s left margin of %1 mm is in the way</source>
+        <translation>a margem esquerda da impressora, de %1 mm, impede</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s top margin of %1 mm is in the way</source>
+        <translation>a margem superior da impressora, de %1 mm, impede</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s right margin of %1 mm is in the way</source>
+        <translation>a margem direita da impressora, de %1 mm, impede</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s bottom margin of %1 mm is in the way</source>
+        <translation>a margem inferior da impressora, de %1 mm, impede</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 says why no label lies within the printer&apos;s printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>
