@@ -1452,6 +1452,16 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
         <source>No column holds codes: name the column of codes</source>
         <translation>لا عمود فيه رموز: سمِّ عمود الرموز</translation>
     </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds a tab must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns)</extracomment>
+        <translation>حقول أكثر (%1) مما في سطر العناوين (%2): يجب وضع الحقل الذي فيه علامة جدولة بين علامتي اقتباس</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds %3 must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns), %3 the separator in quotation marks</extracomment>
+        <translation>حقول أكثر (%1) مما في سطر العناوين (%2): يجب وضع الحقل الذي فيه %3 بين علامتي اقتباس</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>

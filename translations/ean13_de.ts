@@ -1354,6 +1354,16 @@ Etiketten je Produkt:
         <source>No column holds codes: name the column of codes</source>
         <translation>Keine Spalte enthält Codes: Die Spalte der Codes angeben</translation>
     </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds a tab must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns)</extracomment>
+        <translation>Mehr Felder (%1) als die Kopfzeile (%2): ein Feld mit einem Tabulator muss in Anführungszeichen stehen</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds %3 must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns), %3 the separator in quotation marks</extracomment>
+        <translation>Mehr Felder (%1) als die Kopfzeile (%2): ein Feld mit %3 muss in Anführungszeichen stehen</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>

@@ -1355,6 +1355,16 @@ cuántas etiquetas de cada uno:
         <source>No column holds codes: name the column of codes</source>
         <translation>Ninguna columna contiene códigos: nombre la columna de códigos</translation>
     </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds a tab must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns)</extracomment>
+        <translation>Más campos (%1) que el encabezado (%2): un campo con un tabulador debe ir entre comillas</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds %3 must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns), %3 the separator in quotation marks</extracomment>
+        <translation>Más campos (%1) que el encabezado (%2): un campo con %3 debe ir entre comillas</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>

@@ -1356,6 +1356,16 @@ d&apos;étiquettes de chacun&#xa0;:
         <source>No column holds codes: name the column of codes</source>
         <translation>Aucune colonne ne contient de codes&#xa0;: désignez la colonne des codes</translation>
     </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds a tab must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns)</extracomment>
+        <translation>Plus de champs (%1) que l&apos;en-tête (%2)&#xa0;: un champ contenant une tabulation doit être entre guillemets</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds %3 must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns), %3 the separator in quotation marks</extracomment>
+        <translation>Plus de champs (%1) que l&apos;en-tête (%2)&#xa0;: un champ contenant %3 doit être entre guillemets</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>

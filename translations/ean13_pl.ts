@@ -1377,6 +1377,16 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         <source>No column holds codes: name the column of codes</source>
         <translation>Żadna kolumna nie zawiera kodów: wskaż kolumnę kodów</translation>
     </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds a tab must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns)</extracomment>
+        <translation>Więcej pól (%1) niż w nagłówku (%2): pole zawierające tabulator musi być w cudzysłowie</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds %3 must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns), %3 the separator in quotation marks</extracomment>
+        <translation>Więcej pól (%1) niż w nagłówku (%2): pole zawierające %3 musi być w cudzysłowie</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>

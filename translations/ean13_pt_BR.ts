@@ -1353,6 +1353,16 @@ etiquetas de cada um:
         <source>No column holds codes: name the column of codes</source>
         <translation>Nenhuma coluna contém códigos: indique a coluna de códigos</translation>
     </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds a tab must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns)</extracomment>
+        <translation>Mais campos (%1) que o cabeçalho (%2): um campo com uma tabulação deve estar entre aspas</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds %3 must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns), %3 the separator in quotation marks</extracomment>
+        <translation>Mais campos (%1) que o cabeçalho (%2): um campo com %3 deve estar entre aspas</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
