@@ -510,7 +510,8 @@ CodeList readList(const QString& text, const ColumnChoice& choice)
         return readTable(best, separator, choice);
     }
     // A header line that names the codes' column, or one the user named, makes a table though
-    // its rows disagree: their fields with the separator unquoted are then said row by row.
+    // its rows disagree, none shorter than it: fields with the separator unquoted lengthen rows,
+    // and are then said row by row.
     const auto named = [&choice](const QString& field) {
         QStringList names { choice.code, choice.quantity };
         names << choice.texts;
@@ -526,6 +527,11 @@ CodeList readList(const QString& text, const ColumnChoice& choice)
             continue;
         }
         const QStringList& header = rows.rows.front();
+        const bool noneShorter = std::all_of(rows.rows.cbegin(), rows.rows.cend(),
+            [&header](const QStringList& row) { return row.size() >= header.size(); });
+        if (!noneShorter) {
+            continue;
+        }
         if (std::any_of(header.begin(), header.end(), isCodeName)
             || std::any_of(header.begin(), header.end(), named)) {
             return readTable(rows, candidate, choice);
