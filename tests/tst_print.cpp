@@ -756,8 +756,18 @@ void TestPrint::rollOnLabelPrinter()
     QCOMPARE(dialog.printer().pageLayout().fullRectPoints().size(), pagePoints.toSize());
     QFile file(output(queue));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(server.log()));
-    const QImage printed = dymoDots(file.readAll());
+    QImage printed = dymoDots(file.readAll());
     QVERIFY2(!printed.isNull(), qPrintable(server.log()));
+    // The driver sends no blank lines after the last dark one: the label goes on, blank, to its
+    // length.
+    const int length = qRound(pagePoints.height() * dpi / 72.0);
+    QVERIFY(printed.height() <= length);
+    QImage label(printed.width(), length, QImage::Format_Grayscale8);
+    label.fill(255);
+    for (int y = 0; y < printed.height(); ++y) {
+        std::copy_n(printed.constScanLine(y), printed.width(), label.scanLine(y));
+    }
+    printed = label;
     QCOMPARE(zbarRead(printed), QString(QLatin1String(code.full)));
 
     // Across the label: the driver prints from its ImageableArea's left edge, 2 pt in; the ink
@@ -792,24 +802,10 @@ void TestPrint::rollOnLabelPrinter()
     }
     // The left quiet zone within what the driver prints.
     QVERIFY2(left >= 0, qPrintable(QStringLiteral("the symbol starts at dot %1").arg(left)));
-    // Every bar starts on its module's first dot, the module whole dots: where the pattern has
-    // it from the start guard, 11 modules in.
-    QStringList starts;
-    QStringList wanted;
-    const std::vector<dotruns::Run> runs = dotruns::runs(dots, top + 35 * module);
-    int at = 0;
-    for (const dotruns::Run& run : runs) {
-        if (run.dark) {
-            starts << QString::number(at - left);
-        }
-        at += run.dots;
+    for (int row : { top, top + 35 * module, top + 68 * module - 2 }) {
+        const QString faults = dotruns::faults(dots, row, code.bars, module, 0, left);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("row %1: %2").arg(row).arg(faults)));
     }
-    for (int k = 0; code.bars[k]; ++k) {
-        if (code.bars[k] == '1' && (k == 0 || code.bars[k - 1] == '0')) {
-            wanted << QString::number((11 + k) * module);
-        }
-    }
-    QCOMPARE(starts, wanted);
 }
 
 void TestPrint::marginInTheWay_data()

@@ -25,6 +25,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -39,6 +40,25 @@ labels::Layout layOutForPrinter(labels::Job& job)
         layout = labels::layOut(job);
     }
     return layout;
+}
+
+// How far, less than a dot right and down, the sheet's dots are off a CUPS raster driver's, in
+// device pixels of a printer set to that resolution. The sheet's stand on the page's dots, rows
+// counted from the bottom as a PDF's, taken from the paint area's corner in millimetres (Qt 6.4
+// gives them to 0.01 mm); the device's origin is that corner rounded to whole dots, and the
+// driver's dots start at its ImageableArea's corner, where setStockPage put the margins.
+QPointF ontoDriverDots(const QPrinter& printer, int dpi)
+{
+    QPageLayout page = printer.pageLayout();
+    page.setUnits(QPageLayout::Point);
+    const auto part = [](double dots) { return dots - std::floor(dots + 1e-6); };
+    const QPointF margins = QPointF(page.margins().left(), page.margins().top()) * dpi / 72.0;
+    const QPointF origin = page.paintRectPixels(dpi).topLeft();
+    const QPointF corner
+        = printer.pageLayout().paintRect(QPageLayout::Millimeter).topLeft() * dpi / 25.4;
+    const double gridDown = part(page.fullRectPoints().height() * dpi / 72.0);
+    const QPointF off = margins - origin + corner;
+    return QPointF(part(off.x()), part(off.y() - gridDown));
 }
 
 constexpr int customIndex = -1;
@@ -740,10 +760,17 @@ bool LabelsDialog::printOn(QPrinter& printer)
     }
     printedJob_ = job;
     print::askNotToScale(printer);
+    if (layout.fit.dots > 0) {
+        // Drawn in the printer's own dots, as the window's print is.
+        printer.setResolution(layout.fit.dpi);
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         //: Why nothing was printed, after "Not printed: "
         return notPrinted(tr("the printer could not be opened"));
+    }
+    if (layout.fit.dots > 0) {
+        painter.translate(ontoDriverDots(printer, layout.fit.dpi));
     }
     labels::paintPages(painter, job, layout, [&printer] { return printer.newPage(); });
     painter.end();
