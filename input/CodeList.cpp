@@ -273,13 +273,45 @@ namespace {
         return quantity;
     }
 
-    ListedCode readRow(const QStringList& row, int line, const CodeList& list, bool addOns)
+    // A row of more fields than its header has, but for empty ones at its end: a field with the
+    // separator in it, not quoted, splits in two and moves the columns after it.
+    QString whyTooLong(const QStringList& row, int headerFields, QChar separator)
+    {
+        int fields = int(row.size());
+        while (fields > headerFields && row[fields - 1].trimmed().isEmpty()) {
+            --fields;
+        }
+        if (headerFields == 0 || fields <= headerFields) {
+            return {};
+        }
+        if (separator == u'\t') {
+            //: %1 and %2 are counts of a table's fields (columns)
+            return Lists::tr("More fields (%1) than the header has (%2): a field that holds a tab "
+                             "must be in quotes")
+                .arg(row.size())
+                .arg(headerFields);
+        }
+        //: %1 and %2 are counts of a table's fields (columns), %3 the separator in quotation marks
+        return Lists::tr(
+            "More fields (%1) than the header has (%2): a field that holds %3 must be in quotes")
+            .arg(row.size())
+            .arg(headerFields)
+            .arg(quoted(separator));
+    }
+
+    ListedCode readRow(
+        const QStringList& row, int line, const CodeList& list, bool addOns, int headerFields)
     {
         const auto field
             = [&row](int column) { return column <= row.size() ? row[column - 1] : QString(); };
         ListedCode read;
         read.line = line;
         read.column = list.codeColumn;
+        if (const QString why = whyTooLong(row, headerFields, list.separator); !why.isEmpty()) {
+            read.column = 0;
+            read.message = why;
+            return read;
+        }
         const QString code = field(list.codeColumn);
         if (code.trimmed().isEmpty()) {
             read.message = Lists::tr("No code");
@@ -361,7 +393,8 @@ namespace {
             return list;
         }
         for (std::size_t k = list.header ? 1 : 0; k < split.rows.size(); ++k) {
-            list.rows.push_back(readRow(split.rows[k], split.lines[k], list, choice.addOns));
+            list.rows.push_back(readRow(split.rows[k], split.lines[k], list, choice.addOns,
+                list.header ? int(first.size()) : 0));
         }
         return list;
     }
@@ -475,6 +508,34 @@ CodeList readList(const QString& text, const ColumnChoice& choice)
     }
     if (separator != 0 && bestAgreeing * 2 > content && !best.failed) {
         return readTable(best, separator, choice);
+    }
+    // A header line that names the codes' column, or one the user named, makes a table though
+    // its rows disagree, none shorter than it: fields with the separator unquoted lengthen rows,
+    // and are then said row by row.
+    const auto named = [&choice](const QString& field) {
+        QStringList names { choice.code, choice.quantity };
+        names << choice.texts;
+        return std::any_of(names.cbegin(), names.cend(), [&field](const QString& name) {
+            return !name.trimmed().isEmpty() && !isNumber(name.trimmed())
+                && field.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+        });
+    };
+    for (const char candidate : { ';', ',', '\t' }) {
+        const Split rows = split(utf8, candidate);
+        if (rows.failed || rows.rows.empty() || rows.rows.front().size() < 2
+            || isComment(rows.rows.front())) {
+            continue;
+        }
+        const QStringList& header = rows.rows.front();
+        const bool noneShorter = std::all_of(rows.rows.cbegin(), rows.rows.cend(),
+            [&header](const QStringList& row) { return row.size() >= header.size(); });
+        if (!noneShorter) {
+            continue;
+        }
+        if (std::any_of(header.begin(), header.end(), isCodeName)
+            || std::any_of(header.begin(), header.end(), named)) {
+            return readTable(rows, candidate, choice);
+        }
     }
     return readPlain(text, choice);
 }

@@ -413,18 +413,43 @@ Layout layOut(const Job& job)
         : QRect(QPoint(units(job.printable.left()), units(job.printable.top())),
             QPoint(units(job.printable.right()), units(job.printable.bottom())));
     std::vector<QPoint> corners;
+    // The printable area's edges that a label's ink crosses: left, top, right, bottom.
+    bool crossed[4] = {};
     for (int label = 1; label <= stock.perSheet(); ++label) {
         const QPointF at = stock.labelCorner(label) + job.offset;
         const QPoint labelCorner(units(at.x()), units(at.y()));
         corners.push_back(labelCorner + inside);
-        if (!printable.isNull()
-            && !printable.adjusted(-slack, -slack, slack, slack)
-                    .contains(drawn.translated(labelCorner))) {
+        const QRect area = printable.adjusted(-slack, -slack, slack, slack);
+        const QRect ink = drawn.translated(labelCorner);
+        if (!printable.isNull() && !area.contains(ink)) {
             layout.outside.push_back(label);
+            crossed[0] = crossed[0] || ink.left() < area.left();
+            crossed[1] = crossed[1] || ink.top() < area.top();
+            crossed[2] = crossed[2] || ink.right() > area.right();
+            crossed[3] = crossed[3] || ink.bottom() > area.bottom();
         }
     }
     if (int(layout.outside.size()) == stock.perSheet()) {
+        // Which of the printer's margins is in the way, and how wide it is.
+        const QSizeF page = stock.pageSize();
+        const double margins[4] = { job.printable.left(), job.printable.top(),
+            page.width() - job.printable.right(), page.height() - job.printable.bottom() };
+        const QString said[4] = { Labels::tr("the printer's left margin of %1 mm is in the way"),
+            Labels::tr("the printer's top margin of %1 mm is in the way"),
+            Labels::tr("the printer's right margin of %1 mm is in the way"),
+            Labels::tr("the printer's bottom margin of %1 mm is in the way") };
+        QStringList why;
+        for (int side = 0; side < 4; ++side) {
+            if (crossed[side]) {
+                why << said[side].arg(mm(margins[side]));
+            }
+        }
         layout.error = Labels::tr("no label of the sheet lies within the printable area");
+        if (!why.isEmpty()) {
+            //: %1 says why no label lies within the printer's printable area, %2 which of its
+            //: margins are in the way, separated by semicolons
+            layout.error = Labels::tr("%1: %2").arg(layout.error, why.join(QStringLiteral("; ")));
+        }
         return layout;
     }
 

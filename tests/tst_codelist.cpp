@@ -192,6 +192,30 @@ void TestCodeList::readList_data()
         << QByteArray("Produit,Code-Barres\nTasse,400638133393\n") << ColumnChoice()
         << "table , header code 2 quantity 0 texts " << QStringList { "2|400638133393|1||2" };
 
+    // A field with the separator in it, not quoted, makes its row longer than the header: said
+    // of that row, whether or not the rows agree enough to tell a table by their fields alone.
+    const QString longer = QStringLiteral(
+        "error More fields (3) than the header has (2): a field that holds \u201C,\u201D must be "
+        "in quotes");
+    QTest::newRow("an unquoted comma, a column named")
+        << QByteArray("Artikel,EAN\nM\xc3\xbcsli, 500 g,4006381333931\n")
+        << columns({}, {}, { "Artikel" }) << "table , header code 2 quantity 0 texts 1"
+        << QStringList { "2||1||0|" + longer };
+    QTest::newRow("an unquoted comma among good rows")
+        << QByteArray("name,EAN\nTea,858380101021\nM\xc3\xbcsli, 500 g,4006381333931\n"
+                      "Jar,400638133393\n")
+        << ColumnChoice() << "table , header code 2 quantity 0 texts "
+        << QStringList { "2|858380101021|1||2", "3||1||0|" + longer, "4|400638133393|1||2" };
+    QTest::newRow("an unquoted tab")
+        << QByteArray("name\tEAN\nMug\tblue\t400638133393\n") << ColumnChoice()
+        << "table tab header code 2 quantity 0 texts "
+        << QStringList { "2||1||0|error More fields (3) than the header has (2): a field that "
+                         "holds a tab must be in quotes" };
+    // Empty fields after the last, as a spreadsheet exports a row shorter than others.
+    QTest::newRow("separators at a row's end")
+        << QByteArray("name;EAN\nMug;400638133393;;\n") << ColumnChoice()
+        << "table ; header code 2 quantity 0 texts " << QStringList { "2|400638133393|1||2" };
+
     // What the list as a whole cannot be read for.
     QTest::newRow("no such column by name")
         << QByteArray("name;EAN;qty\nMug;400638133393;1\n") << columns({}, "amount")

@@ -163,6 +163,8 @@ private slots:
     void customStock();
     void rollsOffered_data();
     void rollsOffered();
+    void customRoll_data();
+    void customRoll();
     void testPage_data();
     void testPage();
     void savesPdfByKeyboard_data();
@@ -498,6 +500,65 @@ void TestLabelsDialog::rollsOffered()
     QCOMPARE(again.job().stock.name, name);
 }
 
+void TestLabelsDialog::customRoll_data()
+{
+    QTest::addColumn<double>("width"); // mm typed in
+    QTest::addColumn<double>("length");
+    QTest::addColumn<QString>("name"); // as --labels takes it
+    QTest::addColumn<bool>("turned");
+    QTest::addColumn<QString>("said"); // the status, as the command line says it for --labels
+    QTest::newRow("57 x 32 mm") << 57.0 << 32.0 << "57x32mm" << false
+                                << "2 labels on 2 sheets, the bar codes at the nominal size, 0.33 "
+                                   "mm per module.";
+    // 36.5 mm less the 1 mm margins is narrower than the 37.29 mm of a nominal symbol.
+    QTest::newRow("36.5 x 89 mm, turned")
+        << 36.5 << 89.0 << "36.5x89mm" << true
+        << "2 labels on 2 sheets, the bar codes at the nominal size, 0.33 mm per module.";
+    // At 80 % (0.264 mm) the symbol is 113 modules wide, 29.83 mm, and 2 mm of margins more.
+    QTest::newRow("too small")
+        << 20.0 << 15.0 << "20x15mm" << false
+        << "Nothing can be printed: the labels are 20 \u00d7 15 mm; a bar code needs at least "
+           "31.83 \u00d7 23.52 mm, even at 80 % of its nominal size (0.264 mm per module).";
+    // The fields stop at what --labels takes: 1000 mm.
+    QTest::newRow("two metres") << 2000.0 << 60.0 << "1000x60mm" << false
+                                << "2 labels on 2 sheets, the bar codes at the nominal size, 0.33 "
+                                   "mm per module.";
+}
+
+// A roll of any size, beside the custom sheet: one label a page, named and laid out as --labels
+// does with that size, and kept for the next run.
+void TestLabelsDialog::customRoll()
+{
+    QFETCH(double, width);
+    QFETCH(double, length);
+    QFETCH(QString, name);
+    QFETCH(bool, turned);
+    QFETCH(QString, said);
+    {
+        LabelsDialog dialog(form.get(), std::nullopt);
+        auto* stock = dialog.findChild<QComboBox*>(QStringLiteral("stock"));
+        const int index = stock->findText(QStringLiteral("Custom roll"), Qt::MatchStartsWith);
+        // Before the custom sheet, the list's last.
+        QCOMPARE(index, stock->count() - 2);
+        stock->setCurrentIndex(index);
+        QVERIFY(dialog.findChild<QGroupBox*>(QStringLiteral("customRoll"))->isVisibleTo(&dialog));
+        QVERIFY(!dialog.findChild<QGroupBox*>(QStringLiteral("custom"))->isVisibleTo(&dialog));
+        dialog.findChild<QDoubleSpinBox*>(QStringLiteral("rollWidth"))->setValue(width);
+        dialog.findChild<QDoubleSpinBox*>(QStringLiteral("rollLength"))->setValue(length);
+        dialog.findChild<QPlainTextEdit*>(QStringLiteral("codes"))
+            ->setPlainText("400638133393\n858380101021");
+        QCOMPARE(dialog.job().stock.name, name);
+        QCOMPARE(dialog.job().stock.perSheet(), 1);
+        QCOMPARE(dialog.job().stock.pageSize(), dialog.job().stock.label);
+        QCOMPARE(dialog.status(), said);
+        QCOMPARE(dialog.ready(), !said.startsWith(QLatin1String("Nothing")));
+        QCOMPARE(dialog.pdfLayout().fit.turned, turned);
+    }
+    LabelsDialog again(form.get(), std::nullopt);
+    QCOMPARE(again.job().stock.name, name);
+    QVERIFY(again.findChild<QGroupBox*>(QStringLiteral("customRoll"))->isVisibleTo(&again));
+}
+
 void TestLabelsDialog::testPage_data()
 {
     QTest::addColumn<QString>("roll");
@@ -820,12 +881,21 @@ void TestLabelsDialog::fitsTheScreen()
     const QSize frame(16, 48); // as the dialog keeps room for a window manager's frame
     const QSize size = dialog->size();
     const QRect available = dialog->screen()->availableGeometry();
+    // The custom roll's fields instead of the sheet's: fewer, and their own texts.
+    field<QComboBox>("stock")->setCurrentIndex(field<QComboBox>("stock")->count() - 2);
+    QVERIFY(field<QGroupBox>("customRoll")->isVisible());
+    QTest::qWait(0);
+    const QStringList rollCut = cutTexts(*dialog);
+    const bool rollFits = available.contains(dialog->frameGeometry());
+    field<QComboBox>("stock")->setCurrentIndex(field<QComboBox>("stock")->count() - 1);
     QApplication::setFont(before);
     QVERIFY2(size.width() + frame.width() <= 1024 && size.height() + frame.height() <= 768,
         qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
     QVERIFY(available.contains(dialog->frameGeometry()));
     const QStringList cut = cutTexts(*dialog);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    QVERIFY(rollFits);
+    QVERIFY2(rollCut.isEmpty(), qPrintable(rollCut.join(QLatin1Char('\n'))));
 }
 
 // Many bad lines, then few: the dialog stays within the screen, and shrinks back to its size.

@@ -79,6 +79,10 @@ private slots:
     void labelsKeptForEachPrinter();
     void labelPrinterDots_data();
     void labelPrinterDots();
+    void rollOnLabelPrinter_data();
+    void rollOnLabelPrinter();
+    void marginInTheWay_data();
+    void marginInTheWay();
 
 private:
     // Waits for the queue's job and checks the PDF it wrote: the page, vectors only, the symbol's
@@ -695,6 +699,168 @@ void TestPrint::labelPrinterDots()
         const QString faults = dotruns::faults(dots, row, code.bars, module, reduced, left);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("row %1: %2").arg(row).arg(faults)));
     }
+}
+
+void TestPrint::rollOnLabelPrinter_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("item"); // the roll in the dialog's list, from its start
+    QTest::addColumn<QSizeF>("custom"); // mm typed into the custom roll's fields, if it is that
+    QTest::addColumn<QString>("page"); // the driver's own page for it, from its PPD
+    QTest::addColumn<QSizeF>("pagePoints"); // its size
+    QTest::addColumn<int>("module"); // dots
+    QTest::addColumn<bool>("turned");
+    // DYMO's 36 x 89 mm is the sample driver's "Large Address", 101 x 252 pt (35.6 x 88.9 mm):
+    // narrower than the symbol, which turns.
+    QTest::newRow("99012, 203 dpi")
+        << 203 << "DYMO 99012" << QSizeF() << "w101h252" << QSizeF(101, 252) << 3 << true;
+    QTest::newRow("99012, 300 dpi")
+        << 300 << "DYMO 99012" << QSizeF() << "w101h252" << QSizeF(101, 252) << 4 << true;
+    // 54 x 70 mm is its "3.5\" Disk", 153 x 198 pt (53.98 x 69.85 mm).
+    QTest::newRow("custom roll 54 x 70 mm, 203 dpi")
+        << 203 << "Custom roll" << QSizeF(54, 70) << "w153h198" << QSizeF(153, 198) << 3 << false;
+}
+
+// A roll printed on the label printer's queue: the driver's own page for that label, the symbol
+// centred across it within what the driver prints, every bar and space in whole dots as the
+// pattern has them, and read. The printer was another queue's first, as the dialog starts.
+void TestPrint::rollOnLabelPrinter()
+{
+    QFETCH(int, dpi);
+    QFETCH(QString, item);
+    QFETCH(QSizeF, custom);
+    QFETCH(QString, page);
+    QFETCH(QSizeF, pagePoints);
+    QFETCH(int, module);
+    QFETCH(bool, turned);
+    const QString queue = QStringLiteral("dymo%1").arg(dpi);
+    LabelsDialog dialog(form.get(), std::nullopt);
+    QCOMPARE(dialog.printer().printerName(), QString("a4"));
+    dialog.printer().setPrinterName(queue);
+    auto* stock = dialog.findChild<QComboBox*>(QStringLiteral("stock"));
+    stock->setCurrentIndex(stock->findText(item, Qt::MatchStartsWith));
+    if (!custom.isEmpty()) {
+        dialog.findChild<QDoubleSpinBox*>(QStringLiteral("rollWidth"))->setValue(custom.width());
+        dialog.findChild<QDoubleSpinBox*>(QStringLiteral("rollLength"))->setValue(custom.height());
+    }
+    const TestCode& code = testCodes[5];
+    dialog.findChild<QPlainTextEdit*>(QStringLiteral("codes"))
+        ->setPlainText(QLatin1String(code.full));
+    QVERIFY2(dialog.ready(), qPrintable(dialog.status()));
+    QFile::remove(output(queue));
+    QVERIFY2(dialog.printOn(dialog.printer()), qPrintable(dialog.status()));
+    QCOMPARE(dialog.printedJob().dpi, dpi);
+    QVERIFY2(server.waitDone(queue), qPrintable(server.log()));
+    QVERIFY2(server.lastJobOptions().contains(QStringLiteral("PageSize=") + page),
+        qPrintable(server.lastJobOptions().join(' ')));
+    QCOMPARE(dialog.printer().pageLayout().fullRectPoints().size(), pagePoints.toSize());
+    QFile file(output(queue));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(server.log()));
+    QImage printed = dymoDots(file.readAll());
+    QVERIFY2(!printed.isNull(), qPrintable(server.log()));
+    // The driver sends no blank lines after the last dark one: the label goes on, blank, to its
+    // length.
+    const int length = qRound(pagePoints.height() * dpi / 72.0);
+    QVERIFY(printed.height() <= length);
+    QImage label(printed.width(), length, QImage::Format_Grayscale8);
+    label.fill(255);
+    for (int y = 0; y < printed.height(); ++y) {
+        std::copy_n(printed.constScanLine(y), printed.width(), label.scanLine(y));
+    }
+    printed = label;
+    QCOMPARE(zbarRead(printed), QString(QLatin1String(code.full)));
+
+    // Across the label: the driver prints from its ImageableArea's left edge, 2 pt in; the ink
+    // (bars' top to digits' foot where turned) centred on the label within half a millimetre.
+    int first = printed.width();
+    int last = -1;
+    for (int y = 0; y < printed.height(); ++y) {
+        for (int x = 0; x < printed.width(); ++x) {
+            if (qGray(printed.pixel(x, y)) < 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    QVERIFY(last >= 0);
+    QVERIFY2(last < printed.width() - 1, "the ink reaches the edge of what the driver prints");
+    if (turned) {
+        const double centre = (first + last + 1) / 2.0 + 2 * dpi / 72.0;
+        const double label = pagePoints.width() * dpi / 72.0 / 2;
+        QVERIFY2(std::abs(centre - label) <= 0.5 * dpi / 25.4,
+            qPrintable(QStringLiteral("centred at dot %1, not %2").arg(centre).arg(label)));
+    }
+
+    // Turned clockwise, a quarter turn back brings the bars upright, the start guard left.
+    const QImage dots = turned ? printed.transformed(QTransform().rotate(-90)) : printed;
+    int top = 0;
+    int left = -1;
+    for (; top < dots.height() && left < 0; ++top) {
+        for (int x = 0; x < dots.width() && left < 0; ++x) {
+            left = qGray(dots.pixel(x, top)) < 128 ? x - 11 * module : -1;
+        }
+    }
+    // The left quiet zone within what the driver prints.
+    QVERIFY2(left >= 0, qPrintable(QStringLiteral("the symbol starts at dot %1").arg(left)));
+    for (int row : { top, top + 35 * module, top + 68 * module - 2 }) {
+        const QString faults = dotruns::faults(dots, row, code.bars, module, 0, left);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("row %1: %2").arg(row).arg(faults)));
+    }
+}
+
+void TestPrint::marginInTheWay_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("item"); // in the dialog's list, from its start
+    QTest::addColumn<double>("offsetDown"); // mm
+    QTest::addColumn<QString>("said");
+    // One row of 70 x 37 mm labels 0.5 mm from the top: a symbol of some 26.9 mm in the middle
+    // starts 5.6 mm below the page's top, inside the A4 queue's 36 pt (12.7 mm).
+    QTest::newRow("a sheet's one row, on the A4 queue")
+        << "a4"
+        << "Custom:" << 0.0
+        << "no label of the sheet lies within the printable area: the printer's top margin of "
+           "12.7 mm is in the way";
+    // 99012's turned symbol, 42.4 mm along at 3 dots a module, starts 23.25 mm down the
+    // driver's 88.9 mm page: 20 mm up is 3.25 mm, inside its 14.9 pt (5.26 mm).
+    QTest::newRow("99012 moved 20 mm up, on the DYMO queue")
+        << "dymo203"
+        << "DYMO 99012" << -20.0
+        << "no label of the sheet lies within the printable area: the printer's top margin of "
+           "5.26 mm is in the way";
+}
+
+// Where no label can lie within the printable area, nothing is printed and the message names the
+// printer's margin that is in the way.
+void TestPrint::marginInTheWay()
+{
+    QFETCH(QString, queue);
+    QFETCH(QString, item);
+    QFETCH(double, offsetDown);
+    QFETCH(QString, said);
+    LabelsDialog dialog(form.get(), std::nullopt);
+    dialog.printer().setPrinterName(queue);
+    auto* stock = dialog.findChild<QComboBox*>(QStringLiteral("stock"));
+    stock->setCurrentIndex(stock->findText(item, Qt::MatchStartsWith));
+    if (item == QLatin1String("Custom:")) {
+        const std::pair<const char*, double> fields[] = { { "width", 70 }, { "height", 37 },
+            { "left", 0 }, { "top", 0.5 }, { "across", 70 }, { "down", 37 } };
+        for (const auto& [name, value] : fields) {
+            dialog.findChild<QDoubleSpinBox*>(QLatin1String(name))->setValue(value);
+        }
+        dialog.findChild<QSpinBox*>(QStringLiteral("columns"))->setValue(3);
+        dialog.findChild<QSpinBox*>(QStringLiteral("rows"))->setValue(1);
+    }
+    dialog.findChild<QDoubleSpinBox*>(QStringLiteral("offsetDown"))->setValue(offsetDown);
+    dialog.findChild<QPlainTextEdit*>(QStringLiteral("codes"))
+        ->setPlainText(QLatin1String(testCodes[5].full));
+    QVERIFY2(dialog.ready(), qPrintable(dialog.status()));
+    QCOMPARE(dialog.printLayout().error, said);
+    const int before = server.jobs(queue);
+    QVERIFY(!dialog.printOn(dialog.printer()));
+    QCOMPARE(server.jobs(queue), before);
+    QVERIFY2(dialog.status().endsWith(QStringLiteral("\nNot printed: ") + said + '.'),
+        qPrintable(dialog.status()));
 }
 
 QTEST_MAIN(TestPrint)

@@ -891,6 +891,27 @@ ISSN. ويحذف --no-book-line هذا السطر.
         <source>a roll of %1 × %2 mm labels</source>
         <translation>بكرة ملصقات مقاس %1 × %2 mm</translation>
     </message>
+    <message>
+        <source>the printer&apos;s left margin of %1 mm is in the way</source>
+        <translation>الهامش الأيسر للطابعة البالغ %1 mm يعترض</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s top margin of %1 mm is in the way</source>
+        <translation>الهامش العلوي للطابعة البالغ %1 mm يعترض</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s right margin of %1 mm is in the way</source>
+        <translation>الهامش الأيمن للطابعة البالغ %1 mm يعترض</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s bottom margin of %1 mm is in the way</source>
+        <translation>الهامش السفلي للطابعة البالغ %1 mm يعترض</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 says why no label lies within the printer&apos;s printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>
@@ -1382,6 +1403,21 @@ ISSN. ويحذف --no-book-line هذا السطر.
         <extracomment>In the status once the test page is printed: %1 is the printer, or the file printed to</extracomment>
         <translation>أُرسلت صفحة اختبار إلى %1: حيث تقع الحدود بجانب الملصقات، تُظهر المسطرة الإزاحة الواجب إدخالها.</translation>
     </message>
+    <message>
+        <source>Custom roll</source>
+        <extracomment>The box of the custom roll&apos;s fields: a label printer&apos;s roll, one label a page</extracomment>
+        <translation>بكرة مخصّصة</translation>
+    </message>
+    <message>
+        <source>Label length:</source>
+        <extracomment>A custom roll&apos;s field: a label&apos;s length along the roll, as it comes out of the printer</extracomment>
+        <translation>طول الملصق:</translation>
+    </message>
+    <message>
+        <source>Custom roll: the label&apos;s size typed in below</source>
+        <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
+        <translation>بكرة مخصّصة: مقاس الملصق المكتوب أدناه</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>
@@ -1435,6 +1471,16 @@ ISSN. ويحذف --no-book-line هذا السطر.
     <message>
         <source>No column holds codes: name the column of codes</source>
         <translation>لا عمود فيه رموز: سمِّ عمود الرموز</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds a tab must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns)</extracomment>
+        <translation>حقول أكثر (%1) مما في سطر العناوين (%2): يجب وضع الحقل الذي فيه علامة جدولة بين علامتي اقتباس</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds %3 must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns), %3 the separator in quotation marks</extracomment>
+        <translation>حقول أكثر (%1) مما في سطر العناوين (%2): يجب وضع الحقل الذي فيه %3 بين علامتي اقتباس</translation>
     </message>
 </context>
 <context>

@@ -843,6 +843,27 @@ Zeile weg.
         <source>a roll of %1 × %2 mm labels</source>
         <translation>eine Rolle mit Etiketten zu %1 × %2 mm</translation>
     </message>
+    <message>
+        <source>the printer&apos;s left margin of %1 mm is in the way</source>
+        <translation>der linke Rand des Druckers von %1 mm ist im Weg</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s top margin of %1 mm is in the way</source>
+        <translation>der obere Rand des Druckers von %1 mm ist im Weg</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s right margin of %1 mm is in the way</source>
+        <translation>der rechte Rand des Druckers von %1 mm ist im Weg</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s bottom margin of %1 mm is in the way</source>
+        <translation>der untere Rand des Druckers von %1 mm ist im Weg</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 says why no label lies within the printer&apos;s printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>
@@ -1290,6 +1311,21 @@ Zeile weg.
         <extracomment>In the status once the test page is printed: %1 is the printer, or the file printed to</extracomment>
         <translation>Testseite an %1 gesendet: Wo ihre Umrisse neben den Etiketten liegen, zeigt das Lineal den einzugebenden Versatz.</translation>
     </message>
+    <message>
+        <source>Custom roll</source>
+        <extracomment>The box of the custom roll&apos;s fields: a label printer&apos;s roll, one label a page</extracomment>
+        <translation>Benutzerdefinierte Rolle</translation>
+    </message>
+    <message>
+        <source>Label length:</source>
+        <extracomment>A custom roll&apos;s field: a label&apos;s length along the roll, as it comes out of the printer</extracomment>
+        <translation>Etikettenlänge:</translation>
+    </message>
+    <message>
+        <source>Custom roll: the label&apos;s size typed in below</source>
+        <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
+        <translation>Benutzerdefinierte Rolle: die unten eingegebene Etikettengröße</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>
@@ -1339,6 +1375,16 @@ Zeile weg.
     <message>
         <source>No column holds codes: name the column of codes</source>
         <translation>Keine Spalte enthält Codes: Die Spalte der Codes angeben</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds a tab must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns)</extracomment>
+        <translation>Mehr Felder (%1) als die Kopfzeile (%2): ein Feld mit einem Tabulator muss in Anführungszeichen stehen</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds %3 must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns), %3 the separator in quotation marks</extracomment>
+        <translation>Mehr Felder (%1) als die Kopfzeile (%2): ein Feld mit %3 muss in Anführungszeichen stehen</translation>
     </message>
 </context>
 <context>

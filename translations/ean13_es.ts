@@ -842,6 +842,27 @@ ISSN. --no-book-line omite esa línea.
         <source>a roll of %1 × %2 mm labels</source>
         <translation>un rollo de etiquetas de %1 × %2 mm</translation>
     </message>
+    <message>
+        <source>the printer&apos;s left margin of %1 mm is in the way</source>
+        <translation>el margen izquierdo de la impresora, de %1 mm, lo impide</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s top margin of %1 mm is in the way</source>
+        <translation>el margen superior de la impresora, de %1 mm, lo impide</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s right margin of %1 mm is in the way</source>
+        <translation>el margen derecho de la impresora, de %1 mm, lo impide</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s bottom margin of %1 mm is in the way</source>
+        <translation>el margen inferior de la impresora, de %1 mm, lo impide</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 says why no label lies within the printer&apos;s printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>
@@ -1289,6 +1310,21 @@ ISSN. --no-book-line omite esa línea.
         <extracomment>In the status once the test page is printed: %1 is the printer, or the file printed to</extracomment>
         <translation>Página de prueba enviada a %1: donde sus contornos caen junto a las etiquetas, la regla da el desplazamiento que hay que indicar.</translation>
     </message>
+    <message>
+        <source>Custom roll</source>
+        <extracomment>The box of the custom roll&apos;s fields: a label printer&apos;s roll, one label a page</extracomment>
+        <translation>Rollo personalizado</translation>
+    </message>
+    <message>
+        <source>Label length:</source>
+        <extracomment>A custom roll&apos;s field: a label&apos;s length along the roll, as it comes out of the printer</extracomment>
+        <translation>Largo de etiqueta:</translation>
+    </message>
+    <message>
+        <source>Custom roll: the label&apos;s size typed in below</source>
+        <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
+        <translation>Rollo personalizado: el tamaño de etiqueta indicado abajo</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>
@@ -1338,6 +1374,16 @@ ISSN. --no-book-line omite esa línea.
     <message>
         <source>No column holds codes: name the column of codes</source>
         <translation>Ninguna columna contiene códigos: nombre la columna de códigos</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds a tab must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns)</extracomment>
+        <translation>Más campos (%1) que el encabezado (%2): un campo con un tabulador debe ir entre comillas</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds %3 must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns), %3 the separator in quotation marks</extracomment>
+        <translation>Más campos (%1) que el encabezado (%2): un campo con %3 debe ir entre comillas</translation>
     </message>
 </context>
 <context>

@@ -845,6 +845,27 @@ FILE&#xa0;; un code 977, son ISSN. --no-book-line omet cette ligne.
         <source>a roll of %1 × %2 mm labels</source>
         <translation>un rouleau d&apos;étiquettes de %1&#xa0;×&#xa0;%2&#xa0;mm</translation>
     </message>
+    <message>
+        <source>the printer&apos;s left margin of %1 mm is in the way</source>
+        <translation>la marge gauche de l&apos;imprimante, de %1&#xa0;mm, gêne</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s top margin of %1 mm is in the way</source>
+        <translation>la marge haute de l&apos;imprimante, de %1&#xa0;mm, gêne</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s right margin of %1 mm is in the way</source>
+        <translation>la marge droite de l&apos;imprimante, de %1&#xa0;mm, gêne</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s bottom margin of %1 mm is in the way</source>
+        <translation>la marge basse de l&apos;imprimante, de %1&#xa0;mm, gêne</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 says why no label lies within the printer&apos;s printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>
@@ -1292,6 +1313,21 @@ FILE&#xa0;; un code 977, son ISSN. --no-book-line omet cette ligne.
         <extracomment>In the status once the test page is printed: %1 is the printer, or the file printed to</extracomment>
         <translation>Page de test envoyée à %1&#xa0;: là où ses contours tombent à côté des étiquettes, la règle donne le décalage à saisir.</translation>
     </message>
+    <message>
+        <source>Custom roll</source>
+        <extracomment>The box of the custom roll&apos;s fields: a label printer&apos;s roll, one label a page</extracomment>
+        <translation>Rouleau personnalisé</translation>
+    </message>
+    <message>
+        <source>Label length:</source>
+        <extracomment>A custom roll&apos;s field: a label&apos;s length along the roll, as it comes out of the printer</extracomment>
+        <translation>Longueur d&apos;étiquette&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Custom roll: the label&apos;s size typed in below</source>
+        <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
+        <translation>Rouleau personnalisé&#xa0;: la taille d&apos;étiquette saisie ci-dessous</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>
@@ -1341,6 +1377,16 @@ FILE&#xa0;; un code 977, son ISSN. --no-book-line omet cette ligne.
     <message>
         <source>No column holds codes: name the column of codes</source>
         <translation>Aucune colonne ne contient de codes&#xa0;: désignez la colonne des codes</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds a tab must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns)</extracomment>
+        <translation>Plus de champs (%1) que l&apos;en-tête (%2)&#xa0;: un champ contenant une tabulation doit être entre guillemets</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds %3 must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns), %3 the separator in quotation marks</extracomment>
+        <translation>Plus de champs (%1) que l&apos;en-tête (%2)&#xa0;: un champ contenant %3 doit être entre guillemets</translation>
     </message>
 </context>
 <context>

@@ -853,6 +853,27 @@ Debiana python3-stdnum albo z --isbn-ranges FILE; kod 977 – swój ISSN.
         <source>a roll of %1 × %2 mm labels</source>
         <translation>rolka etykiet %1 × %2 mm</translation>
     </message>
+    <message>
+        <source>the printer&apos;s left margin of %1 mm is in the way</source>
+        <translation>przeszkadza lewy margines drukarki o szerokości %1 mm</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s top margin of %1 mm is in the way</source>
+        <translation>przeszkadza górny margines drukarki o szerokości %1 mm</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s right margin of %1 mm is in the way</source>
+        <translation>przeszkadza prawy margines drukarki o szerokości %1 mm</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s bottom margin of %1 mm is in the way</source>
+        <translation>przeszkadza dolny margines drukarki o szerokości %1 mm</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 says why no label lies within the printer&apos;s printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>
@@ -1311,6 +1332,21 @@ Debiana python3-stdnum albo z --isbn-ranges FILE; kod 977 – swój ISSN.
         <extracomment>In the status once the test page is printed: %1 is the printer, or the file printed to</extracomment>
         <translation>Wysłano stronę testową do %1: tam, gdzie kontury wypadają obok etykiet, linijka pokazuje przesunięcie do wpisania.</translation>
     </message>
+    <message>
+        <source>Custom roll</source>
+        <extracomment>The box of the custom roll&apos;s fields: a label printer&apos;s roll, one label a page</extracomment>
+        <translation>Własna rolka</translation>
+    </message>
+    <message>
+        <source>Label length:</source>
+        <extracomment>A custom roll&apos;s field: a label&apos;s length along the roll, as it comes out of the printer</extracomment>
+        <translation>Długość etykiety:</translation>
+    </message>
+    <message>
+        <source>Custom roll: the label&apos;s size typed in below</source>
+        <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
+        <translation>Własna rolka: rozmiar etykiety wpisany poniżej</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>
@@ -1361,6 +1397,16 @@ Debiana python3-stdnum albo z --isbn-ranges FILE; kod 977 – swój ISSN.
     <message>
         <source>No column holds codes: name the column of codes</source>
         <translation>Żadna kolumna nie zawiera kodów: wskaż kolumnę kodów</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds a tab must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns)</extracomment>
+        <translation>Więcej pól (%1) niż w nagłówku (%2): pole zawierające tabulator musi być w cudzysłowie</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds %3 must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns), %3 the separator in quotation marks</extracomment>
+        <translation>Więcej pól (%1) niż w nagłówku (%2): pole zawierające %3 musi być w cudzysłowie</translation>
     </message>
 </context>
 <context>

@@ -840,6 +840,27 @@ FILE; um código 977, seu ISSN. --no-book-line omite essa linha.
         <source>a roll of %1 × %2 mm labels</source>
         <translation>um rolo de etiquetas de %1 × %2 mm</translation>
     </message>
+    <message>
+        <source>the printer&apos;s left margin of %1 mm is in the way</source>
+        <translation>a margem esquerda da impressora, de %1 mm, impede</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s top margin of %1 mm is in the way</source>
+        <translation>a margem superior da impressora, de %1 mm, impede</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s right margin of %1 mm is in the way</source>
+        <translation>a margem direita da impressora, de %1 mm, impede</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s bottom margin of %1 mm is in the way</source>
+        <translation>a margem inferior da impressora, de %1 mm, impede</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 says why no label lies within the printer&apos;s printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>
@@ -1287,6 +1308,21 @@ FILE; um código 977, seu ISSN. --no-book-line omite essa linha.
         <extracomment>In the status once the test page is printed: %1 is the printer, or the file printed to</extracomment>
         <translation>Página de teste enviada para %1: onde os contornos caírem ao lado das etiquetas, a régua mostra o deslocamento a informar.</translation>
     </message>
+    <message>
+        <source>Custom roll</source>
+        <extracomment>The box of the custom roll&apos;s fields: a label printer&apos;s roll, one label a page</extracomment>
+        <translation>Rolo personalizado</translation>
+    </message>
+    <message>
+        <source>Label length:</source>
+        <extracomment>A custom roll&apos;s field: a label&apos;s length along the roll, as it comes out of the printer</extracomment>
+        <translation>Comprimento da etiqueta:</translation>
+    </message>
+    <message>
+        <source>Custom roll: the label&apos;s size typed in below</source>
+        <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
+        <translation>Rolo personalizado: o tamanho da etiqueta digitado abaixo</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>
@@ -1336,6 +1372,16 @@ FILE; um código 977, seu ISSN. --no-book-line omite essa linha.
     <message>
         <source>No column holds codes: name the column of codes</source>
         <translation>Nenhuma coluna contém códigos: indique a coluna de códigos</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds a tab must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns)</extracomment>
+        <translation>Mais campos (%1) que o cabeçalho (%2): um campo com uma tabulação deve estar entre aspas</translation>
+    </message>
+    <message>
+        <source>More fields (%1) than the header has (%2): a field that holds %3 must be in quotes</source>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns), %3 the separator in quotation marks</extracomment>
+        <translation>Mais campos (%1) que o cabeçalho (%2): um campo com %3 deve estar entre aspas</translation>
     </message>
 </context>
 <context>

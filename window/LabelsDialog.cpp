@@ -25,6 +25,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -41,7 +42,27 @@ labels::Layout layOutForPrinter(labels::Job& job)
     return layout;
 }
 
+// How far, less than a dot right and down, the sheet's dots are off a CUPS raster driver's, in
+// device pixels of a printer set to that resolution. The sheet's stand on the page's dots, rows
+// counted from the bottom as a PDF's, taken from the paint area's corner in millimetres (Qt 6.4
+// gives them to 0.01 mm); the device's origin is that corner rounded to whole dots, and the
+// driver's dots start at its ImageableArea's corner, where setStockPage put the margins.
+QPointF ontoDriverDots(const QPrinter& printer, int dpi)
+{
+    QPageLayout page = printer.pageLayout();
+    page.setUnits(QPageLayout::Point);
+    const auto part = [](double dots) { return dots - std::floor(dots + 1e-6); };
+    const QPointF margins = QPointF(page.margins().left(), page.margins().top()) * dpi / 72.0;
+    const QPointF origin = page.paintRectPixels(dpi).topLeft();
+    const QPointF corner
+        = printer.pageLayout().paintRect(QPageLayout::Millimeter).topLeft() * dpi / 25.4;
+    const double gridDown = part(page.fullRectPoints().height() * dpi / 72.0);
+    const QPointF off = margins - origin + corner;
+    return QPointF(part(off.x()), part(off.y() - gridDown));
+}
+
 constexpr int customIndex = -1;
+constexpr int customRollIndex = -2;
 // A roll's item data: rollBase and its place in labels::rolls().
 constexpr int rollBase = 1000;
 
@@ -134,6 +155,9 @@ LabelsDialog::LabelsDialog(
                 .arg(roll.fits, labels::mm(roll.label.width()), labels::mm(roll.label.height())),
             rollBase + int(k));
     }
+    //: A stock of the list: a label printer's roll whose label size is typed into the fields
+    //: below it
+    ui_->stock->addItem(tr("Custom roll: the label's size typed in below"), customRollIndex);
     //: The last stock of the list: the sheet's figures typed into the fields below it
     ui_->stock->addItem(tr("Custom: the figures typed in below"), customIndex);
     // A field is named for a screen reader as its label says, without the colon.
@@ -203,8 +227,9 @@ LabelsDialog::LabelsDialog(
     for (QSpinBox* box : { ui_->copies, ui_->first, ui_->columns, ui_->rows }) {
         connect(box, &QSpinBox::valueChanged, this, changed);
     }
-    for (QDoubleSpinBox* box : { ui_->offsetAcross, ui_->offsetDown, ui_->reduction, ui_->width,
-             ui_->height, ui_->left, ui_->top, ui_->across, ui_->down }) {
+    for (QDoubleSpinBox* box :
+        { ui_->offsetAcross, ui_->offsetDown, ui_->reduction, ui_->width, ui_->height, ui_->left,
+            ui_->top, ui_->across, ui_->down, ui_->rollWidth, ui_->rollLength }) {
         connect(box, &QDoubleSpinBox::valueChanged, this, changed);
     }
     connect(ui_->customPage, &QComboBox::currentIndexChanged, this, changed);
@@ -231,10 +256,12 @@ void LabelsDialog::restore()
     for (int k = 0; k < ui_->stock->count(); ++k) {
         const int data = ui_->stock->itemData(k).toInt();
         const bool custom = data == customIndex;
+        const bool customRoll = data == customRollIndex;
         const bool roll = data >= rollBase;
-        if (custom     ? stock == QLatin1String("custom")
-                : roll ? labels::rolls()[std::size_t(data - rollBase)].name == stock
-                       : std::size_t(k) < labels::stocks().size()
+        if (custom           ? stock == QLatin1String("custom")
+                : customRoll ? stock == QLatin1String("customRoll")
+                : roll       ? labels::rolls()[std::size_t(data - rollBase)].name == stock
+                             : std::size_t(k) < labels::stocks().size()
                     && labels::stocks()[std::size_t(k)].name == stock) {
             ui_->stock->setCurrentIndex(k);
         }
@@ -255,6 +282,8 @@ void LabelsDialog::restore()
     number("top", ui_->top);
     number("across", ui_->across);
     number("down", ui_->down);
+    number("rollWidth", ui_->rollWidth);
+    number("rollLength", ui_->rollLength);
     number("copies", ui_->copies);
     // The first label past the stock's sheet comes back within it once the stock is set.
     ui_->first->setMaximum(std::max(1, chosenStock().perSheet()));
@@ -311,10 +340,11 @@ void LabelsDialog::remember()
 {
     QSettings& s = *settings_;
     s.beginGroup(QStringLiteral("labels"));
-    const int index = ui_->stock->currentIndex();
+    const int data = ui_->stock->itemData(ui_->stock->currentIndex()).toInt();
     s.setValue(QStringLiteral("stock"),
-        ui_->stock->itemData(index).toInt() == customIndex ? QStringLiteral("custom")
-                                                           : job_.stock.name);
+        data == customIndex           ? QStringLiteral("custom")
+            : data == customRollIndex ? QStringLiteral("customRoll")
+                                      : job_.stock.name);
     s.setValue(QStringLiteral("customPage"), ui_->customPage->currentIndex());
     s.setValue(QStringLiteral("columns"), ui_->columns->value());
     s.setValue(QStringLiteral("rows"), ui_->rows->value());
@@ -324,6 +354,8 @@ void LabelsDialog::remember()
     s.setValue(QStringLiteral("top"), ui_->top->value());
     s.setValue(QStringLiteral("across"), ui_->across->value());
     s.setValue(QStringLiteral("down"), ui_->down->value());
+    s.setValue(QStringLiteral("rollWidth"), ui_->rollWidth->value());
+    s.setValue(QStringLiteral("rollLength"), ui_->rollLength->value());
     s.setValue(QStringLiteral("copies"), ui_->copies->value());
     s.setValue(QStringLiteral("first"), ui_->first->value());
     s.setValue(QStringLiteral("codeColumn"), choice_.code);
@@ -338,9 +370,20 @@ LabelsDialog::~LabelsDialog() = default;
 void LabelsDialog::stockChosen()
 {
     const int index = ui_->stock->currentIndex();
-    const bool custom = ui_->stock->itemData(index).toInt() == customIndex;
+    const int data = ui_->stock->itemData(index).toInt();
+    const bool custom = data == customIndex;
     ui_->custom->setVisible(custom);
-    if (custom || index < 0 || ui_->stock->itemData(index).toInt() >= rollBase
+    ui_->customRoll->setVisible(data == customRollIndex);
+    // The custom roll's fields start from the roll chosen last.
+    if (data >= rollBase && std::size_t(data - rollBase) < labels::rolls().size()) {
+        const QSizeF label = labels::rolls()[std::size_t(data - rollBase)].label;
+        const QSignalBlocker blocks[]
+            = { QSignalBlocker(ui_->rollWidth), QSignalBlocker(ui_->rollLength) };
+        ui_->rollWidth->setValue(label.width());
+        ui_->rollLength->setValue(label.height());
+        return;
+    }
+    if (custom || data == customRollIndex || index < 0
         || std::size_t(index) >= labels::stocks().size()) {
         return;
     }
@@ -368,7 +411,14 @@ labels::Stock LabelsDialog::chosenStock() const
         data >= rollBase && std::size_t(data - rollBase) < labels::rolls().size()) {
         return labels::rolls()[std::size_t(data - rollBase)];
     }
-    if (ui_->stock->itemData(index).toInt() != customIndex && index >= 0
+    if (ui_->stock->itemData(index).toInt() == customRollIndex) {
+        // Named by its size as --labels takes it, so that it is the same roll and said the same.
+        const QString size = QStringLiteral("%1x%2mm").arg(
+            QString::number(ui_->rollWidth->value()), QString::number(ui_->rollLength->value()));
+        // The fields' range is the one findRoll takes: none is refused.
+        return labels::findRoll(size).value_or(labels::Stock());
+    }
+    if (ui_->stock->itemData(index).toInt() >= 0 && index >= 0
         && std::size_t(index) < labels::stocks().size()) {
         return labels::stocks()[std::size_t(index)];
     }
@@ -442,7 +492,9 @@ void LabelsDialog::refresh()
     // Printed, the labels whose bar code falls outside the printer's printable area stay blank.
     printJob_ = job_;
     const bool printer = printer_->isValid() && !printer_->printerName().isEmpty();
-    if (printer && printer_->setPageSize(job_.stock.page)) {
+    if (const std::optional<labels::Stock> printed
+        = printer ? print::setStockPage(*printer_, job_.stock) : std::nullopt) {
+        printJob_.stock = *printed;
         printJob_.printable = printer_->pageLayout().paintRect(QPageLayout::Millimeter);
         printJob_.dpi = print::dots(*printer_).dpi;
     }
@@ -633,7 +685,7 @@ bool LabelsDialog::openList(const QString& path)
 
 bool LabelsDialog::choosePrinter(const QString& title)
 {
-    printer_->setPageSize(job_.stock.page);
+    print::setStockPage(*printer_, job_.stock);
     QPrintDialog dialog(printer_.get(), this);
     dialog.setWindowTitle(title);
     // The page is the stock's: nothing to choose of it.
@@ -688,11 +740,13 @@ bool LabelsDialog::printOn(QPrinter& printer)
         //: Why nothing was printed, after "Not printed: "
         return notPrinted(tr("the codes, the stock or the sizes are not right yet"));
     }
-    if (!printer.setPageSize(job_.stock.page)) {
+    const std::optional<labels::Stock> printed = print::setStockPage(printer, job_.stock);
+    if (!printed) {
         //: Why nothing was printed, after "Not printed: "
         return notPrinted(tr("the printer has no page of the stock's size"));
     }
     labels::Job job = job_;
+    job.stock = *printed;
     job.printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
     // On a printer, the reduction in whole dots of its resolution.
     const symbol::Dots dots = print::dots(printer, ui_->reduction->value());
@@ -706,10 +760,17 @@ bool LabelsDialog::printOn(QPrinter& printer)
     }
     printedJob_ = job;
     print::askNotToScale(printer);
+    if (layout.fit.dots > 0) {
+        // Drawn in the printer's own dots, as the window's print is.
+        printer.setResolution(layout.fit.dpi);
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         //: Why nothing was printed, after "Not printed: "
         return notPrinted(tr("the printer could not be opened"));
+    }
+    if (layout.fit.dots > 0) {
+        painter.translate(ontoDriverDots(printer, layout.fit.dpi));
     }
     labels::paintPages(painter, job, layout, [&printer] { return printer.newPage(); });
     painter.end();
@@ -745,7 +806,10 @@ bool LabelsDialog::printTestPageOn(QPrinter& printer)
     if (!labels::whyNotAStock(job_.stock).isEmpty()) {
         return notPrinted(tr("the codes, the stock or the sizes are not right yet"));
     }
-    if (!printer.setPageSize(job_.stock.page)) {
+    labels::Job job = job_;
+    if (const std::optional<labels::Stock> printed = print::setStockPage(printer, job_.stock)) {
+        job.stock = *printed;
+    } else {
         return notPrinted(tr("the printer has no page of the stock's size"));
     }
     print::askNotToScale(printer);
@@ -758,7 +822,7 @@ bool LabelsDialog::printTestPageOn(QPrinter& printer)
     const double scale = printer.logicalDpiX() / (25.4 * labels::unitsPerMm);
     painter.scale(scale, scale);
     painter.translate(-origin * labels::unitsPerMm);
-    labels::paintTestPage(painter, job_);
+    labels::paintTestPage(painter, job);
     painter.end();
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     //: In the status once the test page is printed: %1 is the printer, or the file printed to

@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
@@ -241,6 +242,43 @@ Printed symbol(QPrinter& printer, const symbol::Code& code, double reduction, sy
     }
     painter.end();
     return Printed::Yes;
+}
+
+std::optional<labels::Stock> setStockPage(QPrinter& printer, const labels::Stock& stock)
+{
+    QPageSize page = stock.page;
+    // A4 and Letter Qt finds by name. A maker's label in millimetres against a driver's in whole
+    // points: 36 x 89 mm is DYMO's 99012, which CUPS's sample driver has as 101 x 252 pt (35.6 x
+    // 88.9 mm). Of two of one size the first, not its borderless twin.
+    if (printer.outputFormat() == QPrinter::NativeFormat && page.id() == QPageSize::Custom) {
+        double nearest = 1.0 + 1e-9;
+        const QSizeF wanted = stock.pageSize();
+        for (const QPageSize& own :
+            QPrinterInfo::printerInfo(printer.printerName()).supportedPageSizes()) {
+            const QSizeF size = own.size(QPageSize::Millimeter);
+            const double off = std::max(
+                std::abs(size.width() - wanted.width()), std::abs(size.height() - wanted.height()));
+            if (off < nearest) {
+                nearest = off;
+                page = own;
+            }
+        }
+    }
+    if (!printer.setPageSize(page)) {
+        return std::nullopt;
+    }
+    // The margins of the printer chosen before stay with a page of the next one's (Qt 6.4).
+    printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
+    labels::Stock printed = stock;
+    const bool roll = stock.perSheet() == 1 && stock.margin.isNull()
+        && std::abs(stock.label.width() - stock.pageSize().width()) < 0.01
+        && std::abs(stock.label.height() - stock.pageSize().height()) < 0.01;
+    if (roll) {
+        printed.page = page;
+        printed.label = page.size(QPageSize::Millimeter);
+        printed.pitch = printed.label;
+    }
+    return printed;
 }
 
 namespace {

@@ -2,7 +2,10 @@
 #define PRINT_H
 
 #include "symbol/Dots.h"
+#include "symbol/Stocks.h"
 #include "symbol/Symbol.h"
+
+#include <optional>
 
 class QPrintDialog;
 class QPrinter;
@@ -28,6 +31,13 @@ QSizeF size(QPrinter& printer, const symbol::Code& code);
 // CUPS fits a job to the queue's page unless told not to: a job on a page other than the queue's
 // default came out at 85 %, centred. Asks it not to, for a printer the print dialog set up.
 void askNotToScale(QPrinter& printer);
+
+// Sets the printer's page for a stock of labels: the printer's own page of that size, within a
+// millimetre, where it has one (a label printer's driver names each label, in whole points), else
+// the stock's; the margins the least the printer takes, where its driver prints. The stock as it
+// is printed there: a roll's label is the printer's page. Nothing where the printer takes no page
+// of that size.
+std::optional<labels::Stock> setStockPage(QPrinter& printer, const labels::Stock& stock);
 
 // The bar width reduction kept for the printer, by its name, or for printing to a file; mm.
 double keptReduction(const QPrinter& printer);
