@@ -422,14 +422,6 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
         <translation>يأخذ -s القيمة ean13 أو upca أو upce أو ean8، لا &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>-i and --labels take EAN-13 codes only</source>
-        <translation>لا يأخذ -i و--labels إلا رموز EAN-13</translation>
-    </message>
-    <message>
-        <source>--labels takes no add-ons</source>
-        <translation>لا يأخذ --labels رموزًا إضافية</translation>
-    </message>
-    <message>
         <source>made EAN-13 %1; for the UPC-A article&apos;s code give --symbology upca</source>
         <translation>أُنشئ EAN-13 %1؛ ولرمز سلعة UPC-A استعمل --symbology upca</translation>
     </message>
@@ -498,6 +490,10 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
     <message>
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>مع --labels، صفحة بحدود الملصقات وعلامة + في مركز كل ملصق ومسطرة، بلا رموز: إذا وُضعت على الورقة أظهرت الإزاحة المطلوبة.</translation>
+    </message>
+    <message>
+        <source>-i takes EAN-13 codes only</source>
+        <translation>لا يأخذ -i إلا رموز EAN-13</translation>
     </message>
 </context>
 <context>
@@ -870,6 +866,40 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
     <message>
         <source>a roll of %1 × %2 mm labels</source>
         <translation>بكرة ملصقات مقاس %1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>bars shortened to %1 mm to fit the label</source>
+        <extracomment>After the module on labels a printer&apos;s dots take only with shorter bars</extracomment>
+        <translation>قُصِّرت الأشرطة إلى %1 mm لتتسع لها الملصقة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dot(s) a module, %1 mm at %2 dpi</source>
+        <extracomment>The least module a printer of whole dots prints: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>
+            <numerusform>%n نقطة للوحدة، %1 mm بدقة %2 نقطة في البوصة</numerusform>
+            <numerusform>%n نقطة للوحدة، %1 mm بدقة %2 نقطة في البوصة</numerusform>
+            <numerusform>%n نقطتان للوحدة، %1 mm بدقة %2 نقطة في البوصة</numerusform>
+            <numerusform>%n نقاط للوحدة، %1 mm بدقة %2 نقطة في البوصة</numerusform>
+            <numerusform>%n نقطة للوحدة، %1 mm بدقة %2 نقطة في البوصة</numerusform>
+            <numerusform>%n نقطة للوحدة، %1 mm بدقة %2 نقطة في البوصة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 and the text at 6 pt</source>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>
+            <numerusform>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي مع %n سطر من النص يحتاجان إلى %3 × %4 mm على الأقل، حتى بأصغر وحدة (%5) وبنص بحجم 6 pt</numerusform>
+            <numerusform>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي مع %n سطر من النص يحتاجان إلى %3 × %4 mm على الأقل، حتى بأصغر وحدة (%5) وبنص بحجم 6 pt</numerusform>
+            <numerusform>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي مع %n سطرين من النص يحتاجان إلى %3 × %4 mm على الأقل، حتى بأصغر وحدة (%5) وبنص بحجم 6 pt</numerusform>
+            <numerusform>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي مع %n أسطر من النص يحتاجان إلى %3 × %4 mm على الأقل، حتى بأصغر وحدة (%5) وبنص بحجم 6 pt</numerusform>
+            <numerusform>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي مع %n سطرًا من النص يحتاجان إلى %3 × %4 mm على الأقل، حتى بأصغر وحدة (%5) وبنص بحجم 6 pt</numerusform>
+            <numerusform>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي مع %n سطر من النص يحتاجان إلى %3 × %4 mm على الأقل، حتى بأصغر وحدة (%5) وبنص بحجم 6 pt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5</source>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي يحتاج إلى %3 × %4 mm على الأقل، حتى بأصغر وحدة (%5)</translation>
     </message>
 </context>
 <context>

@@ -420,14 +420,6 @@ Etiketten je Produkt:
         <translation>-s erwartet ean13, upca, upce oder ean8, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>-i and --labels take EAN-13 codes only</source>
-        <translation>-i und --labels nehmen nur EAN-13-Codes</translation>
-    </message>
-    <message>
-        <source>--labels takes no add-ons</source>
-        <translation>--labels nimmt keine Zusatzcodes</translation>
-    </message>
-    <message>
         <source>made EAN-13 %1; for the UPC-A article&apos;s code give --symbology upca</source>
         <translation>EAN-13 %1 erstellt; für den Code des UPC-A-Artikels --symbology upca angeben</translation>
     </message>
@@ -496,6 +488,10 @@ Etiketten je Produkt:
     <message>
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Mit --labels eine Seite mit allen Etikettenumrissen, Kreuzen in ihrer Mitte und einem Lineal, ohne Codes; sie zeigt den nötigen Versatz.</translation>
+    </message>
+    <message>
+        <source>-i takes EAN-13 codes only</source>
+        <translation>-i nimmt nur EAN-13-Codes</translation>
     </message>
 </context>
 <context>
@@ -820,6 +816,32 @@ Etiketten je Produkt:
     <message>
         <source>a roll of %1 × %2 mm labels</source>
         <translation>eine Rolle mit Etiketten zu %1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>bars shortened to %1 mm to fit the label</source>
+        <extracomment>After the module on labels a printer&apos;s dots take only with shorter bars</extracomment>
+        <translation>Striche auf %1 mm gekürzt, damit sie auf das Etikett passen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dot(s) a module, %1 mm at %2 dpi</source>
+        <extracomment>The least module a printer of whole dots prints: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>
+            <numerusform>%n Punkt je Modul, %1 mm bei %2 dpi</numerusform>
+            <numerusform>%n Punkte je Modul, %1 mm bei %2 dpi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 and the text at 6 pt</source>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>
+            <numerusform>die Etiketten messen %1 × %2 mm; ein Strichcode und %n Textzeile brauchen mindestens %3 × %4 mm, selbst beim kleinsten Modul (%5) und dem Text in 6 pt</numerusform>
+            <numerusform>die Etiketten messen %1 × %2 mm; ein Strichcode und %n Textzeilen brauchen mindestens %3 × %4 mm, selbst beim kleinsten Modul (%5) und dem Text in 6 pt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5</source>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>die Etiketten messen %1 × %2 mm; ein Strichcode braucht mindestens %3 × %4 mm, selbst beim kleinsten Modul (%5)</translation>
     </message>
 </context>
 <context>

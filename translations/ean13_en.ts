@@ -101,6 +101,22 @@
             <numerusform>the labels are %1 × %2 mm; a bar code and %n lines of text need at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module) and the text at 6 pt</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n dot(s) a module, %1 mm at %2 dpi</source>
+        <extracomment>The least module a printer of whole dots prints: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>
+            <numerusform>%n dot a module, %1 mm at %2 dpi</numerusform>
+            <numerusform>%n dots a module, %1 mm at %2 dpi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 and the text at 6 pt</source>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>
+            <numerusform>the labels are %1 × %2 mm; a bar code and %n line of text need at least %3 × %4 mm, even at %5 and the text at 6 pt</numerusform>
+            <numerusform>the labels are %1 × %2 mm; a bar code and %n lines of text need at least %3 × %4 mm, even at %5 and the text at 6 pt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>

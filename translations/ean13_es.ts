@@ -421,14 +421,6 @@ cuántas etiquetas de cada uno:
         <translation>-s acepta ean13, upca, upce o ean8, no «%1»</translation>
     </message>
     <message>
-        <source>-i and --labels take EAN-13 codes only</source>
-        <translation>-i y --labels solo aceptan códigos EAN-13</translation>
-    </message>
-    <message>
-        <source>--labels takes no add-ons</source>
-        <translation>--labels no acepta códigos adicionales</translation>
-    </message>
-    <message>
         <source>made EAN-13 %1; for the UPC-A article&apos;s code give --symbology upca</source>
         <translation>se creó el EAN-13 %1; para el código del artículo UPC-A, indique --symbology upca</translation>
     </message>
@@ -497,6 +489,10 @@ cuántas etiquetas de cada uno:
     <message>
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Con --labels, una página con el contorno de las etiquetas, una cruz en el centro de cada una y una regla, sin códigos: puesta sobre la hoja, muestra el desplazamiento que dar.</translation>
+    </message>
+    <message>
+        <source>-i takes EAN-13 codes only</source>
+        <translation>-i solo admite códigos EAN-13</translation>
     </message>
 </context>
 <context>
@@ -821,6 +817,32 @@ cuántas etiquetas de cada uno:
     <message>
         <source>a roll of %1 × %2 mm labels</source>
         <translation>un rollo de etiquetas de %1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>bars shortened to %1 mm to fit the label</source>
+        <extracomment>After the module on labels a printer&apos;s dots take only with shorter bars</extracomment>
+        <translation>barras acortadas a %1 mm para que quepan en la etiqueta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dot(s) a module, %1 mm at %2 dpi</source>
+        <extracomment>The least module a printer of whole dots prints: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>
+            <numerusform>%n punto por módulo, %1 mm a %2 ppp</numerusform>
+            <numerusform>%n puntos por módulo, %1 mm a %2 ppp</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 and the text at 6 pt</source>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>
+            <numerusform>las etiquetas miden %1 × %2 mm; un código de barras y %n línea de texto necesitan al menos %3 × %4 mm, incluso con el módulo más pequeño (%5) y el texto a 6 pt</numerusform>
+            <numerusform>las etiquetas miden %1 × %2 mm; un código de barras y %n líneas de texto necesitan al menos %3 × %4 mm, incluso con el módulo más pequeño (%5) y el texto a 6 pt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5</source>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>las etiquetas miden %1 × %2 mm; un código de barras necesita al menos %3 × %4 mm, incluso con el módulo más pequeño (%5)</translation>
     </message>
 </context>
 <context>

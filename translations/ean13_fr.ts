@@ -422,14 +422,6 @@ d&apos;étiquettes de chacun&#xa0;:
         <translation>-s attend ean13, upca, upce ou ean8, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>-i and --labels take EAN-13 codes only</source>
-        <translation>-i et --labels n&apos;acceptent que des codes EAN-13</translation>
-    </message>
-    <message>
-        <source>--labels takes no add-ons</source>
-        <translation>--labels n&apos;accepte pas de code additionnel</translation>
-    </message>
-    <message>
         <source>made EAN-13 %1; for the UPC-A article&apos;s code give --symbology upca</source>
         <translation>EAN-13 %1 créé&#xa0;; pour le code de l&apos;article UPC-A, indiquez --symbology upca</translation>
     </message>
@@ -498,6 +490,10 @@ d&apos;étiquettes de chacun&#xa0;:
     <message>
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Avec --labels, une page avec le contour de chaque étiquette, une croix en son centre et une règle, sans codes&#xa0;; elle montre le décalage à donner.</translation>
+    </message>
+    <message>
+        <source>-i takes EAN-13 codes only</source>
+        <translation>-i ne prend que des codes EAN-13</translation>
     </message>
 </context>
 <context>
@@ -822,6 +818,32 @@ d&apos;étiquettes de chacun&#xa0;:
     <message>
         <source>a roll of %1 × %2 mm labels</source>
         <translation>un rouleau d&apos;étiquettes de %1&#xa0;×&#xa0;%2&#xa0;mm</translation>
+    </message>
+    <message>
+        <source>bars shortened to %1 mm to fit the label</source>
+        <extracomment>After the module on labels a printer&apos;s dots take only with shorter bars</extracomment>
+        <translation>barres raccourcies à %1&#xa0;mm pour tenir sur l&apos;étiquette</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dot(s) a module, %1 mm at %2 dpi</source>
+        <extracomment>The least module a printer of whole dots prints: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>
+            <numerusform>%n point par module, %1&#xa0;mm à %2&#xa0;ppp</numerusform>
+            <numerusform>%n points par module, %1&#xa0;mm à %2&#xa0;ppp</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 and the text at 6 pt</source>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>
+            <numerusform>les étiquettes mesurent %1 × %2&#xa0;mm&#xa0;; un code-barres et %n ligne de texte demandent au moins %3 × %4&#xa0;mm, même au plus petit module (%5) et le texte en 6&#xa0;pt</numerusform>
+            <numerusform>les étiquettes mesurent %1 × %2&#xa0;mm&#xa0;; un code-barres et %n lignes de texte demandent au moins %3 × %4&#xa0;mm, même au plus petit module (%5) et le texte en 6&#xa0;pt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5</source>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>les étiquettes mesurent %1 × %2&#xa0;mm&#xa0;; un code-barres demande au moins %3 × %4&#xa0;mm, même au plus petit module (%5)</translation>
     </message>
 </context>
 <context>

@@ -419,14 +419,6 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         <translation>-s przyjmuje ean13, upca, upce lub ean8, a nie „%1”</translation>
     </message>
     <message>
-        <source>-i and --labels take EAN-13 codes only</source>
-        <translation>-i i --labels przyjmują tylko kody EAN-13</translation>
-    </message>
-    <message>
-        <source>--labels takes no add-ons</source>
-        <translation>--labels nie przyjmuje kodów dodatkowych</translation>
-    </message>
-    <message>
         <source>made EAN-13 %1; for the UPC-A article&apos;s code give --symbology upca</source>
         <translation>utworzono EAN-13 %1; kod artykułu UPC-A daje opcja --symbology upca</translation>
     </message>
@@ -495,6 +487,10 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
     <message>
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Z --labels strona z obrysami etykiet, krzyżykiem w środku każdej i linijką, bez kodów: przyłożona do arkusza pokazuje, jakie przesunięcie podać.</translation>
+    </message>
+    <message>
+        <source>-i takes EAN-13 codes only</source>
+        <translation>-i przyjmuje tylko kody EAN-13</translation>
     </message>
 </context>
 <context>
@@ -831,6 +827,34 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
     <message>
         <source>a roll of %1 × %2 mm labels</source>
         <translation>rolka etykiet %1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>bars shortened to %1 mm to fit the label</source>
+        <extracomment>After the module on labels a printer&apos;s dots take only with shorter bars</extracomment>
+        <translation>kreski skrócone do %1 mm, aby zmieściły się na etykiecie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dot(s) a module, %1 mm at %2 dpi</source>
+        <extracomment>The least module a printer of whole dots prints: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>
+            <numerusform>%n punkt na moduł, %1 mm przy %2 dpi</numerusform>
+            <numerusform>%n punkty na moduł, %1 mm przy %2 dpi</numerusform>
+            <numerusform>%n punktów na moduł, %1 mm przy %2 dpi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 and the text at 6 pt</source>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>
+            <numerusform>etykiety mają %1 × %2 mm; kod kreskowy i %n wiersz tekstu wymagają co najmniej %3 × %4 mm, nawet przy najmniejszym module (%5) i tekście 6 pt</numerusform>
+            <numerusform>etykiety mają %1 × %2 mm; kod kreskowy i %n wiersze tekstu wymagają co najmniej %3 × %4 mm, nawet przy najmniejszym module (%5) i tekście 6 pt</numerusform>
+            <numerusform>etykiety mają %1 × %2 mm; kod kreskowy i %n wierszy tekstu wymagają co najmniej %3 × %4 mm, nawet przy najmniejszym module (%5) i tekście 6 pt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5</source>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>etykiety mają %1 × %2 mm; kod kreskowy wymaga co najmniej %3 × %4 mm, nawet przy najmniejszym module (%5)</translation>
     </message>
 </context>
 <context>

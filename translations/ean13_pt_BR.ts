@@ -419,14 +419,6 @@ etiquetas de cada um:
         <translation>-s aceita ean13, upca, upce ou ean8, não &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>-i and --labels take EAN-13 codes only</source>
-        <translation>-i e --labels aceitam apenas códigos EAN-13</translation>
-    </message>
-    <message>
-        <source>--labels takes no add-ons</source>
-        <translation>--labels não aceita códigos adicionais</translation>
-    </message>
-    <message>
         <source>made EAN-13 %1; for the UPC-A article&apos;s code give --symbology upca</source>
         <translation>criado o EAN-13 %1; para o código do artigo UPC-A, indique --symbology upca</translation>
     </message>
@@ -495,6 +487,10 @@ etiquetas de cada um:
     <message>
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Com --labels, uma página com o contorno das etiquetas, uma cruz no centro de cada uma e uma régua, sem códigos: sobre a folha, mostra o deslocamento a dar.</translation>
+    </message>
+    <message>
+        <source>-i takes EAN-13 codes only</source>
+        <translation>-i aceita apenas códigos EAN-13</translation>
     </message>
 </context>
 <context>
@@ -819,6 +815,32 @@ etiquetas de cada um:
     <message>
         <source>a roll of %1 × %2 mm labels</source>
         <translation>um rolo de etiquetas de %1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>bars shortened to %1 mm to fit the label</source>
+        <extracomment>After the module on labels a printer&apos;s dots take only with shorter bars</extracomment>
+        <translation>barras encurtadas para %1 mm para caber na etiqueta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dot(s) a module, %1 mm at %2 dpi</source>
+        <extracomment>The least module a printer of whole dots prints: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>
+            <numerusform>%n ponto por módulo, %1 mm a %2 dpi</numerusform>
+            <numerusform>%n pontos por módulo, %1 mm a %2 dpi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 and the text at 6 pt</source>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>
+            <numerusform>as etiquetas têm %1 × %2 mm; um código de barras e %n linha de texto precisam de pelo menos %3 × %4 mm, mesmo com o menor módulo (%5) e o texto em 6 pt</numerusform>
+            <numerusform>as etiquetas têm %1 × %2 mm; um código de barras e %n linhas de texto precisam de pelo menos %3 × %4 mm, mesmo com o menor módulo (%5) e o texto em 6 pt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5</source>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
+        <translation>as etiquetas têm %1 × %2 mm; um código de barras precisa de pelo menos %3 × %4 mm, mesmo com o menor módulo (%5)</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "Saving.h"
 #include "input/Bidi.h"
 #include "input/CodeList.h"
+#include "symbol/BookLine.h"
 #include "symbol/Output.h"
 #include "symbol/TestPage.h"
 #include "ui_LabelsDialog.h"
@@ -39,6 +40,20 @@ labels::Layout layOutForPrinter(labels::Job& job)
         layout = labels::layOut(job);
     }
     return layout;
+}
+
+// A list's code with its add-on, and the line of a book's or a serial's code above it, as the
+// window draws them.
+std::optional<symbol::Code> listedCode(const input::ListedCode& line)
+{
+    std::optional<symbol::Code> code = line.code.isEmpty()
+        ? std::nullopt
+        : symbol::make(ean::Kind::Ean13, line.code.toStdString(), line.addOn.toStdString());
+    if (code) {
+        static const book::Ranges ranges = book::Ranges::installed();
+        code->bookLine = book::line(QString::fromStdString(code->digits), ranges).text;
+    }
+    return code;
 }
 
 constexpr int customIndex = -1;
@@ -173,7 +188,13 @@ LabelsDialog::LabelsDialog(
     connect(ui_->openList, &QPushButton::clicked, this, qOverload<>(&LabelsDialog::openList));
 
     if (current) {
-        ui_->codes->setPlainText(QString::fromStdString(current->digits));
+        // A UPC-A number as the EAN-13 of the same article: the list takes EAN-13 codes, and
+        // its twelve digits would make another.
+        const QString digits = QString::fromStdString(current->digits);
+        ui_->codes->setPlainText(
+            (current->kind == ean::Kind::UpcA ? QStringLiteral("0") + digits : digits)
+            + (current->addOn.empty() ? QString()
+                                      : QLatin1Char('+') + QString::fromStdString(current->addOn)));
     }
 
     //: The labels dialog's button to the print dialog; the letter after & is its Alt key
@@ -400,9 +421,11 @@ void LabelsDialog::refresh()
     labels::StatusFacts facts;
     // A table's columns as chosen, where it has them; else found as the reader finds them.
     const QString text = ui_->codes->toPlainText();
-    input::CodeList list = input::readList(text);
+    input::ColumnChoice read;
+    read.addOns = true;
+    input::CodeList list = input::readList(text, read);
     if (list.table) {
-        input::ColumnChoice choice;
+        input::ColumnChoice choice = read;
         choice.code = present(list, choice_.code);
         choice.quantity = present(list, choice_.quantity);
         for (const QString& named : choice_.texts) {
@@ -423,8 +446,7 @@ void LabelsDialog::refresh()
     bool bad = !list.error.isEmpty() || !listRead_.isEmpty();
     for (const input::ListedCode& line : list.rows) {
         bad = bad || line.code.isEmpty();
-        const std::optional<symbol::Code> code
-            = line.code.isEmpty() ? std::nullopt : symbol::make(line.code.toStdString());
+        const std::optional<symbol::Code> code = listedCode(line);
         for (int k = 0; code && k < line.quantity; ++k) {
             job_.codes.push_back(*code);
             if (!list.textColumns.isEmpty()) {

@@ -31,7 +31,9 @@ namespace {
             return LabelsDialog::tr("%1 on %2, the bar codes at %3.")
                 .arg(labelCount, sheetCount, fit);
         }
-        const QSize nominal = printedSize(nominalModule);
+        // The job's largest symbol; a plain EAN-13 where the fit does not say.
+        const QSize nominal
+            = shown.fit.nominal.isEmpty() ? printedSize(nominalModule) : shown.fit.nominal;
         const QLocale locale;
         // The ink keeps 1 mm from every edge: what the bar code has is the label less that.
         const QSizeF inside = label - QSizeF(2.0 * inkMargin, 2.0 * inkMargin) / unitsPerMm;
