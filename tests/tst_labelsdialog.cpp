@@ -182,6 +182,7 @@ private slots:
     void openListByKeyboard();
     void tableColumns();
     void keptBetweenRuns();
+    void familyInLists();
 
 private:
     // Ctrl+L on the form; the dialog once it is shown and active.
@@ -1083,6 +1084,38 @@ void TestLabelsDialog::keptBetweenRuns()
     QCOMPARE(third.job().stock.label.width(), 50.5);
     QCOMPARE(third.job().stock.label.height(), 67.7);
     QCOMPARE(third.job().offset, QPointF(1.5, -0.8));
+}
+
+// A list's codes with their add-ons after a "+", books and serials with their line above, on one
+// sheet: its magnification takes the widest, the book with its 5-digit price. A UPC-A code from
+// the window comes in as the EAN-13 of the same article, its add-on kept.
+void TestLabelsDialog::familyInLists()
+{
+    LabelsDialog dialog(form.get(), symbol::make(ean::Kind::UpcA, "03600029145", "12"));
+    auto* codes = dialog.findChild<QPlainTextEdit*>(QStringLiteral("codes"));
+    QCOMPARE(codes->toPlainText(), QStringLiteral("0036000291452+12"));
+    auto* stock = dialog.findChild<QComboBox*>(QStringLiteral("stock"));
+    stock->setCurrentIndex(stock->findText(QStringLiteral("L7160:"), Qt::MatchStartsWith));
+    QCOMPARE(dialog.job().stock.name, QStringLiteral("L7160"));
+    codes->setPlainText(QStringLiteral("9783161484100+51995\n9771234567003+05\n4006381333931"));
+    QVERIFY2(dialog.ready(), qPrintable(dialog.status()));
+    const std::vector<symbol::Code>& made = dialog.job().codes;
+    QCOMPARE(made.size(), std::size_t(3));
+    const struct {
+        const char* digits;
+        const char* addOn;
+        const char* line;
+    } wanted[] = { { "9783161484100", "51995", "ISBN 978-3-16-148410-0" },
+        { "9771234567003", "05", "ISSN 1234-5679" }, { "4006381333931", "", "" } };
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        QCOMPARE(made[k].digits, std::string(wanted[k].digits));
+        QCOMPARE(made[k].addOn, std::string(wanted[k].addOn));
+        QCOMPARE(made[k].bookLine, QString::fromUtf8(wanted[k].line));
+    }
+    // 11 + 95 modules, the add-on's gap of 7, its 47 and its quiet zone of 5: 165 of 0.33 mm.
+    QCOMPARE(dialog.pdfLayout().fit.nominal.width(), 165 * 330);
+    QCOMPARE(dialog.pdfLayout().fit.module, labels::nominalModule);
+    QCOMPARE(int(dialog.pdfLayout().placed.size()), 3);
 }
 
 QTEST_MAIN(TestLabelsDialog)

@@ -29,9 +29,9 @@
 
 namespace {
 
-// The job in the printer's dots where a whole number of them makes a module that fits the labels;
-// else at the largest module that fits, as before there were dots (5160's inch-high labels on a
-// 600 dpi printer, where 7 dots are too many and 6 too few).
+// The job in the printer's dots where a whole number of them makes a module that fits the labels,
+// if need be with shorter bars; else at the largest module that fits, as before there were dots
+// (5160's inch-high labels on a 600 dpi printer, where 7 dots are too many and 6 too few).
 labels::Layout layOutForPrinter(labels::Job& job)
 {
     labels::Layout layout = labels::layOut(job);
