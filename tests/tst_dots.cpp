@@ -163,6 +163,8 @@ private slots:
     void turnedWithText();
     void shortenedBars_data();
     void shortenedBars();
+    void familyOnTheDots_data();
+    void familyOnTheDots();
 };
 
 void TestDots::moduleOfWholeDots_data()
@@ -625,6 +627,53 @@ void TestDots::shortenedBars()
     QVERIFY2(ink.height() >= height * mm - 4,
         qPrintable(QStringLiteral("ink %1 dots tall of %2").arg(ink.height()).arg(height * mm)));
     QCOMPARE(zbarRead(pages[0]), QLatin1String(code.full));
+}
+
+void TestDots::familyOnTheDots_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("used"); // the note's module, and the bars where shortened
+    QTest::addColumn<QStringList>("pages"); // what zbar reads on each page, sorted
+    // At 203 dpi L7160 is refused: 165 modules of 3 dots are 61.9 mm, over the 61.5 mm inside.
+    QTest::newRow("L7160 at 300 dpi: a book with its price, a magazine, a plain code")
+        << QStringList { "--labels", "L7160", "9783161484100+51995", "9771234567003+05",
+               "4006381333931" }
+        << 300 << ": 4 dots at 300 dpi\n"
+        << QStringList { "EAN-13:4006381333931\nEAN-13:9771234567003\nEAN-13:9783161484100\n"
+                         "EAN-2:05\nEAN-5:51995" };
+    QTest::newRow("DYMO 11354 at 203 dpi: UPC-E with +05, shortened bars")
+        << QStringList { "--labels", "11354", "-s", "upce", "01236432+05" } << 203
+        << ": 3 dots at 203 dpi; bars shortened to " << QStringList { "EAN-2:05\nUPC-E:01236432" };
+    QTest::newRow("DK-11201 at 300 dpi: a book with its price, turned, shortened bars")
+        << QStringList { "--labels", "DK-11201", "9783161484100+51995" } << 300
+        << ": 4 dots at 300 dpi; bars shortened to "
+        << QStringList { "EAN-13:9783161484100\nEAN-5:51995" };
+}
+
+// The family on labels at a printer's resolution, as Ghostscript draws it there: each symbol and
+// its add-on decode, and the note says the dots and any shortened bars.
+void TestDots::familyOnTheDots()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, dpi);
+    QFETCH(QString, used);
+    QFETCH(QStringList, pages);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("labels.pdf"));
+    const Run run = project1(folder.path(),
+        arguments << QStringLiteral("--dpi") << QString::number(dpi) << QStringLiteral("-o")
+                  << pdf);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.err.contains(used), qPrintable(run.err));
+    const QList<QImage> drawn = pagesOf(pdf, dpi, folder.path());
+    QCOMPARE(drawn.size(), pages.size());
+    for (int k = 0; k < drawn.size(); ++k) {
+        QStringList read = zbarSymbols(drawn[k], true).split(QLatin1Char('\n'));
+        read.sort();
+        QCOMPARE(read.join(QLatin1Char('\n')), pages[k]);
+    }
 }
 
 QTEST_MAIN(TestDots)
