@@ -429,9 +429,6 @@ namespace {
                 }
                 kind_ = *kind;
             }
-            if (kind_ != ean::Kind::Ean13 && parser_.isSet(input_)) {
-                return usage(tr("-i takes EAN-13 codes only"));
-            }
             if (parser_.isSet(addOnOption_)) {
                 const QString why = input::whyNoAddOn(kind_, parser_.value(addOnOption_));
                 if (!why.isEmpty()) {
@@ -559,6 +556,7 @@ namespace {
                 choice.texts = parser_.values(textColumn_);
             }
             choice.addOns = true;
+            choice.kind = kind_;
             return choice;
         }
 

@@ -351,10 +351,16 @@ void TestCli::commandLine_data()
                "96385074" }
         << none << 2 << QByteArray() << "Project1: --add-on: EAN-8 takes no add-on\n" + hint()
         << nothing;
-    QTest::newRow("-i with -s upca")
+    QTest::newRow("--labels, -i with -s upca: the list read as UPC-A, a bad line named")
         << QStringList { "--labels", "L7160", "-s", "upca", "-i", "codes.txt", "-o", "sheet.pdf" }
-        << QByteArray("036000291452\n") << 2 << QByteArray()
-        << "Project1: -i takes EAN-13 codes only\n" + hint() << nothing;
+        << QByteArray("036000291452+12\n0360002914\n") << 1 << QByteArray()
+        << "Project1: codes.txt:2: 10 digits: UPC-A takes eleven, or twelve with the check "
+           "digit\n"
+        << nothing;
+    QTest::newRow("--labels, -i with -s upce and add-ons")
+        << QStringList { "--labels", "L7160", "-s", "upce", "-i", "codes.txt", "-o", "sheet.pdf" }
+        << QByteArray("01236432+05\n123643\n") << 0 << QByteArray() << ""
+        << QStringList { "sheet.pdf" };
     QTest::newRow("--labels into a PNG")
         << QStringList { "--labels", "L7160", "-o", "sheet.png", "400638133393" } << none << 2
         << QByteArray() << "Project1: --labels writes PDF only\n" + hint() << nothing;

@@ -491,10 +491,6 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>مع --labels، صفحة بحدود الملصقات وعلامة + في مركز كل ملصق ومسطرة، بلا رموز: إذا وُضعت على الورقة أظهرت الإزاحة المطلوبة.</translation>
     </message>
-    <message>
-        <source>-i takes EAN-13 codes only</source>
-        <translation>لا يأخذ -i إلا رموز EAN-13</translation>
-    </message>
 </context>
 <context>
     <name>FormInterface</name>

@@ -489,10 +489,6 @@ Etiketten je Produkt:
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Mit --labels eine Seite mit allen Etikettenumrissen, Kreuzen in ihrer Mitte und einem Lineal, ohne Codes; sie zeigt den nötigen Versatz.</translation>
     </message>
-    <message>
-        <source>-i takes EAN-13 codes only</source>
-        <translation>-i nimmt nur EAN-13-Codes</translation>
-    </message>
 </context>
 <context>
     <name>FormInterface</name>

@@ -490,10 +490,6 @@ cuántas etiquetas de cada uno:
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Con --labels, una página con el contorno de las etiquetas, una cruz en el centro de cada una y una regla, sin códigos: puesta sobre la hoja, muestra el desplazamiento que dar.</translation>
     </message>
-    <message>
-        <source>-i takes EAN-13 codes only</source>
-        <translation>-i solo admite códigos EAN-13</translation>
-    </message>
 </context>
 <context>
     <name>FormInterface</name>

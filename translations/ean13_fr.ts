@@ -491,10 +491,6 @@ d&apos;étiquettes de chacun&#xa0;:
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Avec --labels, une page avec le contour de chaque étiquette, une croix en son centre et une règle, sans codes&#xa0;; elle montre le décalage à donner.</translation>
     </message>
-    <message>
-        <source>-i takes EAN-13 codes only</source>
-        <translation>-i ne prend que des codes EAN-13</translation>
-    </message>
 </context>
 <context>
     <name>FormInterface</name>

@@ -488,10 +488,6 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Z --labels strona z obrysami etykiet, krzyżykiem w środku każdej i linijką, bez kodów: przyłożona do arkusza pokazuje, jakie przesunięcie podać.</translation>
     </message>
-    <message>
-        <source>-i takes EAN-13 codes only</source>
-        <translation>-i przyjmuje tylko kody EAN-13</translation>
-    </message>
 </context>
 <context>
     <name>FormInterface</name>

@@ -488,10 +488,6 @@ etiquetas de cada um:
         <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Com --labels, uma página com o contorno das etiquetas, uma cruz no centro de cada uma e uma régua, sem códigos: sobre a folha, mostra o deslocamento a dar.</translation>
     </message>
-    <message>
-        <source>-i takes EAN-13 codes only</source>
-        <translation>-i aceita apenas códigos EAN-13</translation>
-    </message>
 </context>
 <context>
     <name>FormInterface</name>

@@ -42,14 +42,14 @@ labels::Layout layOutForPrinter(labels::Job& job)
     return layout;
 }
 
-// A list's code with its add-on, and the line of a book's or a serial's code above it, as the
-// window draws them.
-std::optional<symbol::Code> listedCode(const input::ListedCode& line)
+// A list's code of the kind with its add-on, and the line of a book's or a serial's code above it,
+// as the window draws them.
+std::optional<symbol::Code> listedCode(ean::Kind kind, const input::ListedCode& line)
 {
     std::optional<symbol::Code> code = line.code.isEmpty()
         ? std::nullopt
-        : symbol::make(ean::Kind::Ean13, line.code.toStdString(), line.addOn.toStdString());
-    if (code) {
+        : symbol::make(kind, line.code.toStdString(), line.addOn.toStdString());
+    if (code && kind == ean::Kind::Ean13) {
         static const book::Ranges ranges = book::Ranges::installed();
         code->bookLine = book::line(QString::fromStdString(code->digits), ranges).text;
     }
@@ -188,13 +188,8 @@ LabelsDialog::LabelsDialog(
     connect(ui_->openList, &QPushButton::clicked, this, qOverload<>(&LabelsDialog::openList));
 
     if (current) {
-        // A UPC-A number as the EAN-13 of the same article: the list takes EAN-13 codes, and
-        // its twelve digits would make another.
-        const QString digits = QString::fromStdString(current->digits);
-        ui_->codes->setPlainText(
-            (current->kind == ean::Kind::UpcA ? QStringLiteral("0") + digits : digits)
-            + (current->addOn.empty() ? QString()
-                                      : QLatin1Char('+') + QString::fromStdString(current->addOn)));
+        kind_ = current->kind;
+        ui_->codes->setPlainText(symbol::fileStem(*current));
     }
 
     //: The labels dialog's button to the print dialog; the letter after & is its Alt key
@@ -406,6 +401,14 @@ labels::Stock LabelsDialog::chosenStock() const
     return stock;
 }
 
+void LabelsDialog::setKind(ean::Kind kind)
+{
+    if (kind != kind_) {
+        kind_ = kind;
+        refresh();
+    }
+}
+
 void LabelsDialog::refresh()
 {
     // Another printer prints with its own offset and reduction.
@@ -423,6 +426,7 @@ void LabelsDialog::refresh()
     const QString text = ui_->codes->toPlainText();
     input::ColumnChoice read;
     read.addOns = true;
+    read.kind = kind_;
     input::CodeList list = input::readList(text, read);
     if (list.table) {
         input::ColumnChoice choice = read;
@@ -446,7 +450,7 @@ void LabelsDialog::refresh()
     bool bad = !list.error.isEmpty() || !listRead_.isEmpty();
     for (const input::ListedCode& line : list.rows) {
         bad = bad || line.code.isEmpty();
-        const std::optional<symbol::Code> code = listedCode(line);
+        const std::optional<symbol::Code> code = listedCode(kind_, line);
         for (int k = 0; code && k < line.quantity; ++k) {
             job_.codes.push_back(*code);
             if (!list.textColumns.isEmpty()) {
