@@ -32,9 +32,9 @@ namespace {
     constexpr int narrowestColumn = 20000; // µm
     // Text sizes go in half points, as a user picks them.
     constexpr int largestHalfPoints = 20;
+    constexpr int smallestHalfPoints = 12;
     // Bars shortened to fit stand no shorter than an 80 % symbol's, 69.24 x 0.264 mm.
     constexpr double shortestBars = symbol::barHeight * smallestModule; // µm
-    constexpr int smallestHalfPoints = 12;
 
     int units(double mm) { return qRound(mm * unitsPerMm); }
 
@@ -252,11 +252,9 @@ namespace {
 
 } // namespace
 
-QSize printedSize(int module) { return printedSize(module, {}); }
-
-QSize printedSize(int module, const std::vector<symbol::Code>& codes)
+QSize printedSize(int module)
 {
-    const Extent e = extentOf(module, shapesOf(codes));
+    const Extent e = extentOf(module, symbol::Code {});
     return QSize(e.width, qCeil(e.height));
 }
 
@@ -396,7 +394,8 @@ Fit fit(const Stock& stock, int textLines, int dpi, const std::vector<symbol::Co
     // A label narrower than the symbol takes it, and its text, turned, where they stand larger so.
     if (label.width() - 2 * inkMargin < extentOf(nominalModule, shapes).width) {
         Fit turned = fitOn(label.transposed(), textLines, dpi, shapes);
-        if (turned.module > f.module) {
+        // Turned, also where it keeps the bars taller at the same module.
+        if (turned.module > f.module || (turned.module == f.module && turned.shorter < f.shorter)) {
             turned.turned = true;
             turned.needs = f.needs;
             f = turned;

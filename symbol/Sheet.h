@@ -63,10 +63,8 @@ QString describe(const Fit& fit);
 // "bars shortened to 24.6 mm to fit the label"; empty where they were not.
 QString shortened(const Fit& fit);
 
-// The width of the symbol with its quiet zones, and the height of what is printed, µm: a plain
-// EAN-13's, or the largest of the codes'.
+// The width of a plain EAN-13 symbol with its quiet zones, and the height of what is printed, µm.
 QSize printedSize(int module);
-QSize printedSize(int module, const std::vector<symbol::Code>& codes);
 
 struct Job {
     Stock stock;
