@@ -119,6 +119,7 @@ private slots:
     void everyStockWithText();
     void family_data();
     void family();
+    void mixedSizesCentred();
 };
 
 void TestLabels::stockTable_data()
@@ -755,6 +756,30 @@ void TestLabels::family()
                                .arg(top * pixel)));
         }
     }
+}
+
+// Codes of different sizes on one sheet: one module for all, the largest symbol's room on every
+// label, and a smaller symbol centred across it: a plain EAN-13 (113 modules) beside a book with
+// its 5-digit price (11 + 95 + 7 + 47 + 5 = 165) stands 26 modules further right.
+void TestLabels::mixedSizesCentred()
+{
+    labels::Job job;
+    job.stock = *labels::findStock(QStringLiteral("L7160"));
+    job.codes.push_back(*symbol::make(ean::Kind::Ean13, "978316148410", "51995"));
+    job.codes.back().bookLine = QStringLiteral("ISBN 978-3-16-148410-0");
+    job.codes.push_back(*symbol::make(ean::Kind::Ean13, "400638133393", ""));
+    const labels::Layout layout = labels::layOut(job);
+    QCOMPARE(layout.error, QString());
+    QCOMPARE(layout.fit.module, labels::nominalModule);
+    QCOMPARE(layout.fit.nominal.width(), 165 * 330);
+    QCOMPARE(int(layout.shift.size()), 2);
+    QCOMPARE(layout.shift[0], QPoint(0, 0));
+    QCOMPARE(layout.shift[1].x(), 26 * 330);
+    // Down, the plain symbol lacks the book line's room: centred in the rest, so lower.
+    QVERIFY(layout.shift[1].y() > 0);
+    // Both labels' rooms stand at the same place on their labels.
+    QCOMPARE(layout.placed.size(), std::size_t(2));
+    QCOMPARE(layout.placed[1].corner - layout.placed[0].corner, QPoint(66000, 0));
 }
 
 QTEST_MAIN(TestLabels)
