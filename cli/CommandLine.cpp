@@ -441,9 +441,6 @@ namespace {
                 }
                 kind_ = *kind;
             }
-            if (kind_ != ean::Kind::Ean13 && (parser_.isSet(input_) || parser_.isSet(labels_))) {
-                return usage(tr("-i and --labels take EAN-13 codes only"));
-            }
             if (parser_.isSet(addOnOption_)) {
                 const QString why = input::whyNoAddOn(kind_, parser_.value(addOnOption_));
                 if (!why.isEmpty()) {
@@ -451,10 +448,7 @@ namespace {
                 }
                 runAddOn_ = input::typed(parser_.value(addOnOption_));
             }
-            if (parser_.isSet(labels_) && parser_.isSet(addOnOption_)) {
-                return usage(tr("--labels takes no add-ons"));
-            }
-            bookLines_ = !parser_.isSet(noBookLine_) && !parser_.isSet(labels_);
+            bookLines_ = !parser_.isSet(noBookLine_);
             if (parser_.isSet(isbnRanges_)) {
                 ranges_ = book::Ranges::fromRangeMessage(parser_.value(isbnRanges_));
                 if (ranges_.isEmpty()) {
@@ -577,8 +571,8 @@ namespace {
                 choice.quantity = parser_.value(quantityColumn_);
                 choice.texts = parser_.values(textColumn_);
             }
-            // A label has no room measured for an add-on yet: there such a code stays refused.
-            choice.addOns = !parser_.isSet(labels_);
+            choice.addOns = true;
+            choice.kind = kind_;
             return choice;
         }
 
@@ -719,8 +713,10 @@ namespace {
         static void sayWhatWasUsed(const labels::Job& job, const labels::Layout& layout)
         {
             if (layout.fit.dots > 0) {
+                const QString bars = labels::shortened(layout.fit);
                 error(symbol::describe(
-                    symbol::Dots { layout.fit.dpi, layout.fit.dots, layout.reduction }));
+                          symbol::Dots { layout.fit.dpi, layout.fit.dots, layout.reduction })
+                    + (bars.isEmpty() ? QString() : QStringLiteral("; ") + bars));
             } else if (job.reduction > 0) {
                 error(symbol::describeReduction(job.reduction));
             }

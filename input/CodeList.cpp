@@ -21,21 +21,27 @@ namespace {
         Q_DECLARE_TR_FUNCTIONS(Lists)
     };
 
+    // A field's code of the kind: EAN-13 by the rules of a paste, the others whole.
+    Reading readOfKind(ean::Kind kind, const QString& field)
+    {
+        return kind == ean::Kind::Ean13 ? readCode(field) : readKind(kind, field);
+    }
+
     // The code of a field, and its 2- or 5-digit add-on after a "+" where add-ons are read. A
     // spreadsheet's rounded number (9.78316E+12) is no code and an add-on.
-    Reading readField(const QString& field, bool addOns, QString& addOn)
+    Reading readField(const QString& field, ean::Kind kind, bool addOns, QString& addOn)
     {
         const qsizetype plus = addOns ? field.lastIndexOf(u'+') : -1;
         const QString before = field.left(plus).trimmed();
         if (plus < 0 || before.endsWith(u'e') || before.endsWith(u'E')) {
-            return readCode(field);
+            return readOfKind(kind, field);
         }
-        const Reading reading = readCode(before);
+        const Reading reading = readOfKind(kind, before);
         if (reading.code.isEmpty()) {
             return reading;
         }
         const QString digits = typed(field.mid(plus + 1));
-        const QString why = whyNoAddOn(ean::Kind::Ean13, digits);
+        const QString why = whyNoAddOn(kind, digits);
         if (!why.isEmpty()) {
             return { {}, why };
         }
@@ -174,7 +180,7 @@ namespace {
 
     // The first column most of whose fields are codes, else the one with most codes; 0 for none.
     // The first hundred rows are enough to tell.
-    int columnOfCodes(const Split& split, std::size_t from, int width)
+    int columnOfCodes(const Split& split, std::size_t from, int width, ean::Kind kind)
     {
         const std::size_t to = std::min(split.rows.size(), from + 100);
         int best = 0;
@@ -184,7 +190,8 @@ namespace {
             for (std::size_t k = from; k < to; ++k) {
                 const QStringList& row = split.rows[k];
                 QString addOn;
-                codes += column < row.size() && !readField(row[column], true, addOn).code.isEmpty()
+                codes += column < row.size()
+                        && !readField(row[column], kind, true, addOn).code.isEmpty()
                     ? 1
                     : 0;
             }
@@ -299,8 +306,8 @@ namespace {
             .arg(quoted(separator));
     }
 
-    ListedCode readRow(
-        const QStringList& row, int line, const CodeList& list, bool addOns, int headerFields)
+    ListedCode readRow(const QStringList& row, int line, const CodeList& list,
+        const ColumnChoice& choice, int headerFields)
     {
         const auto field
             = [&row](int column) { return column <= row.size() ? row[column - 1] : QString(); };
@@ -316,7 +323,7 @@ namespace {
         if (code.trimmed().isEmpty()) {
             read.message = Lists::tr("No code");
         } else {
-            const Reading reading = readField(code, addOns, read.addOn);
+            const Reading reading = readField(code, choice.kind, choice.addOns, read.addOn);
             read.code = reading.code;
             read.message = reading.message;
             read.note = !read.code.isEmpty() && !read.message.isEmpty();
@@ -372,7 +379,8 @@ namespace {
         } else if (recognised != first.end()) {
             list.codeColumn = int(recognised - first.begin()) + 1;
         } else {
-            list.codeColumn = columnOfCodes(split, split.rows.size() > 1 ? 1 : 0, width);
+            list.codeColumn
+                = columnOfCodes(split, split.rows.size() > 1 ? 1 : 0, width, choice.kind);
             if (list.codeColumn == 0) {
                 list.error = Lists::tr("No column holds codes: name the column of codes");
                 return list;
@@ -393,8 +401,8 @@ namespace {
             return list;
         }
         for (std::size_t k = list.header ? 1 : 0; k < split.rows.size(); ++k) {
-            list.rows.push_back(readRow(split.rows[k], split.lines[k], list, choice.addOns,
-                list.header ? int(first.size()) : 0));
+            list.rows.push_back(readRow(
+                split.rows[k], split.lines[k], list, choice, list.header ? int(first.size()) : 0));
         }
         return list;
     }
@@ -403,7 +411,7 @@ namespace {
     CodeList readPlain(const QString& text, const ColumnChoice& choice)
     {
         CodeList list;
-        list.rows = readCodeList(text, choice.addOns);
+        list.rows = readCodeList(text, choice.addOns, choice.kind);
         QString name;
         if (!list.rows.empty() && list.rows.front().code.isEmpty()) {
             const QStringList lines = text.split(u'\n');
@@ -440,7 +448,7 @@ namespace {
 
 } // namespace
 
-std::vector<ListedCode> readCodeList(const QString& text, bool addOns)
+std::vector<ListedCode> readCodeList(const QString& text, bool addOns, ean::Kind kind)
 {
     std::vector<ListedCode> listed;
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -454,7 +462,7 @@ std::vector<ListedCode> readCodeList(const QString& text, bool addOns)
             continue;
         }
         ListedCode row;
-        const Reading reading = readField(line, addOns, row.addOn);
+        const Reading reading = readField(line, kind, addOns, row.addOn);
         row.line = k + 1;
         row.code = reading.code;
         row.message = reading.message;

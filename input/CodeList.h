@@ -1,6 +1,8 @@
 #ifndef INPUT_CODELIST_H
 #define INPUT_CODELIST_H
 
+#include "encoding/ean_family.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -44,6 +46,8 @@ struct ColumnChoice {
     QStringList texts; // at most two
     // A code's add-on after a "+" is read (9783161484100+51995); else such a code is refused.
     bool addOns = false;
+    // The kind the codes are read as: EAN-13 by the rules of a paste, the others whole.
+    ean::Kind kind = ean::Kind::Ean13;
 };
 
 struct CodeList {
@@ -68,7 +72,8 @@ QString decodeList(const QByteArray& bytes);
 CodeList readList(const QString& text, const ColumnChoice& choice = {});
 
 // The plain list's rows of readList.
-std::vector<ListedCode> readCodeList(const QString& text, bool addOns = false);
+std::vector<ListedCode> readCodeList(
+    const QString& text, bool addOns = false, ean::Kind kind = ean::Kind::Ean13);
 
 } // namespace input
 

@@ -15,12 +15,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
+#include <utility>
 
 namespace labels {
 
 namespace {
 
-    constexpr int symbolModules = symbol::quietLeft + symbol::modules + symbol::quietRight;
     // A printer's margins are not known closer than this: a symbol that far over the edge is not
     // cut.
     constexpr int slack = 5; // µm
@@ -32,21 +33,69 @@ namespace {
     // Text sizes go in half points, as a user picks them.
     constexpr int largestHalfPoints = 20;
     constexpr int smallestHalfPoints = 12;
+    // Bars shortened to fit stand no shorter than an 80 % symbol's, 69.24 x 0.264 mm.
+    constexpr double shortestBars = symbol::barHeight * smallestModule; // µm
 
     int units(double mm) { return qRound(mm * unitsPerMm); }
 
     int textPixels(int halfPoints) { return qRound(halfPoints * 25.4 * unitsPerMm / 144); }
 
+    // One code for each size of symbol a job holds: its kind, its add-on's length and its book
+    // line's (the line's face is monospaced) set it. A plain EAN-13 where the job has no codes.
+    using Shapes = std::vector<symbol::Code>;
+    using ShapeKey = std::tuple<int, std::size_t, int>;
+
+    ShapeKey keyOf(const symbol::Code& code)
+    {
+        return { int(code.kind), code.addOn.size(), int(code.bookLine.size()) };
+    }
+
+    Shapes shapesOf(const std::vector<symbol::Code>& codes)
+    {
+        std::map<ShapeKey, const symbol::Code*> seen;
+        for (const symbol::Code& code : codes) {
+            seen.emplace(keyOf(code), &code);
+        }
+        Shapes shapes;
+        for (const auto& [key, code] : seen) {
+            shapes.push_back(*code);
+        }
+        if (shapes.empty()) {
+            shapes.emplace_back();
+        }
+        return shapes;
+    }
+
+    // A symbol's width with its quiet zones, and how far down it is printed, at `module` units.
+    struct Extent {
+        int width = 0;
+        double height = 0;
+    };
+
     // The digits' outlines are worked out anew at each size: kept, as the dialog asks again on
     // every key.
-    double printedHeight(int module)
+    Extent extentOf(int module, const symbol::Code& code)
     {
-        static std::map<int, double> known;
-        const auto found = known.find(module);
+        static std::map<std::pair<int, ShapeKey>, Extent> known;
+        const auto key = std::make_pair(module, keyOf(code));
+        const auto found = known.find(key);
         if (found != known.end()) {
             return found->second;
         }
-        return known[module] = symbol::printedHeight(module);
+        return known[key]
+            = { symbol::size(module, code).width(), symbol::printedHeight(module, code) };
+    }
+
+    // The room the largest of the shapes takes.
+    Extent extentOf(int module, const Shapes& shapes)
+    {
+        Extent most;
+        for (const symbol::Code& code : shapes) {
+            const Extent e = extentOf(module, code);
+            most.width = std::max(most.width, e.width);
+            most.height = std::max(most.height, e.height);
+        }
+        return most;
     }
 
     // The messages' translations are found under this context.
@@ -60,10 +109,11 @@ namespace {
     }
 
     // The largest module whose symbol takes no more than width by height, µm; 0 for none.
-    int largestModule(int width, int height)
+    int largestModule(int width, int height, const Shapes& shapes)
     {
         for (int module = nominalModule; module >= smallestModule; --module) {
-            if (symbolModules * module <= width && printedHeight(module) <= height) {
+            const Extent e = extentOf(module, shapes);
+            if (e.width <= width && e.height <= height) {
                 return module;
             }
         }
@@ -204,7 +254,8 @@ namespace {
 
 QSize printedSize(int module)
 {
-    return QSize(symbolModules * module, qCeil(printedHeight(module)));
+    const Extent e = extentOf(module, symbol::Code {});
+    return QSize(e.width, qCeil(e.height));
 }
 
 namespace {
@@ -213,25 +264,33 @@ namespace {
 
     // The room a symbol of `dots` a module takes, µm: a dot more each way, so that it may move to
     // the dot grid and stay inside.
-    QSize dotsSize(int dots, int dpi)
+    QSize dotsSize(int dots, int dpi, const Shapes& shapes, int shorter = 0)
     {
-        return QSize(qCeil(micrometres(symbolModules * dots + 1, dpi)),
-            qCeil(micrometres(printedHeight(dots) + 1, dpi)));
+        const Extent e = extentOf(dots, shapes);
+        return QSize(
+            qCeil(micrometres(e.width + 1, dpi)), qCeil(micrometres(e.height - shorter + 1, dpi)));
+    }
+
+    QSize moduleSize(int module, const Shapes& shapes)
+    {
+        const Extent e = extentOf(module, shapes);
+        return QSize(e.width, qCeil(e.height));
     }
 
     // The room the fit's symbol takes, µm.
-    QSize symbolSize(const Fit& f)
+    QSize symbolSize(const Fit& f, const Shapes& shapes)
     {
-        return f.dots > 0 ? dotsSize(f.dots, f.dpi) : printedSize(f.module);
+        return f.dots > 0 ? dotsSize(f.dots, f.dpi, shapes, f.shorter)
+                          : moduleSize(f.module, shapes);
     }
 
     // At dpi, the most dots a module whose symbol takes no more than width by height: from the
     // whole dots nearest the nominal module down to 80 %; 0 for none.
-    int largestDots(int width, int height, int dpi)
+    int largestDots(int width, int height, int dpi, const Shapes& shapes)
     {
         const int least = symbol::dots(dpi, 0, 0.8).module;
         for (int dots = symbol::dots(dpi).module; dots >= least && dots > 0; --dots) {
-            const QSize size = dotsSize(dots, dpi);
+            const QSize size = dotsSize(dots, dpi, shapes);
             if (size.width() <= width && size.height() <= height) {
                 return dots;
             }
@@ -239,10 +298,41 @@ namespace {
         return 0;
     }
 
-    // The module that fits width by height: µm, or dots where f has a resolution.
-    int largest(const Fit& f, int width, int height)
+    // The most dots bars of `dots` a module may lose and stand no shorter than shortestBars.
+    int mostShorter(int dots, int dpi)
     {
-        return f.dpi > 0 ? largestDots(width, height, f.dpi) : largestModule(width, height);
+        return qRound(symbol::barHeight * dots) - qCeil(shortestBars * dpi / (25.4 * unitsPerMm));
+    }
+
+    // At dpi, where no whole-dot module fits the height: the least within 80 % where it fits the
+    // width, its bars shortened just enough, never below an 80 % symbol's; false for none.
+    bool shortenBars(Fit& f, int width, int height, const Shapes& shapes)
+    {
+        const int dots = symbol::dots(f.dpi, 0, 0.8).module;
+        if (dots <= 0 || dotsSize(dots, f.dpi, shapes).width() > width) {
+            return false;
+        }
+        const Extent e = extentOf(dots, shapes);
+        int shorter = std::max(1, qCeil(e.height + 1 - height * f.dpi / (25.4 * unitsPerMm)));
+        while (dotsSize(dots, f.dpi, shapes, shorter).height() > height) {
+            ++shorter;
+        }
+        if (shorter > mostShorter(dots, f.dpi)) {
+            return false;
+        }
+        const int bars = qRound(symbol::barHeight * dots) - shorter;
+        f.dots = dots;
+        f.module = qRound(micrometres(dots, f.dpi));
+        f.shorter = shorter;
+        f.bars = micrometres(bars, f.dpi) / unitsPerMm;
+        return true;
+    }
+
+    // The module that fits width by height: µm, or dots where f has a resolution.
+    int largest(const Fit& f, int width, int height, const Shapes& shapes)
+    {
+        return f.dpi > 0 ? largestDots(width, height, f.dpi, shapes)
+                         : largestModule(width, height, shapes);
     }
 
     void take(Fit& f, int module)
@@ -256,7 +346,7 @@ namespace {
     }
 
     // The fit on a label of `label` units across and down.
-    Fit fitOn(const QSize& label, int textLines, int dpi)
+    Fit fitOn(const QSize& label, int textLines, int dpi, const Shapes& shapes)
     {
         Fit f;
         f.dpi = std::max(dpi, 0);
@@ -265,22 +355,30 @@ namespace {
         const int reserved = f.textLines > 0
             ? f.textLines * lineHeight(textPixels(smallestHalfPoints)) + textGap
             : 0;
-        take(f, largest(f, room.width(), room.height() - reserved));
+        take(f, largest(f, room.width(), room.height() - reserved, shapes));
         if (f.textLines > 0) {
             // Beside only where it gives the symbol more room than above.
-            const int beside = largest(f, room.width() - textGap - narrowestColumn, room.height());
+            const int beside
+                = largest(f, room.width() - textGap - narrowestColumn, room.height(), shapes);
             if (beside > (f.dpi > 0 ? f.dots : f.module)) {
                 take(f, beside);
                 f.beside = true;
             }
+        }
+        // Shorter bars only where no whole-dot module fits, the text above them or beside.
+        if (f.module == 0 && f.dpi > 0) {
+            shortenBars(f, room.width(), room.height() - reserved, shapes);
+        }
+        if (f.textLines > 0) {
             const int textRoom = f.beside || f.module == 0
                 ? room.height()
-                : room.height() - symbolSize(f).height() - textGap;
+                : room.height() - symbolSize(f, shapes).height() - textGap;
             f.textSize = textPixels(textHalfPoints(f.textLines, textRoom));
         }
         const int leastDots = f.dpi > 0 ? symbol::dots(f.dpi, 0, 0.8).module : 0;
-        const QSize least
-            = leastDots > 0 ? dotsSize(leastDots, f.dpi) : printedSize(smallestModule);
+        const QSize least = leastDots > 0
+            ? dotsSize(leastDots, f.dpi, shapes, std::max(0, mostShorter(leastDots, f.dpi)))
+            : moduleSize(smallestModule, shapes);
         f.needs = QSizeF(least.width() + 2 * inkMargin, least.height() + 2 * inkMargin + reserved)
             / unitsPerMm;
         return f;
@@ -288,26 +386,40 @@ namespace {
 
 } // namespace
 
-Fit fit(const Stock& stock, int textLines, int dpi)
+Fit fit(const Stock& stock, int textLines, int dpi, const std::vector<symbol::Code>& codes)
 {
+    const Shapes shapes = shapesOf(codes);
     const QSize label(units(stock.label.width()), units(stock.label.height()));
-    Fit f = fitOn(label, textLines, dpi);
+    Fit f = fitOn(label, textLines, dpi, shapes);
     // A label narrower than the symbol takes it, and its text, turned, where they stand larger so.
-    if (label.width() - 2 * inkMargin < symbolModules * nominalModule) {
-        Fit turned = fitOn(label.transposed(), textLines, dpi);
-        if (turned.module > f.module) {
+    if (label.width() - 2 * inkMargin < extentOf(nominalModule, shapes).width) {
+        Fit turned = fitOn(label.transposed(), textLines, dpi, shapes);
+        // Turned, also where it keeps the bars taller at the same module.
+        if (turned.module > f.module || (turned.module == f.module && turned.shorter < f.shorter)) {
             turned.turned = true;
             turned.needs = f.needs;
             f = turned;
         }
     }
+    f.nominal = moduleSize(nominalModule, shapes);
     return f;
+}
+
+QString shortened(const Fit& fit)
+{
+    if (fit.shorter <= 0) {
+        return {};
+    }
+    //: After the module on labels a printer's dots take only with shorter bars
+    return Labels::tr("bars shortened to %1 mm to fit the label")
+        .arg(QLocale().toString(fit.bars, 'f', 1));
 }
 
 QString describe(const Fit& fit)
 {
     if (fit.dots > 0) {
-        return symbol::describe(symbol::Dots { fit.dpi, fit.dots, 0 });
+        const QString dots = symbol::describe(symbol::Dots { fit.dpi, fit.dots, 0 });
+        return fit.shorter > 0 ? dots + QStringLiteral("; ") + shortened(fit) : dots;
     }
     const double module = fit.module / double(unitsPerMm);
     if (fit.module == nominalModule) {
@@ -331,7 +443,37 @@ Layout layOut(const Job& job)
     for (std::size_t code = 0; code < job.codes.size() && lines < maxTextLines; ++code) {
         lines = std::max(lines, int(textOf(job, code).size()));
     }
-    layout.fit = fit(stock, lines, job.dpi);
+    const Shapes shapes = shapesOf(job.codes);
+    layout.fit = fit(stock, lines, job.dpi, job.codes);
+    if (layout.fit.module == 0 && layout.fit.dpi > 0) {
+        // At a resolution 0.264 mm cannot be printed: the least module is whole dots.
+        const symbol::Dots least = symbol::dots(layout.fit.dpi, 0, 0.8);
+        //: The least module a printer of whole dots prints: "3 dots a module, 0.375 mm at 203 dpi"
+        const QString module
+            = Labels::tr("%n dot(s) a module, %1 mm at %2 dpi", nullptr, least.module)
+                  .arg(QLocale().toString(least.moduleMillimetres(), 'f', 3),
+                      QLocale().toString(least.dpi));
+        const QString needs = QLocale().toString(layout.fit.needs.width(), 'f', 2);
+        const QString tall = QLocale().toString(layout.fit.needs.height(), 'f', 2);
+        if (lines > 0) {
+            //: %5 the least module at the printer's resolution: "3 dots a module, 0.375 mm at
+            //: 203 dpi"
+            layout.error
+                = Labels::tr("the labels are %1 \u00d7 %2 mm; a bar code and %n line(s) of "
+                             "text need at least %3 \u00d7 %4 mm, even at %5 and the text "
+                             "at 6 pt",
+                    nullptr, lines)
+                      .arg(mm(stock.label.width()), mm(stock.label.height()), needs, tall, module);
+        } else {
+            //: %5 the least module at the printer's resolution: "3 dots a module, 0.375 mm at
+            //: 203 dpi"
+            layout.error
+                = Labels::tr("the labels are %1 \u00d7 %2 mm; a bar code needs at least "
+                             "%3 \u00d7 %4 mm, even at %5")
+                      .arg(mm(stock.label.width()), mm(stock.label.height()), needs, tall, module);
+        }
+        return layout;
+    }
     if (layout.fit.module == 0 && lines > 0) {
         layout.error = Labels::tr("the labels are %1 \u00d7 %2 mm; a bar code and %n line(s) of "
                                   "text need at least %3 \u00d7 %4 mm, even at %5 % of its "
@@ -381,7 +523,7 @@ Layout layOut(const Job& job)
                                'f', 3));
         return layout;
     }
-    const QSize symbol = symbolSize(layout.fit);
+    const QSize symbol = symbolSize(layout.fit, shapes);
     // Turned, the symbol and its text are laid out on the label turned a quarter, then turned back.
     const QSize labelUnits(units(stock.label.width()), units(stock.label.height()));
     const QSize labelSize = layout.fit.turned ? labelUnits.transposed() : labelUnits;
@@ -470,6 +612,18 @@ Layout layOut(const Job& job)
         ++label;
     }
     layout.pages = page + 1;
+
+    // A symbol smaller than the room stands centred in it, on whole dots where there are dots.
+    if (shapes.size() > 1) {
+        const int unit = layout.fit.dots > 0 ? layout.fit.dots : layout.fit.module;
+        const Extent room = extentOf(unit, shapes);
+        layout.shift.reserve(job.codes.size());
+        for (const symbol::Code& code : job.codes) {
+            const Extent own = extentOf(unit, code);
+            layout.shift.emplace_back(
+                (room.width - own.width) / 2, int((room.height - own.height) / 2));
+        }
+    }
 
     if (lines > 0) {
         Metrics metrics;
@@ -565,8 +719,11 @@ void paintPage(QPainter& painter, const Job& job, const Layout& layout, int page
             if (layout.fit.turned) {
                 painter.rotate(90);
             }
+            if (placed.code < layout.shift.size()) {
+                painter.translate(layout.shift[placed.code]);
+            }
             symbol::drawInk(painter, layout.fit.dots, job.codes[placed.code], symbol::Digits::Text,
-                layout.reduction);
+                layout.reduction, layout.fit.shorter);
             painter.restore();
         }
         painter.translate(placed.corner);
@@ -575,8 +732,12 @@ void paintPage(QPainter& painter, const Job& job, const Layout& layout, int page
             painter.rotate(90);
         }
         if (dpi == 0) {
+            const QPoint shift
+                = placed.code < layout.shift.size() ? layout.shift[placed.code] : QPoint();
+            painter.translate(shift);
             symbol::drawInk(painter, layout.fit.module, job.codes[placed.code],
                 symbol::Digits::Text, layout.reduction);
+            painter.translate(-shift);
         }
         if (placed.code < layout.lettering.size()) {
             paintLettering(painter, layout, layout.lettering[placed.code]);

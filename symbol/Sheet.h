@@ -19,8 +19,9 @@
 class QPainter;
 
 // Codes laid out on sheets of labels, one symbol a label, all its ink and its text at least 1 mm
-// inside the label's edges. Without text the symbol is centred: across, with its quiet zones; down,
-// what is printed of it, from the bars' top to the digits' foot. Text stands above the symbol where
+// inside the label's edges. Without text the symbol is centred: across, with its quiet zones (and
+// its add-on's); down, what is printed of it, from the bars' top (or its book line's) to the
+// digits' foot. Text stands above the symbol where
 // that keeps the symbol as large as beside it, else beside it, right of its quiet zone, where a
 // column of 20 mm is left. The symbol stands at its nominal size where that fits, else at the
 // largest magnification down to 80 % that fits, the same on every label; it is never distorted or
@@ -45,14 +46,24 @@ struct Fit {
     bool turned = false; // a quarter turn clockwise, on a label narrower than the symbol
     int dpi = 0; // the printer's resolution it is made for; 0 for none
     int dots = 0; // with a resolution, dots a module; module is then their µm, rounded
+    QSize nominal; // µm, the largest symbol at the nominal module, as printedSize
+    // With a resolution, where no whole-dot module fits the label's height: dots off every bar's
+    // height, and the bars' height that leaves, mm.
+    int shorter = 0;
+    double bars = 0;
 };
-// How large the symbol stands on the stock's labels, with room for so many lines of text.
-// At dpi, a module of whole dots: the nearest the nominal that fits, down to 80 %.
-Fit fit(const Stock& stock, int textLines = 0, int dpi = 0);
-// "the nominal size, 0.33 mm per module", "96.1 % of the nominal size, 0.317 mm per module".
+// How large the symbols stand on the stock's labels, with room for so many lines of text: the
+// largest of the codes' symbols (any kind, add-on and book line) decides, a plain EAN-13 where
+// there are none. At dpi, a module of whole dots: the nearest the nominal that fits, down to 80 %.
+Fit fit(const Stock& stock, int textLines = 0, int dpi = 0,
+    const std::vector<symbol::Code>& codes = {});
+// "the nominal size, 0.33 mm per module", "96.1 % of the nominal size, 0.317 mm per module",
+// and where the bars were shortened, shortened(fit) after the module.
 QString describe(const Fit& fit);
+// "bars shortened to 24.6 mm to fit the label"; empty where they were not.
+QString shortened(const Fit& fit);
 
-// The width of the symbol with its quiet zones, and the height of what is printed, µm.
+// The width of a plain EAN-13 symbol with its quiet zones, and the height of what is printed, µm.
 QSize printedSize(int module);
 
 struct Job {
@@ -71,8 +82,9 @@ struct Job {
 struct Placed {
     int page; // from 0
     int label; // on its sheet, from 1, across then down
-    // The symbol's top left corner (its quiet zone's, at the bars' top), µm; on a page, its top
-    // right where the symbol is turned.
+    // The symbol's top left corner (its quiet zone's, at the bars' top or its book line's), µm;
+    // on a page, its top right where the symbol is turned. Where the job's symbols differ in size
+    // it is the largest's: a smaller one stands centred in that room.
     QPoint corner;
     std::size_t code; // in the job's codes
 };
@@ -102,6 +114,9 @@ struct Layout {
     std::vector<int> outside;
     int pages = 0;
     int reduction = 0; // off every bar: dots with a resolution, else µm
+    // Each code's symbol from the room's corner (Placed::corner), where the job's symbols differ
+    // in size: dots with a resolution, else µm; none where they are all the same size.
+    std::vector<QPoint> shift;
 };
 Layout layOut(const Job& job);
 

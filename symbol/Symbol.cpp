@@ -101,14 +101,14 @@ namespace {
     // The text of the drawing: the digits beneath (the EAN-13's where the window puts them, the
     // others centred under their bars, the digits outside the guards smaller beside them), the
     // add-on's digits over it and the book line over all.
-    std::vector<TextRun> textRuns(int module, const Code& code)
+    std::vector<TextRun> textRuns(int module, const Code& code, int shorter)
     {
         const int top = bookLineHeight(module, code);
         const QFont font = digitFont(module);
         const QFont small = digitFont(module, smallDigitModules);
         const QFontMetricsF metrics(font);
         const QFontMetricsF smallMetrics(small);
-        const double baseline = top + barBottom(module, code.kind) + metrics.ascent();
+        const double baseline = top + barBottom(module, code.kind) - shorter + metrics.ascent();
         const int left = ean::leftQuietZone(code.kind);
         const QString digits = QString::fromStdString(code.digits);
         std::vector<TextRun> runs;
@@ -167,9 +167,9 @@ namespace {
         return runs;
     }
 
-    void drawDigits(QPainter& painter, int module, const Code& code, Digits digits)
+    void drawDigits(QPainter& painter, int module, const Code& code, Digits digits, int shorter = 0)
     {
-        const std::vector<TextRun> runs = textRuns(module, code);
+        const std::vector<TextRun> runs = textRuns(module, code, shorter);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         if (digits == Digits::Text) {
@@ -190,14 +190,14 @@ namespace {
     }
 
     // One rectangle for each run of dark modules of the same height.
-    std::vector<QRect> bars(int module, const Code& code, int reduction)
+    std::vector<QRect> bars(int module, const Code& code, int reduction, int shorter = 0)
     {
         const std::string& bars = code.bars;
         std::vector<QRect> runs;
         const std::size_t count = bars.size();
         const int top = bookLineHeight(module, code);
         const int left = ean::leftQuietZone(code.kind);
-        const int bottom = barBottom(module, code.kind);
+        const int bottom = barBottom(module, code.kind) - shorter;
         for (std::size_t i = 1; i <= count;) {
             if (bars[i - 1] != '1') {
                 ++i;
@@ -214,7 +214,7 @@ namespace {
         }
         // The add-on's bars stand on the guards' foot.
         const int foot = top + bottom + guardExtra * module;
-        const int height = qRound(addOnBarHeight * module);
+        const int height = qRound(addOnBarHeight * module) - shorter;
         const std::string& addOn = code.addOnBars;
         for (std::size_t i = 0; i < addOn.size();) {
             if (addOn[i] != '1') {
@@ -322,23 +322,24 @@ void draw(QPainter& painter, int module, const Code& code, int reduction)
     drawInk(painter, module, code, Digits::Outlines, reduction);
 }
 
-double printedHeight(int module) { return printedHeight(module, Code {}); }
+double printedHeight(int module) { return printedHeight(module, Code {}, 0); }
 
-double printedHeight(int module, const Code& code)
+double printedHeight(int module, const Code& code, int shorter)
 {
     // The lowest foot of the ten digits: round ones reach a little below the baseline.
     const QFont font = digitFont(module);
-    const int bottom = bookLineHeight(module, code) + barBottom(module, code.kind);
+    const int bottom = bookLineHeight(module, code) + barBottom(module, code.kind) - shorter;
     QPainterPath digits;
     digits.addText(
         QPointF(0, bottom + QFontMetricsF(font).ascent()), font, QStringLiteral("0123456789"));
     return std::max(digits.boundingRect().bottom(), double(bottom + guardExtra * module));
 }
 
-void drawInk(QPainter& painter, int module, const Code& code, Digits digits, int reduction)
+void drawInk(
+    QPainter& painter, int module, const Code& code, Digits digits, int reduction, int shorter)
 {
-    drawDigits(painter, module, code, digits);
-    for (const QRect& bar : bars(module, code, reduction)) {
+    drawDigits(painter, module, code, digits, shorter);
+    for (const QRect& bar : bars(module, code, reduction, shorter)) {
         painter.fillRect(bar, Qt::black);
     }
 }

@@ -91,14 +91,16 @@ void draw(QPainter& painter, int module, const Code& code, int reduction = 0);
 // no face; or as text in the face, which a PDF embeds once for all the digits of a sheet of labels
 // (outlines made ten pages of 240 labels 1.1 MB and five times as slow to write).
 enum class Digits { Outlines, Text };
-// The same without the ground, on a ground that is white already (a label).
+// The same without the ground, on a ground that is white already (a label). Bars `shorter` units
+// less tall than the nominal proportion, for a label that takes the symbol's width but not its
+// height: every bar and the add-on's lose the same from their foot, and the digits move up.
 void drawInk(QPainter& painter, int module, const Code& code, Digits digits = Digits::Outlines,
-    int reduction = 0);
+    int reduction = 0, int shorter = 0);
 // How far down the symbol is printed at `module` units a module: from the bars' top to the foot of
 // the guards or of the digits, whichever is lower, for any digits; the white ground below the
 // digits is left out.
 double printedHeight(int module);
-double printedHeight(int module, const Code& code);
+double printedHeight(int module, const Code& code, int shorter = 0);
 
 // Size of the symbol in millimetres at the nominal module.
 QSizeF nominalMillimetres();

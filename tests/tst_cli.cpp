@@ -340,6 +340,31 @@ void TestCli::commandLine_data()
     QTest::newRow("--labels without -o")
         << QStringList { "--labels", "L7160", "400638133393" } << none << 2 << QByteArray()
         << "Project1: --labels writes one PDF: give -o FILE.pdf\n" + hint() << nothing;
+    QTest::newRow("--labels, books and magazines with add-ons from a file")
+        << QStringList { "--labels", "L7160", "-i", "codes.txt", "-o", "sheet.pdf" }
+        << QByteArray("9783161484100+51995\n977123456700+05\n") << 0 << QByteArray() << ""
+        << QStringList { "sheet.pdf" };
+    QTest::newRow("--labels, UPC-E with add-ons, a bad one named, nothing written")
+        << QStringList { "--labels", "L7160", "-s", "upce", "-o", "sheet.pdf", "01236432+05",
+               "01236432+5x" }
+        << none << 1 << QByteArray()
+        << "Project1: argument 8: add-on 5x: \u201Cx\u201D is not a digit\n"
+        << nothing;
+    QTest::newRow("--labels, --add-on for every code, one EAN-8 refused")
+        << QStringList { "--labels", "L7160", "-s", "ean8", "--add-on", "05", "-o", "sheet.pdf",
+               "96385074" }
+        << none << 2 << QByteArray() << "Project1: --add-on: EAN-8 takes no add-on\n" + hint()
+        << nothing;
+    QTest::newRow("--labels, -i with -s upca: the list read as UPC-A, a bad line named")
+        << QStringList { "--labels", "L7160", "-s", "upca", "-i", "codes.txt", "-o", "sheet.pdf" }
+        << QByteArray("036000291452+12\n0360002914\n") << 1 << QByteArray()
+        << "Project1: codes.txt:2: 10 digits: UPC-A takes eleven, or twelve with the check "
+           "digit\n"
+        << nothing;
+    QTest::newRow("--labels, -i with -s upce and add-ons")
+        << QStringList { "--labels", "L7160", "-s", "upce", "-i", "codes.txt", "-o", "sheet.pdf" }
+        << QByteArray("01236432+05\n123643\n") << 0 << QByteArray() << ""
+        << QStringList { "sheet.pdf" };
     QTest::newRow("--labels into a PNG")
         << QStringList { "--labels", "L7160", "-o", "sheet.png", "400638133393" } << none << 2
         << QByteArray() << "Project1: --labels writes PDF only\n" + hint() << nothing;

@@ -246,6 +246,21 @@ void TestCodeList::readList_data()
                "1||1||0|error 4.00638E+12 is a number a spreadsheet has rounded: its "
                "last digits are lost. Format the column as text, then copy the code again"
            };
+    // Read as another kind of the family: its own digits whole, its refusals, its add-ons.
+    ColumnChoice upcE = withAddOns();
+    upcE.kind = ean::Kind::UpcE;
+    QTest::newRow("plain list read as UPC-E, add-ons")
+        << QByteArray("01236432+05\n123643\n036000291452\n") << upcE << "plain"
+        << QStringList { "1|01236432+05|1||0", "2|123643|1||0",
+               "3||1||0|error 036000291452: UPC-E leaves out zeros only where the number has "
+               "them in the places the standard names; make it as UPC-A" };
+    ColumnChoice ean8 = withAddOns();
+    ean8.kind = ean::Kind::Ean8;
+    QTest::newRow("a table read as EAN-8, its column found by content, no add-on taken")
+        << QByteArray("Tea;9638507\nMug;96385074\nCup;96385074+05\n") << ean8
+        << "table ; no-header code 2 quantity 0 texts "
+        << QStringList { "1|9638507|1||2", "2|96385074|1||2",
+               "3||1||2|error EAN-8 takes no add-on" };
     QTest::newRow("no column of codes")
         << QByteArray("a;b\nc;d\n") << ColumnChoice()
         << "error: No column holds codes: name the column of codes" << QStringList();

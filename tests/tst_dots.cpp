@@ -9,6 +9,7 @@
 #include "translations/Translations.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -160,6 +161,10 @@ private slots:
     void labelsOnTheDots_data();
     void labelsOnTheDots();
     void turnedWithText();
+    void shortenedBars_data();
+    void shortenedBars();
+    void familyOnTheDots_data();
+    void familyOnTheDots();
 };
 
 void TestDots::moduleOfWholeDots_data()
@@ -360,9 +365,6 @@ void TestDots::labelsOnTheDots_data()
     QTest::addColumn<int>("narrower");
     QTest::addColumn<int>("perPage"); // labels on the first page; 0 where refused
     QTest::newRow("roll 62x40mm, 203 dpi") << "62x40mm" << 203 << QString() << 3 << 0 << 1;
-    // 3 dots (0.375 mm) is the least within 80 % at 203 dpi: the symbol's 81.5 modules from the
-    // bars' top to the digits' foot are 30.6 mm, more than the 30 mm within the margins.
-    QTest::newRow("roll 57x32mm, 203 dpi, too low") << "57x32mm" << 203 << QString() << 3 << 0 << 0;
     QTest::newRow("roll 57x32mm, 300 dpi, 0.08 mm narrower")
         << "57x32mm" << 300 << "0.08" << 4 << 1 << 1;
     QTest::newRow("sheet L7160, 203 dpi, 0.125 mm narrower")
@@ -526,6 +528,151 @@ void TestDots::turnedWithText()
         }
         QVERIFY2(text > 0, roll);
         QCOMPARE(zbarRead(pages[0]), QLatin1String(testCodes[5].full));
+    }
+}
+
+void TestDots::shortenedBars_data()
+{
+    QTest::addColumn<QString>("roll");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("module"); // dots; 0 where refused
+    QTest::addColumn<bool>("turned");
+    QTest::addColumn<double>("height"); // mm inside the margins, across the bars
+    QTest::addColumn<QString>("least"); // the least module the refusal names
+    // 3 dots (0.375 mm) is the least within 80 % at 203 dpi: the symbol's 81.5 modules from the
+    // bars' top to the digits' foot are 30.6 mm, more than the 30 mm within DYMO 11354's margins.
+    // Its bars, 69.24 modules, are 208 dots.
+    QTest::newRow("DYMO 11354, 203 dpi") << "11354" << 203 << 3 << false << 30.0 << QString();
+    // DK-11201, 29 x 90 mm, turned: 27 mm inside; 300 dpi's least, 4 dots, are 27.6 mm tall.
+    QTest::newRow("DK-11201, 300 dpi") << "DK-11201" << 300 << 4 << true << 27.0 << QString();
+    // 38 mm inside across, 28 mm turned: narrower than the 113 modules of 3 dots, 42.4 mm.
+    // 0.264 mm cannot be printed there: the refusal names the least whole dots, 3 at 203 dpi
+    // (0.375 mm), 4 at 300 (0.339 mm).
+    QTest::newRow("40x30mm, 203 dpi, too narrow")
+        << "40x30mm" << 203 << 0 << false << 28.0 << "3 dots a module, 0.375 mm at 203 dpi";
+    QTest::newRow("40x30mm, 300 dpi, too narrow")
+        << "40x30mm" << 300 << 0 << false << 28.0 << "4 dots a module, 0.339 mm at 300 dpi";
+}
+
+// Where no whole-dot module fits a label's height but the least one fits its width, its bars are
+// shortened: every bar and space still whole dots of the pattern, the bars shorter than 69.24
+// modules yet no shorter than an 80 % symbol's 18.28 mm, all the ink inside the margins and
+// filling them down to a few dots, the note saying how tall, and it decodes.
+void TestDots::shortenedBars()
+{
+    QFETCH(QString, roll);
+    QFETCH(int, dpi);
+    QFETCH(int, module);
+    QFETCH(bool, turned);
+    QFETCH(double, height);
+    QFETCH(QString, least);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("roll.pdf"));
+    const TestCode& code = testCodes[5];
+    const Run run = project1(folder.path(),
+        { QStringLiteral("--labels"), roll, QStringLiteral("--dpi"), QString::number(dpi),
+            QStringLiteral("-o"), pdf, QLatin1String(code.code) });
+    if (module == 0) {
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("even at ") + least), qPrintable(run.err));
+        QVERIFY2(!run.err.contains(QStringLiteral("0.264")), qPrintable(run.err));
+        // The width it needs: 113 modules of the least dots and a dot, and the two margins.
+        const QRegularExpression needs(QStringLiteral("needs at least ([\\d.]+) \u00d7"));
+        const QRegularExpressionMatch m = needs.match(run.err);
+        QVERIFY2(m.hasMatch(), qPrintable(run.err));
+        QVERIFY2(
+            m.captured(1).toDouble() >= (113 * least.left(1).toInt() + 1) * 25.4 / dpi + 2 - 0.005,
+            qPrintable(run.err));
+        QVERIFY(!QFile::exists(pdf));
+        return;
+    }
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QList<QImage> pages = pagesOf(pdf, dpi, folder.path());
+    QCOMPARE(pages.size(), 1);
+    const QImage image = turned ? pages[0].transformed(QTransform().rotate(-90)) : pages[0];
+    int rows = 0;
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (const std::vector<dotruns::Run>& bars : symbolsAlong(image, y, module)) {
+            QVERIFY2(same(bars, wantedBars(code.bars, module, 0)),
+                qPrintable(QStringLiteral("row %1: bars not as the pattern").arg(y)));
+            ++rows;
+        }
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    const double mm = dpi / 25.4;
+    QVERIFY2(rows < qRound(69.24 * module), qPrintable(QString::number(rows)));
+    QVERIFY2(rows >= 18.28 * mm, qPrintable(QString::number(rows)));
+    QVERIFY2(run.err.contains(QStringLiteral(": %1 dots at %2 dpi; bars shortened to %3 mm")
+                                  .arg(module)
+                                  .arg(dpi)
+                                  .arg(rows / mm, 0, 'f', 1)),
+        qPrintable(run.err));
+    // 1 mm, less the part of a dot the drawing may round out to; and no shorter than needed.
+    const int margin = int(mm);
+    QVERIFY2(ink.left() >= margin && ink.top() >= margin && ink.right() < image.width() - margin
+            && ink.bottom() < image.height() - margin,
+        qPrintable(QStringLiteral("ink %1,%2 to %3,%4 on %5 x %6")
+                       .arg(ink.left())
+                       .arg(ink.top())
+                       .arg(ink.right())
+                       .arg(ink.bottom())
+                       .arg(image.width())
+                       .arg(image.height())));
+    QVERIFY2(ink.height() >= height * mm - 4,
+        qPrintable(QStringLiteral("ink %1 dots tall of %2").arg(ink.height()).arg(height * mm)));
+    QCOMPARE(zbarRead(pages[0]), QLatin1String(code.full));
+}
+
+void TestDots::familyOnTheDots_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("used"); // the note's module, and the bars where shortened
+    QTest::addColumn<QStringList>("pages"); // what zbar reads on each page, sorted
+    // At 203 dpi L7160 is refused: 165 modules of 3 dots are 61.9 mm, over the 61.5 mm inside.
+    QTest::newRow("L7160 at 300 dpi: a book with its price, a magazine, a plain code")
+        << QStringList { "--labels", "L7160", "9783161484100+51995", "9771234567003+05",
+               "4006381333931" }
+        << 300 << ": 4 dots at 300 dpi\n"
+        << QStringList { "EAN-13:4006381333931\nEAN-13:9771234567003\nEAN-13:9783161484100\n"
+                         "EAN-2:05\nEAN-5:51995" };
+    QTest::newRow("DYMO 11354 at 203 dpi: UPC-E with +05, shortened bars")
+        << QStringList { "--labels", "11354", "-s", "upce", "01236432+05" } << 203
+        << ": 3 dots at 203 dpi; bars shortened to " << QStringList { "EAN-2:05\nUPC-E:01236432" };
+    QTest::newRow("DK-11201 at 300 dpi: a book with its price, turned, shortened bars")
+        << QStringList { "--labels", "DK-11201", "9783161484100+51995" } << 300
+        << ": 4 dots at 300 dpi; bars shortened to "
+        << QStringList { "EAN-13:9783161484100\nEAN-5:51995" };
+}
+
+// The family on labels at a printer's resolution, as Ghostscript draws it there: each symbol and
+// its add-on decode, and the note says the dots and any shortened bars.
+void TestDots::familyOnTheDots()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, dpi);
+    QFETCH(QString, used);
+    QFETCH(QStringList, pages);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("labels.pdf"));
+    const Run run = project1(folder.path(),
+        arguments << QStringLiteral("--dpi") << QString::number(dpi) << QStringLiteral("-o")
+                  << pdf);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.err.contains(used), qPrintable(run.err));
+    const QList<QImage> drawn = pagesOf(pdf, dpi, folder.path());
+    QCOMPARE(drawn.size(), pages.size());
+    for (int k = 0; k < drawn.size(); ++k) {
+        QStringList read = zbarSymbols(drawn[k], true).split(QLatin1Char('\n'));
+        read.sort();
+        QCOMPARE(read.join(QLatin1Char('\n')), pages[k]);
     }
 }
 

@@ -117,6 +117,9 @@ private slots:
     void refused_data();
     void refused();
     void everyStockWithText();
+    void family_data();
+    void family();
+    void mixedSizesCentred();
 };
 
 void TestLabels::stockTable_data()
@@ -602,6 +605,181 @@ void TestLabels::everyStockWithText()
             }
         }
     }
+}
+
+namespace {
+
+// The top of the bars in a label: the first row of a dark run down a column of at least 10 mm,
+// which text never makes; -1 for none.
+int barsTop(const QImage& page, double dpi, const QRectF& label)
+{
+    const auto px = [dpi](double mm) { return int(std::lround(mm / 25.4 * dpi)); };
+    const QRect area = QRect(QPoint(px(label.left()) + 1, px(label.top()) + 1),
+        QPoint(px(label.right()) - 2, px(label.bottom()) - 2))
+                           .intersected(page.rect());
+    const int tall = px(10);
+    int top = -1;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        int run = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            run = qGray(page.pixel(x, y)) < 128 ? run + 1 : 0;
+            if (run == tall) {
+                const int start = y - tall + 1;
+                top = top < 0 ? start : std::min(top, start);
+                break;
+            }
+        }
+    }
+    return top;
+}
+
+QString sortedLines(const QString& lines)
+{
+    QStringList list = lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    list.sort();
+    return list.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void TestLabels::family_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Grid>("grid");
+    QTest::addColumn<int>("perSheet"); // labels a page: a roll's one
+    // For each label in order: what zbar reads there, and the book line above it, if any.
+    QTest::addColumn<QStringList>("reads");
+    QTest::addColumn<QStringList>("lines");
+
+    const Grid l7160 { 3, 7.2, 15.15, 66.0, 38.1, 63.5, 38.1 };
+    const Grid roll57x32 { 1, 0, 0, 57, 32, 57, 32 };
+    const QString ranges = QFINDTESTDATA("data/RangeMessage.xml");
+    // ISBN 978-3-16-148410-0 as the agency's ranges split it (group 3, registrant 16); the ISSN
+    // 1234-567 with its check character 9, and 0317-847 with 1.
+    const QString isbn = "ISBN 978-3-16-148410-0";
+    const QString issn = "ISSN 1234-5679";
+    QTest::newRow("L7160: a book with its price, a magazine with its issue, a plain EAN-13")
+        << QStringList { "--labels", "L7160", "--isbn-ranges", ranges, "9783161484100+51995",
+               "9771234567003+05", "4006381333931" }
+        << l7160 << 21
+        << QStringList { "EAN-13:9783161484100\nEAN-5:51995", "EAN-13:9771234567003\nEAN-2:05",
+               "EAN-13:4006381333931" }
+        << QStringList { isbn, issn, "" };
+    QTest::newRow("roll 57x32mm: a book with its price")
+        << QStringList { "--labels", "57x32mm", "--isbn-ranges", ranges, "9783161484100+51995" }
+        << roll57x32 << 1 << QStringList { "EAN-13:9783161484100\nEAN-5:51995" }
+        << QStringList { isbn };
+    QTest::newRow("L7160: --add-on for every code, an ISSN line")
+        << QStringList { "--labels", "L7160", "--add-on", "05", "9770317847001", "9771234567003" }
+        << l7160 << 21
+        << QStringList { "EAN-13:9770317847001\nEAN-2:05", "EAN-13:9771234567003\nEAN-2:05" }
+        << QStringList { "ISSN 0317-8471", issn };
+    QTest::newRow("L7160: --no-book-line")
+        << QStringList { "--labels", "L7160", "--no-book-line", "9783161484100+51995" } << l7160
+        << 21 << QStringList { "EAN-13:9783161484100\nEAN-5:51995" } << QStringList { "" };
+    QTest::newRow("L7160: UPC-E with +05")
+        << QStringList { "--labels", "L7160", "-s", "upce", "01236432+05", "01236432" } << l7160
+        << 21 << QStringList { "EAN-2:05\nUPC-E:01236432", "UPC-E:01236432" }
+        << QStringList { "", "" };
+    // EAN-8 takes no add-on (the family's rule, refused in tst_cli).
+    QTest::newRow("L7160: EAN-8") << QStringList { "--labels", "L7160", "-s", "ean8", "96385074",
+        "9638507" } << l7160 << 21 << QStringList { "EAN-8:96385074", "EAN-8:96385074" }
+                                  << QStringList { "", "" };
+    QTest::newRow("roll 57x32mm: UPC-A with +90000")
+        << QStringList { "--labels", "57x32mm", "-s", "upca", "036000291452+90000" } << roll57x32
+        << 1 << QStringList { "EAN-5:90000\nUPC-A:036000291452" } << QStringList { "" };
+}
+
+// Every kind of the family on labels, with add-ons and book lines: each label reads back as its
+// code and add-on, its ink 1 mm inside, its book line inside the label and above the bars.
+void TestLabels::family()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Grid, grid);
+    QFETCH(int, perSheet);
+    QFETCH(QStringList, reads);
+    QFETCH(QStringList, lines);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("family.pdf"));
+    QProcess project1;
+    project1.start(qEnvironmentVariable("PROJECT1"), arguments << "-o" << pdf);
+    QVERIFY(project1.waitForFinished(60000));
+    const QString err = QString::fromUtf8(project1.readAllStandardError());
+    QVERIFY2(project1.exitCode() == 0, qPrintable(err));
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+
+    constexpr double dpi = 600;
+    const double pixel = 25.4 / dpi;
+    for (int k = 0; k < reads.size(); ++k) {
+        const int page = k / perSheet + 1;
+        const QRectF rect = grid.label(k % perSheet + 1);
+        const QString where = QStringLiteral("label %1").arg(k + 1);
+        const QImage image = labelsheet::renderPage(pdf, page, dpi);
+        QVERIFY(!image.isNull());
+        const auto px = [dpi](double mm) { return int(std::lround(mm / 25.4 * dpi)); };
+        const QImage label = image.copy(QRect(QPoint(px(rect.left()), px(rect.top())),
+            QPoint(px(rect.right()) - 1, px(rect.bottom()) - 1)));
+        QCOMPARE(sortedLines(zbarSymbols(label, true)), reads[k]);
+        const QString ink = inkNearEdges(image, dpi, rect, 1.0);
+        QVERIFY2(ink.isEmpty(), qPrintable(where + QStringLiteral(": ") + ink));
+
+        // The book line: its two words inside the label's margins, wholly above the bars.
+        const QList<Word> words = wordsOf(pdf, page);
+        QList<Word> line;
+        for (const Word& word : words) {
+            if (rect.contains(word.box.center()) && word.text.startsWith(QLatin1String("IS"))) {
+                line << word;
+                for (const Word& next : words) {
+                    if (rect.contains(next.box.center()) && next.box.left() > word.box.right()
+                        && std::abs(next.box.center().y() - word.box.center().y()) < 0.2) {
+                        line << next;
+                    }
+                }
+            }
+        }
+        if (lines[k].isEmpty()) {
+            QVERIFY2(line.isEmpty(), qPrintable(where + QStringLiteral(": a book line")));
+            continue;
+        }
+        QCOMPARE(line.size(), 2);
+        QCOMPARE(line[0].text + QLatin1Char(' ') + line[1].text, lines[k]);
+        const int top = barsTop(image, dpi, rect);
+        QVERIFY(top > 0);
+        for (const Word& word : line) {
+            QVERIFY2(rect.adjusted(1, 1, -1, -1).contains(word.box),
+                qPrintable(where + QStringLiteral(": ") + word.text));
+            QVERIFY2(word.box.bottom() <= top * pixel,
+                qPrintable(QStringLiteral("%1: %2 reaches %3 mm, the bars start at %4 mm")
+                               .arg(where, word.text)
+                               .arg(word.box.bottom())
+                               .arg(top * pixel)));
+        }
+    }
+}
+
+// Codes of different sizes on one sheet: one module for all, the largest symbol's room on every
+// label, and a smaller symbol centred across it: a plain EAN-13 (113 modules) beside a book with
+// its 5-digit price (11 + 95 + 7 + 47 + 5 = 165) stands 26 modules further right.
+void TestLabels::mixedSizesCentred()
+{
+    labels::Job job;
+    job.stock = *labels::findStock(QStringLiteral("L7160"));
+    job.codes.push_back(*symbol::make(ean::Kind::Ean13, "978316148410", "51995"));
+    job.codes.back().bookLine = QStringLiteral("ISBN 978-3-16-148410-0");
+    job.codes.push_back(*symbol::make(ean::Kind::Ean13, "400638133393", ""));
+    const labels::Layout layout = labels::layOut(job);
+    QCOMPARE(layout.error, QString());
+    QCOMPARE(layout.fit.module, labels::nominalModule);
+    QCOMPARE(layout.fit.nominal.width(), 165 * 330);
+    QCOMPARE(int(layout.shift.size()), 2);
+    QCOMPARE(layout.shift[0], QPoint(0, 0));
+    QCOMPARE(layout.shift[1].x(), 26 * 330);
+    // Down, the plain symbol lacks the book line's room: centred in the rest, so lower.
+    QVERIFY(layout.shift[1].y() > 0);
+    // Both labels' rooms stand at the same place on their labels.
+    QCOMPARE(layout.placed.size(), std::size_t(2));
+    QCOMPARE(layout.placed[1].corner - layout.placed[0].corner, QPoint(66000, 0));
 }
 
 QTEST_MAIN(TestLabels)

@@ -184,6 +184,8 @@ private slots:
     void openListByKeyboard();
     void tableColumns();
     void keptBetweenRuns();
+    void familyInLists();
+    void takesTheWindowsKind();
 
 private:
     // Ctrl+L on the form; the dialog once it is shown and active.
@@ -1153,6 +1155,72 @@ void TestLabelsDialog::keptBetweenRuns()
     QCOMPARE(third.job().stock.label.width(), 50.5);
     QCOMPARE(third.job().stock.label.height(), 67.7);
     QCOMPARE(third.job().offset, QPointF(1.5, -0.8));
+}
+
+// The window's kind: the current UPC-A code with its add-on, and a list read as UPC-A. Then, as
+// EAN-13, a list's codes with their add-ons after a "+", books and serials with their line above,
+// on one sheet: its magnification takes the widest, the book with its 5-digit price.
+void TestLabelsDialog::familyInLists()
+{
+    LabelsDialog dialog(form.get(), symbol::make(ean::Kind::UpcA, "03600029145", "12"));
+    auto* codes = dialog.findChild<QPlainTextEdit*>(QStringLiteral("codes"));
+    QCOMPARE(codes->toPlainText(), QStringLiteral("036000291452+12"));
+    QCOMPARE(dialog.kind(), ean::Kind::UpcA);
+    auto* stock = dialog.findChild<QComboBox*>(QStringLiteral("stock"));
+    stock->setCurrentIndex(stock->findText(QStringLiteral("L7160:"), Qt::MatchStartsWith));
+    QCOMPARE(dialog.job().stock.name, QStringLiteral("L7160"));
+    codes->setPlainText(QStringLiteral("036000291452+12\n03600029145"));
+    QVERIFY2(dialog.ready(), qPrintable(dialog.status()));
+    QCOMPARE(dialog.job().codes.size(), std::size_t(2));
+    for (const symbol::Code& code : dialog.job().codes) {
+        QCOMPARE(code.kind, ean::Kind::UpcA);
+        QCOMPARE(code.digits, std::string("036000291452"));
+    }
+    QCOMPARE(dialog.job().codes[0].addOn, std::string("12"));
+    QCOMPARE(dialog.job().codes[1].addOn, std::string());
+    // A UPC-A list's thirteen digits are no UPC-A code: said, nothing made.
+    codes->setPlainText(QStringLiteral("0036000291452"));
+    QVERIFY(!dialog.ready());
+
+    dialog.setKind(ean::Kind::Ean13);
+    codes->setPlainText(QStringLiteral("9783161484100+51995\n9771234567003+05\n4006381333931"));
+    QVERIFY2(dialog.ready(), qPrintable(dialog.status()));
+    const std::vector<symbol::Code>& made = dialog.job().codes;
+    QCOMPARE(made.size(), std::size_t(3));
+    const struct {
+        const char* digits;
+        const char* addOn;
+        const char* line;
+    } wanted[] = { { "9783161484100", "51995", "ISBN 978-3-16-148410-0" },
+        { "9771234567003", "05", "ISSN 1234-5679" }, { "4006381333931", "", "" } };
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        QCOMPARE(made[k].digits, std::string(wanted[k].digits));
+        QCOMPARE(made[k].addOn, std::string(wanted[k].addOn));
+        QCOMPARE(made[k].bookLine, QString::fromUtf8(wanted[k].line));
+    }
+    // 11 + 95 modules, the add-on's gap of 7, its 47 and its quiet zone of 5: 165 of 0.33 mm.
+    QCOMPARE(dialog.pdfLayout().fit.nominal.width(), 165 * 330);
+    QCOMPARE(dialog.pdfLayout().fit.module, labels::nominalModule);
+    QCOMPARE(int(dialog.pdfLayout().placed.size()), 3);
+}
+
+// The kind checked in the window's bar code menu is the kind the dialog reads its codes as, each
+// time it opens.
+void TestLabelsDialog::takesTheWindowsKind()
+{
+    form->setKind(ean::Kind::Ean8);
+    LabelsDialog* dialog = open();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->kind(), ean::Kind::Ean8);
+    field<QPlainTextEdit>("codes")->setPlainText(QStringLiteral("9638507"));
+    QVERIFY2(dialog->ready(), qPrintable(dialog->status()));
+    QCOMPARE(dialog->job().codes.front().kind, ean::Kind::Ean8);
+    QCOMPARE(dialog->job().codes.front().digits, std::string("96385074"));
+    dialog->close();
+    form->setKind(ean::Kind::Ean13);
+    QVERIFY(open());
+    QCOMPARE(dialog->kind(), ean::Kind::Ean13);
+    QVERIFY(!dialog->ready());
 }
 
 QTEST_MAIN(TestLabelsDialog)

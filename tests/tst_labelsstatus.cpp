@@ -102,6 +102,18 @@ void TestLabelsStatus::status_data()
            "inside a "
            "label's 1 mm margins.";
 
+    // On a printer of 203 dpi a 57 x 32 mm label takes 3 dots a module only with shorter bars:
+    // said after the dots, and not compared with the nominal size, which the printer cannot print.
+    f.printed = layout(1, 1, 375);
+    f.printed.fit.dpi = 203;
+    f.printed.fit.dots = 3;
+    f.printed.fit.shorter = 6;
+    f.printed.fit.bars = 25.1;
+    QTest::newRow("bars shortened on the printer's dots")
+        << f
+        << "1 label on 1 sheet, the bar codes at 0.375 mm per module (114 %): 3 dots at 203 dpi; "
+           "bars shortened to 25.1 mm to fit the label.";
+
     // Printed, the preview's count; the PDF's, its own.
     f.pdf = layout(5, 1);
     f.printed = layout(5, 2);

@@ -480,6 +480,12 @@ void BarcodeGestures::printLabels()
     if (!labels_) {
         labels_ = new LabelsDialog(&window_, current_(), &folder_);
     }
+    // The dialog reads its codes as the kind the menu has checked.
+    for (int k = 0; k < kindActions_.size(); ++k) {
+        if (kindActions_[k]->isChecked()) {
+            labels_->setKind(ean::Kind(k));
+        }
+    }
     labels_->open();
     labels_->raise();
     labels_->activateWindow();

@@ -5,6 +5,7 @@
 #include "Saving.h"
 #include "input/Bidi.h"
 #include "input/CodeList.h"
+#include "symbol/BookLine.h"
 #include "symbol/Output.h"
 #include "symbol/TestPage.h"
 #include "ui_LabelsDialog.h"
@@ -29,9 +30,9 @@
 
 namespace {
 
-// The job in the printer's dots where a whole number of them makes a module that fits the labels;
-// else at the largest module that fits, as before there were dots (5160's inch-high labels on a
-// 600 dpi printer, where 7 dots are too many and 6 too few).
+// The job in the printer's dots where a whole number of them makes a module that fits the labels,
+// if need be with shorter bars; else at the largest module that fits, as before there were dots
+// (5160's inch-high labels on a 600 dpi printer, where 7 dots are too many and 6 too few).
 labels::Layout layOutForPrinter(labels::Job& job)
 {
     labels::Layout layout = labels::layOut(job);
@@ -59,6 +60,20 @@ QPointF ontoDriverDots(const QPrinter& printer, int dpi)
     const double gridDown = part(page.fullRectPoints().height() * dpi / 72.0);
     const QPointF off = margins - origin + corner;
     return QPointF(part(off.x()), part(off.y() - gridDown));
+}
+
+// A list's code of the kind with its add-on, and the line of a book's or a serial's code above it,
+// as the window draws them.
+std::optional<symbol::Code> listedCode(ean::Kind kind, const input::ListedCode& line)
+{
+    std::optional<symbol::Code> code = line.code.isEmpty()
+        ? std::nullopt
+        : symbol::make(kind, line.code.toStdString(), line.addOn.toStdString());
+    if (code && kind == ean::Kind::Ean13) {
+        static const book::Ranges ranges = book::Ranges::installed();
+        code->bookLine = book::line(QString::fromStdString(code->digits), ranges).text;
+    }
+    return code;
 }
 
 constexpr int customIndex = -1;
@@ -197,7 +212,8 @@ LabelsDialog::LabelsDialog(
     connect(ui_->openList, &QPushButton::clicked, this, qOverload<>(&LabelsDialog::openList));
 
     if (current) {
-        ui_->codes->setPlainText(QString::fromStdString(current->digits));
+        kind_ = current->kind;
+        ui_->codes->setPlainText(symbol::fileStem(*current));
     }
 
     //: The labels dialog's button to the print dialog; the letter after & is its Alt key
@@ -435,6 +451,14 @@ labels::Stock LabelsDialog::chosenStock() const
     return stock;
 }
 
+void LabelsDialog::setKind(ean::Kind kind)
+{
+    if (kind != kind_) {
+        kind_ = kind;
+        refresh();
+    }
+}
+
 void LabelsDialog::refresh()
 {
     // Another printer prints with its own offset and reduction.
@@ -450,9 +474,12 @@ void LabelsDialog::refresh()
     labels::StatusFacts facts;
     // A table's columns as chosen, where it has them; else found as the reader finds them.
     const QString text = ui_->codes->toPlainText();
-    input::CodeList list = input::readList(text);
+    input::ColumnChoice read;
+    read.addOns = true;
+    read.kind = kind_;
+    input::CodeList list = input::readList(text, read);
     if (list.table) {
-        input::ColumnChoice choice;
+        input::ColumnChoice choice = read;
         choice.code = present(list, choice_.code);
         choice.quantity = present(list, choice_.quantity);
         for (const QString& named : choice_.texts) {
@@ -473,8 +500,7 @@ void LabelsDialog::refresh()
     bool bad = !list.error.isEmpty() || !listRead_.isEmpty();
     for (const input::ListedCode& line : list.rows) {
         bad = bad || line.code.isEmpty();
-        const std::optional<symbol::Code> code
-            = line.code.isEmpty() ? std::nullopt : symbol::make(line.code.toStdString());
+        const std::optional<symbol::Code> code = listedCode(kind_, line);
         for (int k = 0; code && k < line.quantity; ++k) {
             job_.codes.push_back(*code);
             if (!list.textColumns.isEmpty()) {

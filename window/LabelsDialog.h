@@ -72,6 +72,11 @@ public:
     // file cannot be read.
     bool openList(const QString& path);
 
+    // The kind the codes are read as: the window's, chosen in its bar code menu; at first the
+    // current bar code's, else EAN-13.
+    void setKind(ean::Kind kind);
+    ean::Kind kind() const { return kind_; }
+
     // The printer the print dialog starts from: the system's default at first.
     QPrinter& printer() { return *printer_; }
 
@@ -104,6 +109,7 @@ private:
     std::unique_ptr<Ui::LabelsDialog> ui_;
     std::unique_ptr<QPrinter> printer_;
     labels::Job job_;
+    ean::Kind kind_ = ean::Kind::Ean13;
     labels::Job printJob_; // the job with the printer's printable area
     labels::Layout printLayout_;
     labels::Layout pdfLayout_;

@@ -25,13 +25,17 @@ namespace {
         //: The count of sheets in the status: "24 labels on 2 sheets, the bar codes at ..."
         const QString sheetCount = LabelsDialog::tr("%n sheet(s)", "labels on", shown.pages);
         const QString fit = describe(shown.fit);
-        if (shown.fit.module == nominalModule) {
+        // On a printer's dots the description says the dots and any shortened bars: no nominal
+        // size to compare with.
+        if (shown.fit.module == nominalModule || shown.fit.dots > 0) {
             //: The status: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar
             //: codes' size ("the nominal size, 0.33 mm per module")
             return LabelsDialog::tr("%1 on %2, the bar codes at %3.")
                 .arg(labelCount, sheetCount, fit);
         }
-        const QSize nominal = printedSize(nominalModule);
+        // The job's largest symbol; a plain EAN-13 where the fit does not say.
+        const QSize nominal
+            = shown.fit.nominal.isEmpty() ? printedSize(nominalModule) : shown.fit.nominal;
         const QLocale locale;
         // The ink keeps 1 mm from every edge: what the bar code has is the label less that.
         const QSizeF inside = label - QSizeF(2.0 * inkMargin, 2.0 * inkMargin) / unitsPerMm;
