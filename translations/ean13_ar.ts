@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Copy bar code</source>
-        <extracomment>An item of the bar code menu and of the input box's menu</extracomment>
+        <extracomment>An item of the bar code menu and of the input box&apos;s menu</extracomment>
         <translation>انسخ الرمز الشريطي</translation>
     </message>
     <message>
@@ -45,23 +45,23 @@
     </message>
     <message>
         <source>Nothing to save yet: Generate check makes the bar code</source>
-        <extracomment>Ctrl+S before the first bar code; "Generate check" is the button's caption</extracomment>
+        <extracomment>Ctrl+S before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
         <translation>لا شيء للحفظ بعد: زر «احسب رقم التحقق» يُنشئ الرمز الشريطي</translation>
     </message>
     <message>
         <source>Nothing to print yet: Generate check makes the bar code</source>
-        <extracomment>Ctrl+P before the first bar code; "Generate check" is the button's caption</extracomment>
+        <extracomment>Ctrl+P before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
         <translation>لا شيء للطباعة بعد: زر «احسب رقم التحقق» يُنشئ الرمز الشريطي</translation>
     </message>
     <message>
         <source>Save bar code as</source>
-        <extracomment>The save dialog's title</extracomment>
+        <extracomment>The save dialog&apos;s title</extracomment>
         <translation>احفظ الرمز الشريطي باسم</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <extracomment>Asked before the save replaces a file; %1 is the file's name</extracomment>
+        <extracomment>Asked before the save replaces a file; %1 is the file&apos;s name</extracomment>
         <translation>الملف %1 موجود بالفعل.
 أتريد استبداله؟</translation>
     </message>
@@ -82,12 +82,12 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>EAN-13 %1</source>
-        <extracomment>The print job's name in the printer's queue; %1 is the 13-digit code</extracomment>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue; %1 is the 13-digit code</extracomment>
         <translation>EAN-13 %1</translation>
     </message>
     <message>
         <source>Print bar code</source>
-        <extracomment>The print dialog's title</extracomment>
+        <extracomment>The print dialog&apos;s title</extracomment>
         <translation>اطبع الرمز الشريطي</translation>
     </message>
     <message>
@@ -101,8 +101,8 @@ Do you want to replace it?</source>
         <translation>لم يُطبع</translation>
     </message>
     <message>
-        <source>Not printed on %1: the bar code needs %2 × %3 mm; the page's printable area is %4 × %5 mm, and the bar code is never made smaller</source>
-        <extracomment>%1 is the printer; %2 x %3 the bar code's size, %4 x %5 the printable area's</extracomment>
+        <source>Not printed on %1: the bar code needs %2 × %3 mm; the page&apos;s printable area is %4 × %5 mm, and the bar code is never made smaller</source>
+        <extracomment>%1 is the printer; %2 x %3 the bar code&apos;s size, %4 x %5 the printable area&apos;s</extracomment>
         <translation>لم يُطبع على %1: يحتاج الرمز الشريطي إلى %2 × %3 mm، ومنطقة الطباعة في الصفحة %4 × %5 mm، ولا يُصغَّر الرمز الشريطي أبدًا</translation>
     </message>
     <message>
@@ -112,12 +112,12 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Saved %1; %2 added, as “%3” names no type of SVG, PNG or PDF</source>
-        <extracomment>%1 is the file saved; %2 its type's extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
+        <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
         <translation>حُفظ %1؛ أُضيف الامتداد %2 لأن «%3» لا يدل على أي من الأنواع SVG أو PNG أو PDF</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>%1 is "Sent to" the printer, %2 the module used: "0.375 mm per module (114 %): 3 dots at 203 dpi"</extracomment>
+        <extracomment>%1 is &quot;Sent to&quot; the printer, %2 the module used: &quot;0.375 mm per module (114 %): 3 dots at 203 dpi&quot;</extracomment>
         <translation>%1؛ %2</translation>
     </message>
     <message>
@@ -130,39 +130,39 @@ Do you want to replace it?</source>
     <name>BarcodeImage</name>
     <message>
         <source>EAN-13 bar code %1</source>
-        <extracomment>The drawn bar code's name for a screen reader; %1 is its 13 digits</extracomment>
+        <extracomment>The drawn bar code&apos;s name for a screen reader; %1 is its 13 digits</extracomment>
         <translation>الرمز الشريطي EAN-13 %1</translation>
     </message>
     <message>
         <source>No EAN-13 bar code yet</source>
-        <extracomment>The drawn bar code's name for a screen reader before the first code</extracomment>
+        <extracomment>The drawn bar code&apos;s name for a screen reader before the first code</extracomment>
         <translation>لا يوجد رمز شريطي EAN-13 بعد</translation>
     </message>
     <message>
         <source>Ctrl+C copies it on the Generate check button, and in the input box when nothing is selected there (with text selected it copies the text); so does the bar code menu: the Menu key or Shift+F10</source>
-        <extracomment>The drawn bar code's description for a screen reader: how to copy it; "Generate check" is the button's caption, the Menu key the keyboard's</extracomment>
+        <extracomment>The drawn bar code&apos;s description for a screen reader: how to copy it; &quot;Generate check&quot; is the button&apos;s caption, the Menu key the keyboard&apos;s</extracomment>
         <translation>ينسخه Ctrl+C على زر «احسب رقم التحقق»، وفي مربع الإدخال حين لا يكون فيه شيء محدد (ومع نص محدد ينسخ النص)؛ وكذلك قائمة الرمز الشريطي: مفتاح القائمة أو Shift+F10</translation>
     </message>
     <message>
         <source>Generate check makes one from the twelve digits typed</source>
-        <extracomment>The drawn bar code's description before the first code; "Generate check" is the button's caption</extracomment>
+        <extracomment>The drawn bar code&apos;s description before the first code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
         <translation>زر «احسب رقم التحقق» يُنشئه من الأرقام الاثني عشر المكتوبة</translation>
     </message>
     <message>
         <source>%1 bar code %2</source>
-        <extracomment>The drawn bar code's name for a screen reader; %1 is its kind (UPC-A, UPC-E, EAN-8 or EAN-13), %2 its digits</extracomment>
+        <extracomment>The drawn bar code&apos;s name for a screen reader; %1 is its kind (UPC-A, UPC-E, EAN-8 or EAN-13), %2 its digits</extracomment>
         <translation>الرمز الشريطي %1 %2</translation>
     </message>
     <message>
         <source>, add-on %1</source>
-        <extracomment>After the drawn bar code's name: %1 is the 2 or 5 digits of its add-on</extracomment>
+        <extracomment>After the drawn bar code&apos;s name: %1 is the 2 or 5 digits of its add-on</extracomment>
         <translation>، الرمز الإضافي %1</translation>
     </message>
 </context>
 <context>
     <name>BookLine</name>
     <message>
-        <source>the ISBN agency's ranges are not installed (Debian's python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
+        <source>the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
         <translation>نطاقات وكالة ISBN غير مثبتة (توجد في حزمة دبيان python3-stdnum؛ أو حدِّد ملف RangeMessage.xml بالخيار --isbn-ranges)</translation>
     </message>
     <message>
@@ -174,7 +174,7 @@ Do you want to replace it?</source>
         <translation>لا يحتوي %1 على نطاقات ISBN</translation>
     </message>
     <message>
-        <source>%1 is not the ISBN agency's RangeMessage.xml: %2 (line %3)</source>
+        <source>%1 is not the ISBN agency&apos;s RangeMessage.xml: %2 (line %3)</source>
         <translation>ليس %1 ملف RangeMessage.xml الخاص بوكالة ISBN: %2 (السطر %3)</translation>
     </message>
     <message>
@@ -182,7 +182,7 @@ Do you want to replace it?</source>
         <translation>لم يُقسَّم رقم ISBN بالشرطات: %1</translation>
     </message>
     <message>
-        <source>The ISBN is not hyphenated: the ISBN agency's ranges give no group or publisher for %1</source>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges give no group or publisher for %1</source>
         <translation>لم يُقسَّم رقم ISBN بالشرطات: لا تحدد نطاقات وكالة ISBN مجموعةً أو ناشرًا للرقم %1</translation>
     </message>
 </context>
@@ -213,8 +213,8 @@ Do you want to replace it?</source>
         <translation>يكتب -o رمزًا واحدًا يُعطى وسيطًا؛ استعمل -d لعدة رموز</translation>
     </message>
     <message>
-        <source>--labels: no stock is named '%1'; --list-stocks lists them</source>
-        <translation>--labels: لا يوجد نوع ورق باسم '%1'؛ يسردها --list-stocks</translation>
+        <source>--labels: no stock is named &apos;%1&apos;; --list-stocks lists them</source>
+        <translation>--labels: لا يوجد نوع ورق باسم &apos;%1&apos;؛ يسردها --list-stocks</translation>
     </message>
     <message>
         <source>--labels writes one PDF: give -o FILE.pdf</source>
@@ -225,7 +225,7 @@ Do you want to replace it?</source>
         <translation>لا يكتب --labels إلا PDF</translation>
     </message>
     <message>
-        <source>a label of %1's sheet</source>
+        <source>a label of %1&apos;s sheet</source>
         <translation>رقم ملصق في ورقة %1</translation>
     </message>
     <message>
@@ -233,14 +233,14 @@ Do you want to replace it?</source>
         <translation>عدد النسخ</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.
+        <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>جرّب '%1 --help' لمزيد من المعلومات.
+        <translation>جرّب &apos;%1 --help&apos; لمزيد من المعلومات.
 </translation>
     </message>
     <message>
-        <source>-t takes svg, png or pdf, not '%1'</source>
-        <translation>يأخذ -t القيمة svg أو png أو pdf، لا '%1'</translation>
+        <source>-t takes svg, png or pdf, not &apos;%1&apos;</source>
+        <translation>يأخذ -t القيمة svg أو png أو pdf، لا &apos;%1&apos;</translation>
     </message>
     <message>
         <source>argument %1</source>
@@ -275,15 +275,15 @@ Do you want to replace it?</source>
         <translation>يعرض هذه المساعدة.</translation>
     </message>
     <message>
-        <source>Shows the program's name and version.</source>
+        <source>Shows the program&apos;s name and version.</source>
         <translation>يعرض اسم البرنامج وإصداره.</translation>
     </message>
     <message>
-        <source>Writes the one CODE into FILE; '-' is standard output.</source>
-        <translation>يكتب الرمز CODE الوحيد في FILE؛ والملف '-' هو المخرج القياسي.</translation>
+        <source>Writes the one CODE into FILE; &apos;-&apos; is standard output.</source>
+        <translation>يكتب الرمز CODE الوحيد في FILE؛ والملف &apos;-&apos; هو المخرج القياسي.</translation>
     </message>
     <message>
-        <source>svg, png or pdf. Default: FILE's extension, else svg.</source>
+        <source>svg, png or pdf. Default: FILE&apos;s extension, else svg.</source>
         <translation>svg أو png أو pdf. الافتراضي: امتداد FILE، وإلا svg.</translation>
     </message>
     <message>
@@ -303,9 +303,9 @@ Do you want to replace it?</source>
         <translation>يسرد أنواع ورق الملصقات: الاسم والصفحة والأعمدة x الصفوف ومقاس الملصق والمنتجات التي يناسبها كل نوع.</translation>
     </message>
     <message>
-        <source>%1 takes %2, %3 to %4, not '%5'</source>
+        <source>%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
         <extracomment>%1 is the option (--start, --copies), %2 what it takes, %3 to %4 its least and greatest, %5 the value given</extracomment>
-        <translation>يأخذ %1 %2، من %3 إلى %4، لا '%5'</translation>
+        <translation>يأخذ %1 %2، من %3 إلى %4، لا &apos;%5&apos;</translation>
     </message>
     <message>
         <source>%1: %2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
@@ -326,7 +326,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>column %1: %2</source>
-        <extracomment>%1 is the column's name in the file's header, or its number</extracomment>
+        <extracomment>%1 is the column&apos;s name in the file&apos;s header, or its number</extracomment>
         <translation>العمود %1: %2</translation>
     </message>
     <message>
@@ -335,35 +335,35 @@ Do you want to replace it?</source>
         <translation>طُلب %1 ملصقًا؛ والتشغيل الواحد يصنع %2 على الأكثر</translation>
     </message>
     <message>
-        <source>Reads the codes from FILE: one per line, blank lines and lines starting with # skipped; or a table's column of codes. '-' is standard input.</source>
-        <translation>يقرأ الرموز من FILE: رمزًا في كل سطر، وتُتخطى الأسطر الفارغة والأسطر التي تبدأ بـ #؛ أو عمود الرموز في جدول. والملف '-' هو المدخل القياسي.</translation>
+        <source>Reads the codes from FILE: one per line, blank lines and lines starting with # skipped; or a table&apos;s column of codes. &apos;-&apos; is standard input.</source>
+        <translation>يقرأ الرموز من FILE: رمزًا في كل سطر، وتُتخطى الأسطر الفارغة والأسطر التي تبدأ بـ #؛ أو عمود الرموز في جدول. والملف &apos;-&apos; هو المدخل القياسي.</translation>
     </message>
     <message>
-        <source>The table's column of codes, by its name in the header line or its number from 1. Default: found by its name or its content.</source>
+        <source>The table&apos;s column of codes, by its name in the header line or its number from 1. Default: found by its name or its content.</source>
         <translation>عمود الرموز في الجدول، باسمه في سطر العناوين أو برقمه بدءًا من 1. الافتراضي: يُعثر عليه باسمه أو بمحتواه.</translation>
     </message>
     <message>
-        <source>With --labels: the column that says how many labels of each row's code; 0 leaves the row out.</source>
+        <source>With --labels: the column that says how many labels of each row&apos;s code; 0 leaves the row out.</source>
         <translation>مع --labels: العمود الذي يذكر عدد ملصقات رمز كل صف؛ و0 يُسقط الصف.</translation>
     </message>
     <message>
-        <source>With --labels: a column whose text each of the row's labels carries as a line. Given twice, two lines.</source>
+        <source>With --labels: a column whose text each of the row&apos;s labels carries as a line. Given twice, two lines.</source>
         <translation>مع --labels: عمود تحمل كل ملصقات الصف نصه سطرًا. وإن أُعطي مرتين فسطران.</translation>
     </message>
     <message>
-        <source>%1: no labels to make: every row's quantity is 0</source>
-        <extracomment>%1 is the list's file</extracomment>
+        <source>%1: no labels to make: every row&apos;s quantity is 0</source>
+        <extracomment>%1 is the list&apos;s file</extracomment>
         <translation>%1: لا ملصقات لصنعها: كمية كل صف 0</translation>
     </message>
     <message>
         <source>A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
 with a header line or none). Its codes are found under a header such as EAN
-or GTIN, or in the first column of codes. For a shop's list with the
-products' names and how many labels of each:
+or GTIN, or in the first column of codes. For a shop&apos;s list with the
+products&apos; names and how many labels of each:
 
   Project1 --labels L7160 -i shop.csv --text-column name
            --quantity-column qty -o sheet.pdf</source>
-        <extracomment>The command line's help, after the one above: keep every line within 79 columns, and the command line and the option names as they are.</extracomment>
+        <extracomment>The command line&apos;s help, after the one above: keep every line within 79 columns, and the command line and the option names as they are.</extracomment>
         <translation>يجوز أن يكون FILE جدولًا كما تحفظه برامج الجداول (CSV: فاصلة أو فاصلة
 منقوطة أو علامة جدولة، بسطر عناوين أو بدونه). تُؤخذ رموزه من تحت عنوان مثل
 EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر فيها أسماء المنتجات وعدد
@@ -385,19 +385,11 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
         </translation>
     </message>
     <message>
-        <source>-s takes ean13, upca, upce or ean8, not '%1'</source>
-        <translation>يأخذ -s القيمة ean13 أو upca أو upce أو ean8، لا '%1'</translation>
+        <source>-s takes ean13, upca, upce or ean8, not &apos;%1&apos;</source>
+        <translation>يأخذ -s القيمة ean13 أو upca أو upce أو ean8، لا &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>-i and --labels take EAN-13 codes only</source>
-        <translation>لا يأخذ -i و--labels إلا رموز EAN-13</translation>
-    </message>
-    <message>
-        <source>--labels takes no add-ons</source>
-        <translation>لا يأخذ --labels رموزًا إضافية</translation>
-    </message>
-    <message>
-        <source>made EAN-13 %1; for the UPC-A article's code give --symbology upca</source>
+        <source>made EAN-13 %1; for the UPC-A article&apos;s code give --symbology upca</source>
         <translation>أُنشئ EAN-13 %1؛ ولرمز سلعة UPC-A استعمل --symbology upca</translation>
     </message>
     <message>
@@ -413,7 +405,7 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
         <translation>يحذف سطر ISBN أو ISMN أو ISSN فوق رموز الكتب والمدونات الموسيقية والدوريات (978، 979، 977).</translation>
     </message>
     <message>
-        <source>Hyphenates ISBNs by FILE, the ISBN agency's RangeMessage.xml. Default: the ranges of Debian's python3-stdnum.</source>
+        <source>Hyphenates ISBNs by FILE, the ISBN agency&apos;s RangeMessage.xml. Default: the ranges of Debian&apos;s python3-stdnum.</source>
         <translation>يقسّم أرقام ISBN بالشرطات حسب FILE، ملف RangeMessage.xml لوكالة ISBN. الافتراضي: نطاقات حزمة دبيان python3-stdnum.</translation>
     </message>
     <message>
@@ -421,13 +413,13 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
         <translation>كل رمز يُنتج ملفًا واحدًا بلا نص: يُتجاهل ‎--quantity-column‎ و‎--text-column‎</translation>
     </message>
     <message>
-        <source>a printer's resolution in dpi</source>
+        <source>a printer&apos;s resolution in dpi</source>
         <translation>دقة طابعة بالنقاط في البوصة</translation>
     </message>
     <message>
-        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not '%2'</source>
+        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not &apos;%2&apos;</source>
         <extracomment>%1 the most in mm, %2 the value given</extracomment>
-        <translation>يأخذ --bar-reduction مليمترات، من 0 إلى %1 (نصف وحدة)، لا '%2'</translation>
+        <translation>يأخذ --bar-reduction مليمترات، من 0 إلى %1 (نصف وحدة)، لا &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Makes the files for a printer of N dots per inch: every module the same whole number of its dots, every edge on a dot. Default: the nominal 0.33 mm.</source>
@@ -442,16 +434,16 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
         <translation>يُستخدم --offset مع --labels فقط</translation>
     </message>
     <message>
-        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not '%2'</source>
+        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not &apos;%2&apos;</source>
         <extracomment>%1 the largest offset in mm, %2 the value given</extracomment>
-        <translation>يأخذ --offset X,Y بالمليمترات، كلٌّ من -%1 إلى %1، لا '%2'</translation>
+        <translation>يأخذ --offset X,Y بالمليمترات، كلٌّ من -%1 إلى %1، لا &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Lays the codes out on sheets of STOCK's labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
         <translation>يرتب الرموز على أوراق ملصقات من طراز STOCK، رمزًا في كل ملصق، في ملف PDF الذي يحدده -o. البكرة: اسمها أو مقاسها (57x32mm، 2.25x1.25in)، ملصق في كل صفحة.</translation>
     </message>
     <message>
-        <source>Moves everything on the labels' pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
+        <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
         <translation>يزيح كل ما في صفحات الملصقات X mm يمينًا وY mm إلى الأسفل، لطابعة تطبع منحرفة قليلًا؛ القيم السالبة تزيح يسارًا وإلى الأعلى.</translation>
     </message>
     <message>
@@ -463,18 +455,18 @@ EAN أو GTIN، أو من أول عمود فيه رموز. لقائمة متجر
         <translation>لا يطبع --test-page أي رموز</translation>
     </message>
     <message>
-        <source>With --labels, a page of the stock's label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
+        <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>مع --labels، صفحة بحدود الملصقات وعلامة + في مركز كل ملصق ومسطرة، بلا رموز: إذا وُضعت على الورقة أظهرت الإزاحة المطلوبة.</translation>
     </message>
     <message>
         <source>Makes EAN-13, UPC-A, UPC-E and EAN-8 bar codes. Without arguments it opens
 its window; with them it writes files and opens none.
 
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE ('-': standard
+  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
                                            output)
   Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
   Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
-                                           ('-': standard input)
+                                           (&apos;-&apos;: standard input)
   Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
            -o FILE.pdf                     sheets of labels, one code per label
   Project1 --list-stocks                   the label stocks --labels takes
@@ -482,15 +474,15 @@ its window; with them it writes files and opens none.
 An EAN-13 CODE is twelve digits, or thirteen ending in their check digit;
 digits of any script, spaces and hyphens are read as in the window. When any
 code is wrong, each is named and nothing is written.</source>
-        <extracomment>The command line's help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
+        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
         <translation>ينشئ رموز EAN-13 وUPC-A وUPC-E وEAN-8 الشريطية. بلا وسائط يفتح نافذته، ومعها
 يكتب ملفات ولا يفتح أي نافذة.
 
   Project1 [-t svg|png|pdf] -o FILE CODE   رمز واحد في FILE
-                                           ('-' للمخرج القياسي)
+                                           (&apos;-&apos; للمخرج القياسي)
   Project1 [-t TYPE] [-d DIR] CODE...      كل رمز في DIR/&lt;أرقامه الـ13&gt;.TYPE
   Project1 [-t TYPE] [-d DIR] -i FILE      رموز FILE، رمز في كل سطر
-                                           ('-' للمدخل القياسي)
+                                           (&apos;-&apos; للمدخل القياسي)
   Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
            -o FILE.pdf                     أوراق ملصقات، رمز في كل ملصق
   Project1 --list-stocks                   طُرز الملصقات التي يأخذها --labels
@@ -501,14 +493,14 @@ code is wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>-s upca takes 11 or 12 digits, -s upce 6 to 8, -s ean8 7 or 8. CODE+DIGITS,
-or --add-on DIGITS for every code, adds a 2- or 5-digit add-on: a book's
-price, a magazine's issue. A 978 or 979 code carries its ISBN line above the
-symbol (979-0: ISMN), hyphenated by the ranges of Debian's python3-stdnum or
+or --add-on DIGITS for every code, adds a 2- or 5-digit add-on: a book&apos;s
+price, a magazine&apos;s issue. A 978 or 979 code carries its ISBN line above the
+symbol (979-0: ISMN), hyphenated by the ranges of Debian&apos;s python3-stdnum or
 of --isbn-ranges FILE; a 977 code its ISSN. --no-book-line leaves it off.
 
   Project1 -o book.svg 9783161484100+51995
   Project1 -s upca -o can.svg 03600029145</source>
-        <extracomment>The command line's help on the other kinds, add-ons and books' lines: keep every line within 79 columns, and the command lines and the option names as they are.</extracomment>
+        <extracomment>The command line&apos;s help on the other kinds, add-ons and books&apos; lines: keep every line within 79 columns, and the command lines and the option names as they are.</extracomment>
         <translation>يأخذ -s upca أحد عشر رقما أو اثني عشر، و-s upce من ستة إلى ثمانية، و-s ean8
 سبعة أو ثمانية. ويضيف CODE+DIGITS، أو --add-on DIGITS لكل رمز، رمزا إضافيا من
 رقمين أو خمسة: سعر كتاب أو رقم عدد مجلة. ويحمل الرمز الذي يبدأ بـ 978 أو 979
@@ -519,45 +511,12 @@ ISSN. ويحذف --no-book-line هذا السطر.
   Project1 -o book.svg 9783161484100+51995
   Project1 -s upca -o can.svg 03600029145</translation>
     </message>
-<message>
-        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
-writes files and opens none.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE ('-': standard
-                                           output)
-  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
-                                           ('-': standard input)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     sheets of labels, one code per label
-  Project1 --list-stocks                   the label stocks --labels takes
-
-A CODE is twelve digits, or thirteen ending in their check digit; digits of
-any script, spaces and hyphens are read as in the window. When any code is
-wrong, each is named and nothing is written.</source>
-        <extracomment>The command line's help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation>ينشئ رموز EAN-13 الشريطية. بلا وسائط يفتح نافذته، ومعها يكتب ملفات ولا يفتح
-أي نافذة.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   رمز واحد في FILE
-                                           ('-' للمخرج القياسي)
-  Project1 [-t TYPE] [-d DIR] CODE...      كل رمز في DIR/&lt;أرقامه الـ13&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      رموز FILE، رمز في كل سطر
-                                           ('-' للمدخل القياسي)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     أوراق ملصقات، رمز في كل ملصق
-  Project1 --list-stocks                   طُرز الملصقات التي يأخذها --labels
-
-الرمز CODE اثنا عشر رقما، أو ثلاثة عشر آخرها رقم التحقق؛ وتقرأ أرقام أي نظام
-كتابة والمسافات والشرطات كما في النافذة. إن كان أي رمز خاطئا، ذكر كل رمز خاطئ
-ولم يكتب شيء.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>FormInterface</name>
     <message>
         <source>%1. %2</source>
-        <extracomment>Heard after a new code: the code's name, then more about it</extracomment>
+        <extracomment>Heard after a new code: the code&apos;s name, then more about it</extracomment>
         <translation>%1. %2</translation>
     </message>
 </context>
@@ -835,11 +794,11 @@ wrong, each is named and nothing is written.</source>
         <translation>لا يمكن أن تكون الهوامش سالبة</translation>
     </message>
     <message>
-        <source>the pitch across (%1 mm) is less than a label's width (%2 mm)</source>
+        <source>the pitch across (%1 mm) is less than a label&apos;s width (%2 mm)</source>
         <translation>الخطوة الأفقية (%1 mm) أقل من عرض الملصق (%2 mm)</translation>
     </message>
     <message>
-        <source>the pitch down (%1 mm) is less than a label's height (%2 mm)</source>
+        <source>the pitch down (%1 mm) is less than a label&apos;s height (%2 mm)</source>
         <translation>الخطوة العمودية (%1 mm) أقل من ارتفاع الملصق (%2 mm)</translation>
     </message>
     <message>
@@ -852,7 +811,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>%1, %2 × %3, %4 × %5 mm</source>
-        <extracomment>A label stock: its page, columns x rows, and the label's width x height.</extracomment>
+        <extracomment>A label stock: its page, columns x rows, and the label&apos;s width x height.</extracomment>
         <translation>%1، %2 × %3، %4 × %5 mm</translation>
     </message>
     <message>
@@ -868,7 +827,7 @@ wrong, each is named and nothing is written.</source>
         <translation>يجب أن يكون عدد النسخ 1 أو أكثر</translation>
     </message>
     <message>
-        <source>the first label must be one of the sheet's 1 to %1</source>
+        <source>the first label must be one of the sheet&apos;s 1 to %1</source>
         <translation>يجب أن يكون الملصق الأول من 1 إلى %1 في الورقة</translation>
     </message>
     <message>
@@ -881,7 +840,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>The last of a list of label numbers: "1, 2 and 3".</extracomment>
+        <extracomment>The last of a list of label numbers: &quot;1, 2 and 3&quot;.</extracomment>
         <translation>%1 و%2</translation>
     </message>
     <message>
@@ -925,34 +884,34 @@ wrong, each is named and nothing is written.</source>
         <translation>بكرة ملصقات مقاس %1 × %2 mm</translation>
     </message>
     <message>
-        <source>the printer's left margin of %1 mm is in the way</source>
+        <source>the printer&apos;s left margin of %1 mm is in the way</source>
         <translation>الهامش الأيسر للطابعة البالغ %1 mm يعترض</translation>
     </message>
     <message>
-        <source>the printer's top margin of %1 mm is in the way</source>
+        <source>the printer&apos;s top margin of %1 mm is in the way</source>
         <translation>الهامش العلوي للطابعة البالغ %1 mm يعترض</translation>
     </message>
     <message>
-        <source>the printer's right margin of %1 mm is in the way</source>
+        <source>the printer&apos;s right margin of %1 mm is in the way</source>
         <translation>الهامش الأيمن للطابعة البالغ %1 mm يعترض</translation>
     </message>
     <message>
-        <source>the printer's bottom margin of %1 mm is in the way</source>
+        <source>the printer&apos;s bottom margin of %1 mm is in the way</source>
         <translation>الهامش السفلي للطابعة البالغ %1 mm يعترض</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>%1 says why no label lies within the printer's printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
+        <extracomment>%1 says why no label lies within the printer&apos;s printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
         <translation>%1: %2</translation>
     </message>
-<message>
+    <message>
         <source>bars shortened to %1 mm to fit the label</source>
-        <extracomment>After the module on labels a printer's dots take only with shorter bars</extracomment>
+        <extracomment>After the module on labels a printer&apos;s dots take only with shorter bars</extracomment>
         <translation>قُصِّرت الأشرطة إلى %1 mm لتتسع لها الملصقة</translation>
     </message>
     <message numerus="yes">
         <source>%n dot(s) a module, %1 mm at %2 dpi</source>
-        <extracomment>The least module a printer of whole dots prints: "3 dots a module, 0.375 mm at 203 dpi"</extracomment>
+        <extracomment>The least module a printer of whole dots prints: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>
             <numerusform>%n نقطة للوحدة، %1 mm بدقة %2 نقطة في البوصة</numerusform>
             <numerusform>%n نقطة للوحدة، %1 mm بدقة %2 نقطة في البوصة</numerusform>
@@ -964,7 +923,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message numerus="yes">
         <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 and the text at 6 pt</source>
-        <extracomment>%5 the least module at the printer's resolution: "3 dots a module, 0.375 mm at 203 dpi"</extracomment>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>
             <numerusform>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي مع %n سطر من النص يحتاجان إلى %3 × %4 mm على الأقل، حتى بأصغر وحدة (%5) وبنص بحجم 6 pt</numerusform>
             <numerusform>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي مع %n سطر من النص يحتاجان إلى %3 × %4 mm على الأقل، حتى بأصغر وحدة (%5) وبنص بحجم 6 pt</numerusform>
@@ -976,7 +935,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5</source>
-        <extracomment>%5 the least module at the printer's resolution: "3 dots a module, 0.375 mm at 203 dpi"</extracomment>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي يحتاج إلى %3 × %4 mm على الأقل، حتى بأصغر وحدة (%5)</translation>
     </message>
 </context>
@@ -984,77 +943,77 @@ wrong, each is named and nothing is written.</source>
     <name>LabelsDialog</name>
     <message>
         <source> mm</source>
-        <extracomment>After a length in the labels dialog's fields: the unit, millimetres, with its space</extracomment>
+        <extracomment>After a length in the labels dialog&apos;s fields: the unit, millimetres, with its space</extracomment>
         <translation> mm</translation>
     </message>
     <message>
         <source>Print labels</source>
-        <extracomment>The labels dialog's title</extracomment>
+        <extracomment>The labels dialog&apos;s title</extracomment>
         <translation>اطبع الملصقات</translation>
     </message>
     <message>
         <source>%1: %2, for %3</source>
-        <extracomment>A stock of labels: %1 its maker's name and number, %2 its page, columns, rows and label size, %3 what the maker sells it for</extracomment>
+        <extracomment>A stock of labels: %1 its maker&apos;s name and number, %2 its page, columns, rows and label size, %3 what the maker sells it for</extracomment>
         <translation>%1: %2، يناسب %3</translation>
     </message>
     <message>
         <source>%1: a roll of %2 × %3 mm labels</source>
-        <extracomment>A label printer's roll: %1 its maker's name and number, %2 x %3 a label's width across the print head and its length</extracomment>
+        <extracomment>A label printer&apos;s roll: %1 its maker&apos;s name and number, %2 x %3 a label&apos;s width across the print head and its length</extracomment>
         <translation>%1: بكرة ملصقات مقاس %2 × %3 mm</translation>
     </message>
     <message>
         <source>Custom: the figures typed in below</source>
-        <extracomment>The last stock of the list: the sheet's figures typed into the fields below it</extracomment>
+        <extracomment>The last stock of the list: the sheet&apos;s figures typed into the fields below it</extracomment>
         <translation>مخصّص: الأبعاد المكتوبة أدناه</translation>
     </message>
     <message>
         <source>&amp;Stock:</source>
-        <extracomment>A field's label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>ورق المل&amp;صقات:</translation>
     </message>
     <message>
         <source>Custom stock</source>
-        <extracomment>The box of the custom stock's fields</extracomment>
+        <extracomment>The box of the custom stock&apos;s fields</extracomment>
         <translation>ورق ملصقات مخصّص</translation>
     </message>
     <message>
         <source>C&amp;opies of each code:</source>
-        <extracomment>A field's label: how many labels of each code, side by side; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: how many labels of each code, side by side; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>عد&amp;د نسخ كل رمز:</translation>
     </message>
     <message>
         <source>&amp;First label on the first sheet:</source>
-        <extracomment>A field's label: the first label still free on a partly used sheet; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: the first label still free on a partly used sheet; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>أ&amp;ول ملصق في الورقة الأولى:</translation>
     </message>
     <message>
         <source>Printer offset &amp;across:</source>
-        <extracomment>A field's label: how far to move everything right for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: how far to move everything right for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>إزاحة الطابعة بالعر&amp;ض:</translation>
     </message>
     <message>
         <source>Printer offset do&amp;wn:</source>
-        <extracomment>A field's label: how far to move everything down for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: how far to move everything down for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>إزاحة الطابعة بالطو&amp;ل:</translation>
     </message>
     <message>
         <source>Preview page</source>
-        <extracomment>The name of the field that chooses the preview's page, for a screen reader</extracomment>
+        <extracomment>The name of the field that chooses the preview&apos;s page, for a screen reader</extracomment>
         <translation>صفحة المعاينة</translation>
     </message>
     <message>
         <source>Pa&amp;ge:</source>
-        <extracomment>The label of the preview's page field; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The label of the preview&apos;s page field; the letter after &amp; is its Alt key</extracomment>
         <translation>&amp;رقم الصفحة:</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <extracomment>The labels dialog's button to the print dialog; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The labels dialog&apos;s button to the print dialog; the letter after &amp; is its Alt key</extracomment>
         <translation>&amp;اطبع…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <extracomment>The labels dialog's button to save the sheets as a PDF; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The labels dialog&apos;s button to save the sheets as a PDF; the letter after &amp; is its Alt key</extracomment>
         <translation>احفظ بصيغة P&amp;DF…</translation>
     </message>
     <message>
@@ -1069,47 +1028,47 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>Page size:</source>
-        <extracomment>A custom stock's field</extracomment>
+        <extracomment>A custom stock&apos;s field</extracomment>
         <translation>مقاس الصفحة:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <extracomment>A custom stock's field: labels across the sheet</extracomment>
+        <extracomment>A custom stock&apos;s field: labels across the sheet</extracomment>
         <translation>الأعمدة:</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <extracomment>A custom stock's field: labels down the sheet</extracomment>
+        <extracomment>A custom stock&apos;s field: labels down the sheet</extracomment>
         <translation>الصفوف:</translation>
     </message>
     <message>
         <source>Label width:</source>
-        <extracomment>A custom stock's field</extracomment>
+        <extracomment>A custom stock&apos;s field</extracomment>
         <translation>عرض الملصق:</translation>
     </message>
     <message>
         <source>Label height:</source>
-        <extracomment>A custom stock's field</extracomment>
+        <extracomment>A custom stock&apos;s field</extracomment>
         <translation>ارتفاع الملصق:</translation>
     </message>
     <message>
         <source>Left margin:</source>
-        <extracomment>A custom stock's field: from the page's left edge to the first column's</extracomment>
+        <extracomment>A custom stock&apos;s field: from the page&apos;s left edge to the first column&apos;s</extracomment>
         <translation>الهامش الأيسر:</translation>
     </message>
     <message>
         <source>Top margin:</source>
-        <extracomment>A custom stock's field: from the page's top edge to the first row's</extracomment>
+        <extracomment>A custom stock&apos;s field: from the page&apos;s top edge to the first row&apos;s</extracomment>
         <translation>الهامش العلوي:</translation>
     </message>
     <message>
         <source>Pitch across:</source>
-        <extracomment>A custom stock's field: from one label's left edge to the next one's</extracomment>
+        <extracomment>A custom stock&apos;s field: from one label&apos;s left edge to the next one&apos;s</extracomment>
         <translation>الخطوة الأفقية:</translation>
     </message>
     <message>
         <source>Pitch down:</source>
-        <extracomment>A custom stock's field: from one label's top edge to the next one's below</extracomment>
+        <extracomment>A custom stock&apos;s field: from one label&apos;s top edge to the next one&apos;s below</extracomment>
         <translation>الخطوة العمودية:</translation>
     </message>
     <message>
@@ -1119,7 +1078,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>Nothing is printed or saved until every line is a code:</source>
-        <extracomment>The status's first line, over the lines of the codes field that are no code</extracomment>
+        <extracomment>The status&apos;s first line, over the lines of the codes field that are no code</extracomment>
         <translation>لن يُطبع شيء ولن يُحفظ حتى يكون كل سطر رمزًا:</translation>
     </message>
     <message numerus="yes">
@@ -1142,7 +1101,7 @@ wrong, each is named and nothing is written.</source>
     <message numerus="yes">
         <source>%n label(s)</source>
         <comment>on sheets</comment>
-        <extracomment>The count of labels in the status: "24 labels on 2 sheets, the bar codes at ..."</extracomment>
+        <extracomment>The count of labels in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
         <translation>
             <numerusform>%n ملصق</numerusform>
             <numerusform>%n ملصق</numerusform>
@@ -1155,7 +1114,7 @@ wrong, each is named and nothing is written.</source>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>labels on</comment>
-        <extracomment>The count of sheets in the status: "24 labels on 2 sheets, the bar codes at ..."</extracomment>
+        <extracomment>The count of sheets in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
         <translation>
             <numerusform>%n ورقة</numerusform>
             <numerusform>%n ورقة</numerusform>
@@ -1167,7 +1126,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3.</source>
-        <extracomment>The status: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar codes' size ("the nominal size, 0.33 mm per module")</extracomment>
+        <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm per module&quot;)</extracomment>
         <translation>%1 على %2، وحجم الرموز الشريطية: %3.</translation>
     </message>
     <message>
@@ -1178,7 +1137,7 @@ wrong, each is named and nothing is written.</source>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>a PDF has</comment>
-        <extracomment>The count of sheets a PDF has: "A PDF has them all (2 sheets)."</extracomment>
+        <extracomment>The count of sheets a PDF has: &quot;A PDF has them all (2 sheets).&quot;</extracomment>
         <translation>
             <numerusform>%n ورقة</numerusform>
             <numerusform>%n ورقة</numerusform>
@@ -1189,8 +1148,8 @@ wrong, each is named and nothing is written.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer's printable area. A PDF has them all (%3).</source>
-        <extracomment>%1 is the printer, %2 the labels left blank ("1, 2, 3 and 22"), whose count chooses the form; %3 the sheets a PDF has ("2 sheets")</extracomment>
+        <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer&apos;s printable area. A PDF has them all (%3).</source>
+        <extracomment>%1 is the printer, %2 the labels left blank (&quot;1, 2, 3 and 22&quot;), whose count chooses the form; %3 the sheets a PDF has (&quot;2 sheets&quot;)</extracomment>
         <translation>
             <numerusform>طُبع على %1، وتُركت الملصقات %2 من كل ورقة فارغة: كان الرمز الشريطي سيقع خارج منطقة الطباعة في الطابعة. وملف PDF يحويها كلها (%3).</numerusform>
             <numerusform>طُبع على %1، وتُرك الملصق %2 من كل ورقة فارغًا: كان الرمز الشريطي سيقع خارج منطقة الطباعة في الطابعة. وملف PDF يحويها كلها (%3).</numerusform>
@@ -1214,12 +1173,12 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>no pages yet</source>
-        <extracomment>After the preview's page field while there is nothing to show</extracomment>
+        <extracomment>After the preview&apos;s page field while there is nothing to show</extracomment>
         <translation>لا صفحات بعد</translation>
     </message>
     <message numerus="yes">
         <source>of %n page(s)</source>
-        <extracomment>After the preview's page field: "Page: [1] of 2 pages"</extracomment>
+        <extracomment>After the preview&apos;s page field: &quot;Page: [1] of 2 pages&quot;</extracomment>
         <translation>
             <numerusform>من %n صفحة</numerusform>
             <numerusform>من %n صفحة</numerusform>
@@ -1231,17 +1190,17 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>EAN-13 labels</source>
-        <extracomment>The print job's name in the printer's queue</extracomment>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
         <translation>ملصقات EAN-13</translation>
     </message>
     <message>
         <source>Print label sheets</source>
-        <extracomment>The print dialog's title, opened from the labels dialog</extracomment>
+        <extracomment>The print dialog&apos;s title, opened from the labels dialog</extracomment>
         <translation>اطبع أوراق الملصقات</translation>
     </message>
     <message numerus="yes">
         <source>On %1, label(s) %2 of each sheet would have the bar code partly outside the printable area: they are left blank, and the codes go on the labels after them. Print?</source>
-        <extracomment>Asked before printing: %1 is the printer, %2 the labels ("1, 2, 3 and 22"), whose count chooses the form</extracomment>
+        <extracomment>Asked before printing: %1 is the printer, %2 the labels (&quot;1, 2, 3 and 22&quot;), whose count chooses the form</extracomment>
         <translation>
             <numerusform>على %1، سيقع جزء من الرمز الشريطي للملصقات %2 من كل ورقة خارج منطقة الطباعة: ستُترك فارغة، وتذهب الرموز إلى الملصقات التي بعدها. أتريد الطباعة؟</numerusform>
             <numerusform>على %1، سيقع جزء من الرمز الشريطي للملصق %2 من كل ورقة خارج منطقة الطباعة: سيُترك فارغًا، وتذهب الرموز إلى الملصقات التي بعده. أتريد الطباعة؟</numerusform>
@@ -1258,17 +1217,17 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>the codes, the stock or the sizes are not right yet</source>
-        <extracomment>Why nothing was printed, after "Not printed: "</extracomment>
+        <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
         <translation>الرموز أو ورق الملصقات أو المقاسات ليست صحيحة بعد</translation>
     </message>
     <message>
-        <source>the printer has no page of the stock's size</source>
-        <extracomment>Why nothing was printed, after "Not printed: "</extracomment>
+        <source>the printer has no page of the stock&apos;s size</source>
+        <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
         <translation>ليس لدى الطابعة صفحة بمقاس ورق الملصقات</translation>
     </message>
     <message>
         <source>the printer could not be opened</source>
-        <extracomment>Why nothing was printed, after "Not printed: "</extracomment>
+        <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
         <translation>تعذّر فتح الطابعة</translation>
     </message>
     <message numerus="yes">
@@ -1290,7 +1249,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <extracomment>The save dialog's file type; the pattern in brackets stays as it is</extracomment>
+        <extracomment>The save dialog&apos;s file type; the pattern in brackets stays as it is</extracomment>
         <translation>مستند PDF (*.pdf)</translation>
     </message>
     <message>
@@ -1322,7 +1281,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>&amp;Codes, one per line:</source>
-        <extracomment>A field's label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>الرمو&amp;ز، رمز في كل سطر:</translation>
     </message>
     <message>
@@ -1332,7 +1291,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message numerus="yes">
         <source>The text of %n code(s) is cut short with “…” to fit the labels.</source>
-        <extracomment>The status where some codes' text is too long for the labels even at 6 pt</extracomment>
+        <extracomment>The status where some codes&apos; text is too long for the labels even at 6 pt</extracomment>
         <translation>
             <numerusform>اختُصر نص %n رمز بعلامة «…» ليتسع للملصقات.</numerusform>
             <numerusform>اختُصر نص %n رمز بعلامة «…» ليتسع للملصقات.</numerusform>
@@ -1343,38 +1302,38 @@ wrong, each is named and nothing is written.</source>
         </translation>
     </message>
     <message>
-        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than the %6 × %7 mm inside a label's 1 mm margins.</source>
-        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar codes' size ("96.1 % of the nominal size, 0.317 mm per module"), %4 x %5 a bar code's size at the nominal size, %6 x %7 a label's less its margins</extracomment>
+        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than the %6 × %7 mm inside a label&apos;s 1 mm margins.</source>
+        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s less its margins</extracomment>
         <translation>%1 على %2، وحجم الرموز الشريطية: %3؛ فالرمز الشريطي بالمقاس الاسمي %4 × %5 mm، أكبر من %6 × %7 mm داخل هوامش الملصق البالغة 1 mm.</translation>
     </message>
     <message>
         <source>Open &amp;list…</source>
-        <extracomment>The labels dialog's button that reads the codes from a file, a list or a spreadsheet's table; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The labels dialog&apos;s button that reads the codes from a file, a list or a spreadsheet&apos;s table; the letter after &amp; is its Alt key</extracomment>
         <translation>افتح &amp;قائمة…</translation>
     </message>
     <message>
         <source>Columns of the table</source>
-        <extracomment>The box of the fields that say which of a table's columns go where</extracomment>
+        <extracomment>The box of the fields that say which of a table&apos;s columns go where</extracomment>
         <translation>أعمدة الجدول</translation>
     </message>
     <message>
         <source>Code:</source>
-        <extracomment>The table's column that holds the codes</extracomment>
+        <extracomment>The table&apos;s column that holds the codes</extracomment>
         <translation>الرمز:</translation>
     </message>
     <message>
         <source>Quantity:</source>
-        <extracomment>The table's column that says how many labels of each row</extracomment>
+        <extracomment>The table&apos;s column that says how many labels of each row</extracomment>
         <translation>الكمية:</translation>
     </message>
     <message>
         <source>Text line 1:</source>
-        <extracomment>The table's column printed as the first line of text on each label</extracomment>
+        <extracomment>The table&apos;s column printed as the first line of text on each label</extracomment>
         <translation>سطر النص 1:</translation>
     </message>
     <message>
         <source>Text line 2:</source>
-        <extracomment>The table's column printed as the second line of text on each label</extracomment>
+        <extracomment>The table&apos;s column printed as the second line of text on each label</extracomment>
         <translation>سطر النص 2:</translation>
     </message>
     <message>
@@ -1384,7 +1343,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>Zoom out</source>
-        <extracomment>The preview's buttons, also named so for a screen reader</extracomment>
+        <extracomment>The preview&apos;s buttons, also named so for a screen reader</extracomment>
         <translation>تصغير</translation>
     </message>
     <message>
@@ -1393,12 +1352,12 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>Fit width</source>
-        <extracomment>The preview's button that makes the page as wide as the preview</extracomment>
+        <extracomment>The preview&apos;s button that makes the page as wide as the preview</extracomment>
         <translation>ملاءمة العرض</translation>
     </message>
     <message>
         <source>Whole page</source>
-        <extracomment>The preview's button that shows the whole page</extracomment>
+        <extracomment>The preview&apos;s button that shows the whole page</extracomment>
         <translation>الصفحة كاملة</translation>
     </message>
     <message>
@@ -1413,7 +1372,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>Lists and tables (*.csv *.tsv *.txt)</source>
-        <extracomment>The open dialog's file types; the patterns in brackets stay as they are</extracomment>
+        <extracomment>The open dialog&apos;s file types; the patterns in brackets stay as they are</extracomment>
         <translation>القوائم والجداول (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
@@ -1442,17 +1401,17 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>Bar width &amp;reduction:</source>
-        <extracomment>A field's label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>تقليل عرض الأ&amp;شرطة:</translation>
     </message>
     <message>
         <source>&amp;Test page…</source>
-        <extracomment>The labels dialog's button that prints the stock's outlines to check the printer's offset; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The labels dialog&apos;s button that prints the stock&apos;s outlines to check the printer&apos;s offset; the letter after &amp; is its Alt key</extracomment>
         <translation>صفحة ا&amp;ختبار…</translation>
     </message>
     <message>
         <source>EAN-13 labels test page</source>
-        <extracomment>The print job's name in the printer's queue</extracomment>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
         <translation>ملصقات EAN-13، صفحة اختبار</translation>
     </message>
     <message>
@@ -1462,7 +1421,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>Print a test page</source>
-        <extracomment>The print dialog's title, opened from the labels dialog's Test page button</extracomment>
+        <extracomment>The print dialog&apos;s title, opened from the labels dialog&apos;s Test page button</extracomment>
         <translation>اطبع صفحة اختبار</translation>
     </message>
     <message>
@@ -1472,17 +1431,17 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>Custom roll</source>
-        <extracomment>The box of the custom roll's fields: a label printer's roll, one label a page</extracomment>
+        <extracomment>The box of the custom roll&apos;s fields: a label printer&apos;s roll, one label a page</extracomment>
         <translation>بكرة مخصّصة</translation>
     </message>
     <message>
         <source>Label length:</source>
-        <extracomment>A custom roll's field: a label's length along the roll, as it comes out of the printer</extracomment>
+        <extracomment>A custom roll&apos;s field: a label&apos;s length along the roll, as it comes out of the printer</extracomment>
         <translation>طول الملصق:</translation>
     </message>
     <message>
-        <source>Custom roll: the label's size typed in below</source>
-        <extracomment>A stock of the list: a label printer's roll whose label size is typed into the fields below it</extracomment>
+        <source>Custom roll: the label&apos;s size typed in below</source>
+        <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
         <translation>بكرة مخصّصة: مقاس الملصق المكتوب أدناه</translation>
     </message>
 </context>
@@ -1495,7 +1454,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message numerus="yes">
         <source>No column %1: the list has %n column(s)</source>
-        <extracomment>%1 is the column's number as given; %n the columns the list has</extracomment>
+        <extracomment>%1 is the column&apos;s number as given; %n the columns the list has</extracomment>
         <translation>
             <numerusform>لا عمود %1: تضم القائمة %n عمود</numerusform>
             <numerusform>لا عمود %1: تضم القائمة %n عمودًا واحدًا</numerusform>
@@ -1541,12 +1500,12 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>More fields (%1) than the header has (%2): a field that holds a tab must be in quotes</source>
-        <extracomment>%1 and %2 are counts of a table's fields (columns)</extracomment>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns)</extracomment>
         <translation>حقول أكثر (%1) مما في سطر العناوين (%2): يجب وضع الحقل الذي فيه علامة جدولة بين علامتي اقتباس</translation>
     </message>
     <message>
         <source>More fields (%1) than the header has (%2): a field that holds %3 must be in quotes</source>
-        <extracomment>%1 and %2 are counts of a table's fields (columns), %3 the separator in quotation marks</extracomment>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns), %3 the separator in quotation marks</extracomment>
         <translation>حقول أكثر (%1) مما في سطر العناوين (%2): يجب وضع الحقل الذي فيه %3 بين علامتي اقتباس</translation>
     </message>
 </context>
@@ -1554,7 +1513,7 @@ wrong, each is named and nothing is written.</source>
     <name>Print</name>
     <message>
         <source>Bar code</source>
-        <extracomment>The print dialog's tab of the bar code's own options</extracomment>
+        <extracomment>The print dialog&apos;s tab of the bar code&apos;s own options</extracomment>
         <translation>الرمز الشريطي</translation>
     </message>
     <message>
@@ -1564,7 +1523,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>Bar width &amp;reduction:</source>
-        <extracomment>A field's label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>A field&apos;s label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key</extracomment>
         <translation>تقليل عرض الأ&amp;شرطة:</translation>
     </message>
     <message>
@@ -1580,7 +1539,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message numerus="yes">
         <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer's resolution in dots per inch</extracomment>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
         <translation>
             <numerusform>%1 mm للوحدة (%2 ٪): %Ln نقطة بدقة %3 نقطة في البوصة</numerusform>
             <numerusform>%1 mm للوحدة (%2 ٪): %Ln نقطة بدقة %3 نقطة في البوصة</numerusform>
@@ -1602,41 +1561,17 @@ wrong, each is named and nothing is written.</source>
             <numerusform>الخطوط أضيق بمقدار %Ln نقطة (%1 mm)</numerusform>
         </translation>
     </message>
-<message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer's resolution in dots per inch</extracomment>
-        <translation>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطتان بدقة %3 نقطة في البوصة</numerusform>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقاط بدقة %3 نقطة في البوصة</numerusform>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
-            <numerusform>%1 mm للوحدة (%2 ٪): %n نقطة بدقة %3 نقطة في البوصة</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
-        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
-        <translation>
-            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
-            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
-            <numerusform>الخطوط أضيق بمقدار %n نقطتين (%1 mm)</numerusform>
-            <numerusform>الخطوط أضيق بمقدار %n نقاط (%1 mm)</numerusform>
-            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
-            <numerusform>الخطوط أضيق بمقدار %n نقطة (%1 mm)</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>SheetPreview</name>
     <message>
         <source>Preview of the sheets</source>
-        <extracomment>The labels dialog's picture of the pages, as a screen reader names it</extracomment>
+        <extracomment>The labels dialog&apos;s picture of the pages, as a screen reader names it</extracomment>
         <translation>معاينة الأوراق</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <extracomment>The preview's description for a screen reader: the page it shows and the count</extracomment>
+        <extracomment>The preview&apos;s description for a screen reader: the page it shows and the count</extracomment>
         <translation>الصفحة %1 من %2</translation>
     </message>
 </context>
@@ -1644,7 +1579,7 @@ wrong, each is named and nothing is written.</source>
     <name>TForm1</name>
     <message>
         <source>First twelve digits of the article number</source>
-        <extracomment>The input box's name, as a screen reader says it</extracomment>
+        <extracomment>The input box&apos;s name, as a screen reader says it</extracomment>
         <translation>الأرقام الاثنا عشر الأولى من رقم الصنف</translation>
     </message>
     <message>
@@ -1664,7 +1599,7 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>&amp;Make it (Alt+M)</source>
-        <extracomment>A link-like button after the message that a code also reads as a UPC-A number: it makes that number's EAN-13. The letter after &amp; and the one in Alt+ must be the same</extracomment>
+        <extracomment>A link-like button after the message that a code also reads as a UPC-A number: it makes that number&apos;s EAN-13. The letter after &amp; and the one in Alt+ must be the same</extracomment>
         <translation>&amp;اصنعه (⁨Alt+ا⁩)</translation>
     </message>
     <message>
@@ -1674,17 +1609,17 @@ wrong, each is named and nothing is written.</source>
     </message>
     <message>
         <source>Make EAN-13 %1</source>
-        <extracomment>The UPC-A offer's name for a screen reader: %1 is the 13-digit code it makes</extracomment>
+        <extracomment>The UPC-A offer&apos;s name for a screen reader: %1 is the 13-digit code it makes</extracomment>
         <translation>اصنع الرمز EAN-13 %1</translation>
     </message>
     <message>
         <source>%1. Alt+M makes it</source>
-        <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer's (Make it) Alt key</extracomment>
+        <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer&apos;s (Make it) Alt key</extracomment>
         <translation>%1. اضغط Alt+ا لصنعه</translation>
     </message>
     <message>
         <source>Also UPC-A: EAN-13 %1</source>
-        <extracomment>The UPC-A offer's sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
+        <extracomment>The UPC-A offer&apos;s sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
         <translation>وهو أيضًا UPC-A، ورمزه EAN-13 هو %1</translation>
     </message>
     <message>
@@ -1693,27 +1628,27 @@ wrong, each is named and nothing is written.</source>
         <translation>رمز إضافي</translation>
     </message>
     <message>
-        <source>The add-on's 2 or 5 digits, or none:</source>
+        <source>The add-on&apos;s 2 or 5 digits, or none:</source>
         <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
         <translation>رقما الرمز الإضافي أو أرقامه الخمسة، أو لا شيء:</translation>
     </message>
     <message>
         <source>UPC-A number, 11 or 12 digits</source>
-        <extracomment>The input box's name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
+        <extracomment>The input box&apos;s name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
         <translation>رقم UPC-A من 11 أو 12 رقما</translation>
     </message>
     <message>
         <source>UPC-E number, 6 to 8 digits</source>
-        <extracomment>The input box's name while it takes UPC-E numbers</extracomment>
+        <extracomment>The input box&apos;s name while it takes UPC-E numbers</extracomment>
         <translation>رقم UPC-E من 6 إلى 8 أرقام</translation>
     </message>
     <message>
         <source>EAN-8 number, 7 or 8 digits</source>
-        <extracomment>The input box's name while it takes EAN-8 numbers</extracomment>
+        <extracomment>The input box&apos;s name while it takes EAN-8 numbers</extracomment>
         <translation>رقم EAN-8 من 7 أو 8 أرقام</translation>
     </message>
     <message>
-        <source>The ISBN is not hyphenated: the ISBN agency's ranges are not installed (Debian's python3-stdnum has them)</source>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them)</source>
         <translation>لم يُقسَّم رقم ISBN بالشرطات: نطاقات وكالة ISBN غير مثبتة (توجد في حزمة دبيان python3-stdnum)</translation>
     </message>
 </context>

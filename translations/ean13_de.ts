@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Copy bar code</source>
-        <extracomment>An item of the bar code menu and of the input box's menu</extracomment>
+        <extracomment>An item of the bar code menu and of the input box&apos;s menu</extracomment>
         <translation>Strichcode kopieren</translation>
     </message>
     <message>
@@ -45,23 +45,23 @@
     </message>
     <message>
         <source>Nothing to save yet: Generate check makes the bar code</source>
-        <extracomment>Ctrl+S before the first bar code; "Generate check" is the button's caption</extracomment>
+        <extracomment>Ctrl+S before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
         <translation>Noch nichts zu speichern: „Prüfziffer berechnen“ erzeugt den Strichcode</translation>
     </message>
     <message>
         <source>Nothing to print yet: Generate check makes the bar code</source>
-        <extracomment>Ctrl+P before the first bar code; "Generate check" is the button's caption</extracomment>
+        <extracomment>Ctrl+P before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
         <translation>Noch nichts zu drucken: „Prüfziffer berechnen“ erzeugt den Strichcode</translation>
     </message>
     <message>
         <source>Save bar code as</source>
-        <extracomment>The save dialog's title</extracomment>
+        <extracomment>The save dialog&apos;s title</extracomment>
         <translation>Strichcode speichern unter</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <extracomment>Asked before the save replaces a file; %1 is the file's name</extracomment>
+        <extracomment>Asked before the save replaces a file; %1 is the file&apos;s name</extracomment>
         <translation>Die Datei %1 existiert bereits.
 Soll sie überschrieben werden?</translation>
     </message>
@@ -82,12 +82,12 @@ Soll sie überschrieben werden?</translation>
     </message>
     <message>
         <source>EAN-13 %1</source>
-        <extracomment>The print job's name in the printer's queue; %1 is the 13-digit code</extracomment>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue; %1 is the 13-digit code</extracomment>
         <translation>EAN-13 %1</translation>
     </message>
     <message>
         <source>Print bar code</source>
-        <extracomment>The print dialog's title</extracomment>
+        <extracomment>The print dialog&apos;s title</extracomment>
         <translation>Strichcode drucken</translation>
     </message>
     <message>
@@ -101,8 +101,8 @@ Soll sie überschrieben werden?</translation>
         <translation>Nicht gedruckt</translation>
     </message>
     <message>
-        <source>Not printed on %1: the bar code needs %2 × %3 mm; the page's printable area is %4 × %5 mm, and the bar code is never made smaller</source>
-        <extracomment>%1 is the printer; %2 x %3 the bar code's size, %4 x %5 the printable area's</extracomment>
+        <source>Not printed on %1: the bar code needs %2 × %3 mm; the page&apos;s printable area is %4 × %5 mm, and the bar code is never made smaller</source>
+        <extracomment>%1 is the printer; %2 x %3 the bar code&apos;s size, %4 x %5 the printable area&apos;s</extracomment>
         <translation>Nicht auf %1 gedruckt: Der Strichcode braucht %2 × %3 mm, bedruckbar sind nur %4 × %5 mm, und er wird nie verkleinert</translation>
     </message>
     <message>
@@ -112,12 +112,12 @@ Soll sie überschrieben werden?</translation>
     </message>
     <message>
         <source>Saved %1; %2 added, as “%3” names no type of SVG, PNG or PDF</source>
-        <extracomment>%1 is the file saved; %2 its type's extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
+        <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
         <translation>Gespeichert als %1; %2 angehängt, da „%3“ keinen der Typen SVG, PNG oder PDF angibt</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>%1 is "Sent to" the printer, %2 the module used: "0.375 mm per module (114 %): 3 dots at 203 dpi"</extracomment>
+        <extracomment>%1 is &quot;Sent to&quot; the printer, %2 the module used: &quot;0.375 mm per module (114 %): 3 dots at 203 dpi&quot;</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -130,39 +130,39 @@ Soll sie überschrieben werden?</translation>
     <name>BarcodeImage</name>
     <message>
         <source>EAN-13 bar code %1</source>
-        <extracomment>The drawn bar code's name for a screen reader; %1 is its 13 digits</extracomment>
+        <extracomment>The drawn bar code&apos;s name for a screen reader; %1 is its 13 digits</extracomment>
         <translation>EAN-13-Strichcode %1</translation>
     </message>
     <message>
         <source>No EAN-13 bar code yet</source>
-        <extracomment>The drawn bar code's name for a screen reader before the first code</extracomment>
+        <extracomment>The drawn bar code&apos;s name for a screen reader before the first code</extracomment>
         <translation>Noch kein EAN-13-Strichcode</translation>
     </message>
     <message>
         <source>Ctrl+C copies it on the Generate check button, and in the input box when nothing is selected there (with text selected it copies the text); so does the bar code menu: the Menu key or Shift+F10</source>
-        <extracomment>The drawn bar code's description for a screen reader: how to copy it; "Generate check" is the button's caption, the Menu key the keyboard's</extracomment>
+        <extracomment>The drawn bar code&apos;s description for a screen reader: how to copy it; &quot;Generate check&quot; is the button&apos;s caption, the Menu key the keyboard&apos;s</extracomment>
         <translation>Strg+C kopiert ihn auf der Schaltfläche „Prüfziffer berechnen“ und im Eingabefeld, wenn dort nichts ausgewählt ist (bei ausgewähltem Text wird der Text kopiert); ebenso das Strichcode-Menü: die Menütaste oder Umschalt+F10</translation>
     </message>
     <message>
         <source>Generate check makes one from the twelve digits typed</source>
-        <extracomment>The drawn bar code's description before the first code; "Generate check" is the button's caption</extracomment>
+        <extracomment>The drawn bar code&apos;s description before the first code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
         <translation>„Prüfziffer berechnen“ erzeugt ihn aus den eingegebenen zwölf Ziffern</translation>
     </message>
     <message>
         <source>%1 bar code %2</source>
-        <extracomment>The drawn bar code's name for a screen reader; %1 is its kind (UPC-A, UPC-E, EAN-8 or EAN-13), %2 its digits</extracomment>
+        <extracomment>The drawn bar code&apos;s name for a screen reader; %1 is its kind (UPC-A, UPC-E, EAN-8 or EAN-13), %2 its digits</extracomment>
         <translation>%1-Strichcode %2</translation>
     </message>
     <message>
         <source>, add-on %1</source>
-        <extracomment>After the drawn bar code's name: %1 is the 2 or 5 digits of its add-on</extracomment>
+        <extracomment>After the drawn bar code&apos;s name: %1 is the 2 or 5 digits of its add-on</extracomment>
         <translation>, Zusatzcode %1</translation>
     </message>
 </context>
 <context>
     <name>BookLine</name>
     <message>
-        <source>the ISBN agency's ranges are not installed (Debian's python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
+        <source>the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
         <translation>die Nummernbereiche der ISBN-Agentur sind nicht installiert (Debians Paket python3-stdnum enthält sie; oder nennen Sie mit --isbn-ranges eine RangeMessage.xml)</translation>
     </message>
     <message>
@@ -174,7 +174,7 @@ Soll sie überschrieben werden?</translation>
         <translation>%1 enthält keine ISBN-Nummernbereiche</translation>
     </message>
     <message>
-        <source>%1 is not the ISBN agency's RangeMessage.xml: %2 (line %3)</source>
+        <source>%1 is not the ISBN agency&apos;s RangeMessage.xml: %2 (line %3)</source>
         <translation>%1 ist keine RangeMessage.xml der ISBN-Agentur: %2 (Zeile %3)</translation>
     </message>
     <message>
@@ -182,7 +182,7 @@ Soll sie überschrieben werden?</translation>
         <translation>Die ISBN ist nicht gegliedert: %1</translation>
     </message>
     <message>
-        <source>The ISBN is not hyphenated: the ISBN agency's ranges give no group or publisher for %1</source>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges give no group or publisher for %1</source>
         <translation>Die ISBN ist nicht gegliedert: Die Nummernbereiche der ISBN-Agentur nennen für %1 keine Gruppe und keinen Verlag</translation>
     </message>
 </context>
@@ -213,8 +213,8 @@ Soll sie überschrieben werden?</translation>
         <translation>-o schreibt einen als Argument angegebenen Code; für mehrere -d verwenden</translation>
     </message>
     <message>
-        <source>--labels: no stock is named '%1'; --list-stocks lists them</source>
-        <translation>--labels: kein Etikettenformat heißt '%1'; --list-stocks listet sie auf</translation>
+        <source>--labels: no stock is named &apos;%1&apos;; --list-stocks lists them</source>
+        <translation>--labels: kein Etikettenformat heißt &apos;%1&apos;; --list-stocks listet sie auf</translation>
     </message>
     <message>
         <source>--labels writes one PDF: give -o FILE.pdf</source>
@@ -225,7 +225,7 @@ Soll sie überschrieben werden?</translation>
         <translation>--labels schreibt nur PDF</translation>
     </message>
     <message>
-        <source>a label of %1's sheet</source>
+        <source>a label of %1&apos;s sheet</source>
         <translation>ein Etikett eines %1-Blatts</translation>
     </message>
     <message>
@@ -233,14 +233,14 @@ Soll sie überschrieben werden?</translation>
         <translation>eine Anzahl Kopien</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.
+        <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Weitere Informationen mit '%1 --help'.
+        <translation>Weitere Informationen mit &apos;%1 --help&apos;.
 </translation>
     </message>
     <message>
-        <source>-t takes svg, png or pdf, not '%1'</source>
-        <translation>-t erwartet svg, png oder pdf, nicht '%1'</translation>
+        <source>-t takes svg, png or pdf, not &apos;%1&apos;</source>
+        <translation>-t erwartet svg, png oder pdf, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>argument %1</source>
@@ -275,15 +275,15 @@ Soll sie überschrieben werden?</translation>
         <translation>Zeigt diese Hilfe an.</translation>
     </message>
     <message>
-        <source>Shows the program's name and version.</source>
+        <source>Shows the program&apos;s name and version.</source>
         <translation>Zeigt Name und Version des Programms an.</translation>
     </message>
     <message>
-        <source>Writes the one CODE into FILE; '-' is standard output.</source>
-        <translation>Schreibt den einen CODE in FILE; '-' ist die Standardausgabe.</translation>
+        <source>Writes the one CODE into FILE; &apos;-&apos; is standard output.</source>
+        <translation>Schreibt den einen CODE in FILE; &apos;-&apos; ist die Standardausgabe.</translation>
     </message>
     <message>
-        <source>svg, png or pdf. Default: FILE's extension, else svg.</source>
+        <source>svg, png or pdf. Default: FILE&apos;s extension, else svg.</source>
         <translation>svg, png oder pdf. Standard: die Endung von FILE, sonst svg.</translation>
     </message>
     <message>
@@ -303,9 +303,9 @@ Soll sie überschrieben werden?</translation>
         <translation>Listet die Etikettenformate auf: Name, Seite, Spalten x Zeilen, Etikettengröße und die jeweils passenden Produkte.</translation>
     </message>
     <message>
-        <source>%1 takes %2, %3 to %4, not '%5'</source>
+        <source>%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
         <extracomment>%1 is the option (--start, --copies), %2 what it takes, %3 to %4 its least and greatest, %5 the value given</extracomment>
-        <translation>%1 erwartet %2, %3 bis %4, nicht '%5'</translation>
+        <translation>%1 erwartet %2, %3 bis %4, nicht &apos;%5&apos;</translation>
     </message>
     <message>
         <source>%1: %2 is none of the types; name the file .svg, .png or .pdf, or give -t</source>
@@ -326,7 +326,7 @@ Soll sie überschrieben werden?</translation>
     </message>
     <message>
         <source>column %1: %2</source>
-        <extracomment>%1 is the column's name in the file's header, or its number</extracomment>
+        <extracomment>%1 is the column&apos;s name in the file&apos;s header, or its number</extracomment>
         <translation>Spalte %1: %2</translation>
     </message>
     <message>
@@ -335,35 +335,35 @@ Soll sie überschrieben werden?</translation>
         <translation>%1 Etiketten verlangt; ein Aufruf macht höchstens %2</translation>
     </message>
     <message>
-        <source>Reads the codes from FILE: one per line, blank lines and lines starting with # skipped; or a table's column of codes. '-' is standard input.</source>
-        <translation>Liest die Codes aus FILE: einen pro Zeile, leere Zeilen und Zeilen, die mit # beginnen, übersprungen; oder die Code-Spalte einer Tabelle. '-' ist die Standardeingabe.</translation>
+        <source>Reads the codes from FILE: one per line, blank lines and lines starting with # skipped; or a table&apos;s column of codes. &apos;-&apos; is standard input.</source>
+        <translation>Liest die Codes aus FILE: einen pro Zeile, leere Zeilen und Zeilen, die mit # beginnen, übersprungen; oder die Code-Spalte einer Tabelle. &apos;-&apos; ist die Standardeingabe.</translation>
     </message>
     <message>
-        <source>The table's column of codes, by its name in the header line or its number from 1. Default: found by its name or its content.</source>
+        <source>The table&apos;s column of codes, by its name in the header line or its number from 1. Default: found by its name or its content.</source>
         <translation>Die Spalte der Codes in der Tabelle, nach ihrem Namen in der Kopfzeile oder ihrer Nummer ab 1. Standard: nach Name oder Inhalt gefunden.</translation>
     </message>
     <message>
-        <source>With --labels: the column that says how many labels of each row's code; 0 leaves the row out.</source>
+        <source>With --labels: the column that says how many labels of each row&apos;s code; 0 leaves the row out.</source>
         <translation>Mit --labels: die Spalte, die sagt, wie viele Etiketten der Code jeder Tabellenzeile erhält; 0 lässt die Tabellenzeile aus.</translation>
     </message>
     <message>
-        <source>With --labels: a column whose text each of the row's labels carries as a line. Given twice, two lines.</source>
+        <source>With --labels: a column whose text each of the row&apos;s labels carries as a line. Given twice, two lines.</source>
         <translation>Mit --labels: eine Spalte, deren Text jedes Etikett der Tabellenzeile als Textzeile trägt. Zweimal angegeben: zwei Textzeilen.</translation>
     </message>
     <message>
-        <source>%1: no labels to make: every row's quantity is 0</source>
-        <extracomment>%1 is the list's file</extracomment>
+        <source>%1: no labels to make: every row&apos;s quantity is 0</source>
+        <extracomment>%1 is the list&apos;s file</extracomment>
         <translation>%1: keine Etiketten zu machen: Die Menge jeder Zeile ist 0</translation>
     </message>
     <message>
         <source>A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
 with a header line or none). Its codes are found under a header such as EAN
-or GTIN, or in the first column of codes. For a shop's list with the
-products' names and how many labels of each:
+or GTIN, or in the first column of codes. For a shop&apos;s list with the
+products&apos; names and how many labels of each:
 
   Project1 --labels L7160 -i shop.csv --text-column name
            --quantity-column qty -o sheet.pdf</source>
-        <extracomment>The command line's help, after the one above: keep every line within 79 columns, and the command line and the option names as they are.</extracomment>
+        <extracomment>The command line&apos;s help, after the one above: keep every line within 79 columns, and the command line and the option names as they are.</extracomment>
         <translation>FILE kann auch eine Tabelle sein, wie Tabellenkalkulationen sie als CSV
 speichern (Komma, Semikolon oder Tab, mit oder ohne Kopfzeile). Ihre Codes
 stehen unter einer Überschrift wie EAN oder GTIN oder in der ersten Spalte mit
@@ -382,19 +382,11 @@ Etiketten je Produkt:
         </translation>
     </message>
     <message>
-        <source>-s takes ean13, upca, upce or ean8, not '%1'</source>
-        <translation>-s erwartet ean13, upca, upce oder ean8, nicht '%1'</translation>
+        <source>-s takes ean13, upca, upce or ean8, not &apos;%1&apos;</source>
+        <translation>-s erwartet ean13, upca, upce oder ean8, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>-i and --labels take EAN-13 codes only</source>
-        <translation>-i und --labels nehmen nur EAN-13-Codes</translation>
-    </message>
-    <message>
-        <source>--labels takes no add-ons</source>
-        <translation>--labels nimmt keine Zusatzcodes</translation>
-    </message>
-    <message>
-        <source>made EAN-13 %1; for the UPC-A article's code give --symbology upca</source>
+        <source>made EAN-13 %1; for the UPC-A article&apos;s code give --symbology upca</source>
         <translation>EAN-13 %1 erstellt; für den Code des UPC-A-Artikels --symbology upca angeben</translation>
     </message>
     <message>
@@ -410,7 +402,7 @@ Etiketten je Produkt:
         <translation>Lässt die ISBN-, ISMN- oder ISSN-Zeile über den Codes von Büchern, Noten und Zeitschriften weg (978, 979, 977).</translation>
     </message>
     <message>
-        <source>Hyphenates ISBNs by FILE, the ISBN agency's RangeMessage.xml. Default: the ranges of Debian's python3-stdnum.</source>
+        <source>Hyphenates ISBNs by FILE, the ISBN agency&apos;s RangeMessage.xml. Default: the ranges of Debian&apos;s python3-stdnum.</source>
         <translation>Gliedert ISBNs nach FILE, der RangeMessage.xml der ISBN-Agentur. Vorgabe: die Nummernbereiche aus Debians python3-stdnum.</translation>
     </message>
     <message>
@@ -418,13 +410,13 @@ Etiketten je Produkt:
         <translation>jeder Code ergibt eine Datei, ohne Text: --quantity-column und --text-column bleiben unbeachtet</translation>
     </message>
     <message>
-        <source>a printer's resolution in dpi</source>
+        <source>a printer&apos;s resolution in dpi</source>
         <translation>die Auflösung eines Druckers in dpi</translation>
     </message>
     <message>
-        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not '%2'</source>
+        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not &apos;%2&apos;</source>
         <extracomment>%1 the most in mm, %2 the value given</extracomment>
-        <translation>--bar-reduction erwartet Millimeter, 0 bis %1 (ein halbes Modul), nicht '%2'</translation>
+        <translation>--bar-reduction erwartet Millimeter, 0 bis %1 (ein halbes Modul), nicht &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Makes the files for a printer of N dots per inch: every module the same whole number of its dots, every edge on a dot. Default: the nominal 0.33 mm.</source>
@@ -439,16 +431,16 @@ Etiketten je Produkt:
         <translation>--offset geht nur mit --labels</translation>
     </message>
     <message>
-        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not '%2'</source>
+        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not &apos;%2&apos;</source>
         <extracomment>%1 the largest offset in mm, %2 the value given</extracomment>
-        <translation>--offset erwartet X,Y in Millimetern, jeweils von -%1 bis %1, nicht '%2'</translation>
+        <translation>--offset erwartet X,Y in Millimetern, jeweils von -%1 bis %1, nicht &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Lays the codes out on sheets of STOCK's labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
         <translation>Verteilt die Codes auf Etikettenblätter im Format STOCK, einen Code je Etikett, in die mit -o genannte PDF-Datei. Eine Rolle: ihr Name oder ihre Größe (57x32mm, 2.25x1.25in), ein Etikett je Seite.</translation>
     </message>
     <message>
-        <source>Moves everything on the labels' pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
+        <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
         <translation>Verschiebt alles auf den Etikettenseiten um X mm nach rechts und Y mm nach unten, für einen Drucker, der etwas daneben druckt; negative Werte verschieben nach links und oben.</translation>
     </message>
     <message>
@@ -460,18 +452,18 @@ Etiketten je Produkt:
         <translation>--test-page druckt keine Codes</translation>
     </message>
     <message>
-        <source>With --labels, a page of the stock's label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
+        <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Mit --labels eine Seite mit allen Etikettenumrissen, Kreuzen in ihrer Mitte und einem Lineal, ohne Codes; sie zeigt den nötigen Versatz.</translation>
     </message>
     <message>
         <source>Makes EAN-13, UPC-A, UPC-E and EAN-8 bar codes. Without arguments it opens
 its window; with them it writes files and opens none.
 
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE ('-': standard
+  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
                                            output)
   Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
   Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
-                                           ('-': standard input)
+                                           (&apos;-&apos;: standard input)
   Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
            -o FILE.pdf                     sheets of labels, one code per label
   Project1 --list-stocks                   the label stocks --labels takes
@@ -479,16 +471,16 @@ its window; with them it writes files and opens none.
 An EAN-13 CODE is twelve digits, or thirteen ending in their check digit;
 digits of any script, spaces and hyphens are read as in the window. When any
 code is wrong, each is named and nothing is written.</source>
-        <extracomment>The command line's help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
+        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
         <translation>Erzeugt Strichcodes der Arten EAN-13, UPC-A, UPC-E und EAN-8. Ohne Argumente
 öffnet das Programm sein Fenster; mit Argumenten schreibt es Dateien und
 öffnet keines.
 
-  Project1 [-t svg|png|pdf] -o FILE CODE   einen Code in FILE ('-':
+  Project1 [-t svg|png|pdf] -o FILE CODE   einen Code in FILE (&apos;-&apos;:
                                            Standardausgabe)
   Project1 [-t TYPE] [-d DIR] CODE...      jeden Code in DIR/&lt;13 Ziffern&gt;.TYPE
   Project1 [-t TYPE] [-d DIR] -i FILE      die Codes aus FILE, einen pro Zeile
-                                           ('-': Standardeingabe)
+                                           (&apos;-&apos;: Standardeingabe)
   Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
            -o FILE.pdf                     Etiketten auf Blättern, je ein Code
   Project1 --list-stocks                   die Etikettenformate für --labels
@@ -500,14 +492,14 @@ wird geschrieben.</translation>
     </message>
     <message>
         <source>-s upca takes 11 or 12 digits, -s upce 6 to 8, -s ean8 7 or 8. CODE+DIGITS,
-or --add-on DIGITS for every code, adds a 2- or 5-digit add-on: a book's
-price, a magazine's issue. A 978 or 979 code carries its ISBN line above the
-symbol (979-0: ISMN), hyphenated by the ranges of Debian's python3-stdnum or
+or --add-on DIGITS for every code, adds a 2- or 5-digit add-on: a book&apos;s
+price, a magazine&apos;s issue. A 978 or 979 code carries its ISBN line above the
+symbol (979-0: ISMN), hyphenated by the ranges of Debian&apos;s python3-stdnum or
 of --isbn-ranges FILE; a 977 code its ISSN. --no-book-line leaves it off.
 
   Project1 -o book.svg 9783161484100+51995
   Project1 -s upca -o can.svg 03600029145</source>
-        <extracomment>The command line's help on the other kinds, add-ons and books' lines: keep every line within 79 columns, and the command lines and the option names as they are.</extracomment>
+        <extracomment>The command line&apos;s help on the other kinds, add-ons and books&apos; lines: keep every line within 79 columns, and the command lines and the option names as they are.</extracomment>
         <translation>-s upca nimmt 11 oder 12 Ziffern, -s upce 6 bis 8, -s ean8 7 oder 8.
 CODE+DIGITS oder --add-on DIGITS für jeden Code setzt einen Zusatzcode aus 2
 oder 5 Ziffern daneben: den Preis eines Buchs, die Ausgabe einer Zeitschrift.
@@ -519,46 +511,12 @@ Zeile weg.
   Project1 -o book.svg 9783161484100+51995
   Project1 -s upca -o can.svg 03600029145</translation>
     </message>
-<message>
-        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
-writes files and opens none.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE ('-': standard
-                                           output)
-  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
-                                           ('-': standard input)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     sheets of labels, one code per label
-  Project1 --list-stocks                   the label stocks --labels takes
-
-A CODE is twelve digits, or thirteen ending in their check digit; digits of
-any script, spaces and hyphens are read as in the window. When any code is
-wrong, each is named and nothing is written.</source>
-        <extracomment>The command line's help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation>Erzeugt EAN-13-Strichcodes. Ohne Argumente öffnet das Programm sein Fenster;
-mit Argumenten schreibt es Dateien und öffnet keines.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   einen Code in FILE ('-':
-                                           Standardausgabe)
-  Project1 [-t TYPE] [-d DIR] CODE...      jeden Code in DIR/&lt;13 Ziffern&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      die Codes aus FILE, einen pro Zeile
-                                           ('-': Standardeingabe)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     Etiketten auf Blättern, je ein Code
-  Project1 --list-stocks                   die Etikettenformate für --labels
-
-Ein CODE besteht aus zwölf Ziffern oder dreizehn mit der Prüfziffer am Ende;
-Ziffern jeder Schrift, Leerzeichen und Bindestriche werden wie im Fenster
-gelesen. Ist ein Code falsch, werden alle falschen genannt, und nichts wird
-geschrieben.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>FormInterface</name>
     <message>
         <source>%1. %2</source>
-        <extracomment>Heard after a new code: the code's name, then more about it</extracomment>
+        <extracomment>Heard after a new code: the code&apos;s name, then more about it</extracomment>
         <translation>%1. %2</translation>
     </message>
 </context>
@@ -792,11 +750,11 @@ geschrieben.</translation>
         <translation>die Ränder dürfen nicht negativ sein</translation>
     </message>
     <message>
-        <source>the pitch across (%1 mm) is less than a label's width (%2 mm)</source>
+        <source>the pitch across (%1 mm) is less than a label&apos;s width (%2 mm)</source>
         <translation>das Rastermaß waagerecht (%1 mm) ist kleiner als die Breite eines Etiketts (%2 mm)</translation>
     </message>
     <message>
-        <source>the pitch down (%1 mm) is less than a label's height (%2 mm)</source>
+        <source>the pitch down (%1 mm) is less than a label&apos;s height (%2 mm)</source>
         <translation>das Rastermaß senkrecht (%1 mm) ist kleiner als die Höhe eines Etiketts (%2 mm)</translation>
     </message>
     <message>
@@ -809,7 +767,7 @@ geschrieben.</translation>
     </message>
     <message>
         <source>%1, %2 × %3, %4 × %5 mm</source>
-        <extracomment>A label stock: its page, columns x rows, and the label's width x height.</extracomment>
+        <extracomment>A label stock: its page, columns x rows, and the label&apos;s width x height.</extracomment>
         <translation>%1, %2 × %3, %4 × %5 mm</translation>
     </message>
     <message>
@@ -825,7 +783,7 @@ geschrieben.</translation>
         <translation>die Anzahl der Kopien muss mindestens 1 sein</translation>
     </message>
     <message>
-        <source>the first label must be one of the sheet's 1 to %1</source>
+        <source>the first label must be one of the sheet&apos;s 1 to %1</source>
         <translation>das erste Etikett muss eines der Etiketten 1 bis %1 des Blatts sein</translation>
     </message>
     <message>
@@ -838,7 +796,7 @@ geschrieben.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>The last of a list of label numbers: "1, 2 and 3".</extracomment>
+        <extracomment>The last of a list of label numbers: &quot;1, 2 and 3&quot;.</extracomment>
         <translation>%1 und %2</translation>
     </message>
     <message>
@@ -878,34 +836,34 @@ geschrieben.</translation>
         <translation>eine Rolle mit Etiketten zu %1 × %2 mm</translation>
     </message>
     <message>
-        <source>the printer's left margin of %1 mm is in the way</source>
+        <source>the printer&apos;s left margin of %1 mm is in the way</source>
         <translation>der linke Rand des Druckers von %1 mm ist im Weg</translation>
     </message>
     <message>
-        <source>the printer's top margin of %1 mm is in the way</source>
+        <source>the printer&apos;s top margin of %1 mm is in the way</source>
         <translation>der obere Rand des Druckers von %1 mm ist im Weg</translation>
     </message>
     <message>
-        <source>the printer's right margin of %1 mm is in the way</source>
+        <source>the printer&apos;s right margin of %1 mm is in the way</source>
         <translation>der rechte Rand des Druckers von %1 mm ist im Weg</translation>
     </message>
     <message>
-        <source>the printer's bottom margin of %1 mm is in the way</source>
+        <source>the printer&apos;s bottom margin of %1 mm is in the way</source>
         <translation>der untere Rand des Druckers von %1 mm ist im Weg</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>%1 says why no label lies within the printer's printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
+        <extracomment>%1 says why no label lies within the printer&apos;s printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
         <translation>%1: %2</translation>
     </message>
-<message>
+    <message>
         <source>bars shortened to %1 mm to fit the label</source>
-        <extracomment>After the module on labels a printer's dots take only with shorter bars</extracomment>
+        <extracomment>After the module on labels a printer&apos;s dots take only with shorter bars</extracomment>
         <translation>Striche auf %1 mm gekürzt, damit sie auf das Etikett passen</translation>
     </message>
     <message numerus="yes">
         <source>%n dot(s) a module, %1 mm at %2 dpi</source>
-        <extracomment>The least module a printer of whole dots prints: "3 dots a module, 0.375 mm at 203 dpi"</extracomment>
+        <extracomment>The least module a printer of whole dots prints: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>
             <numerusform>%n Punkt je Modul, %1 mm bei %2 dpi</numerusform>
             <numerusform>%n Punkte je Modul, %1 mm bei %2 dpi</numerusform>
@@ -913,7 +871,7 @@ geschrieben.</translation>
     </message>
     <message numerus="yes">
         <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 and the text at 6 pt</source>
-        <extracomment>%5 the least module at the printer's resolution: "3 dots a module, 0.375 mm at 203 dpi"</extracomment>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>
             <numerusform>die Etiketten messen %1 × %2 mm; ein Strichcode und %n Textzeile brauchen mindestens %3 × %4 mm, selbst beim kleinsten Modul (%5) und dem Text in 6 pt</numerusform>
             <numerusform>die Etiketten messen %1 × %2 mm; ein Strichcode und %n Textzeilen brauchen mindestens %3 × %4 mm, selbst beim kleinsten Modul (%5) und dem Text in 6 pt</numerusform>
@@ -921,7 +879,7 @@ geschrieben.</translation>
     </message>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5</source>
-        <extracomment>%5 the least module at the printer's resolution: "3 dots a module, 0.375 mm at 203 dpi"</extracomment>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>die Etiketten messen %1 × %2 mm; ein Strichcode braucht mindestens %3 × %4 mm, selbst beim kleinsten Modul (%5)</translation>
     </message>
 </context>
@@ -929,77 +887,77 @@ geschrieben.</translation>
     <name>LabelsDialog</name>
     <message>
         <source> mm</source>
-        <extracomment>After a length in the labels dialog's fields: the unit, millimetres, with its space</extracomment>
+        <extracomment>After a length in the labels dialog&apos;s fields: the unit, millimetres, with its space</extracomment>
         <translation> mm</translation>
     </message>
     <message>
         <source>Print labels</source>
-        <extracomment>The labels dialog's title</extracomment>
+        <extracomment>The labels dialog&apos;s title</extracomment>
         <translation>Etiketten drucken</translation>
     </message>
     <message>
         <source>%1: %2, for %3</source>
-        <extracomment>A stock of labels: %1 its maker's name and number, %2 its page, columns, rows and label size, %3 what the maker sells it for</extracomment>
+        <extracomment>A stock of labels: %1 its maker&apos;s name and number, %2 its page, columns, rows and label size, %3 what the maker sells it for</extracomment>
         <translation>%1: %2, für %3</translation>
     </message>
     <message>
         <source>%1: a roll of %2 × %3 mm labels</source>
-        <extracomment>A label printer's roll: %1 its maker's name and number, %2 x %3 a label's width across the print head and its length</extracomment>
+        <extracomment>A label printer&apos;s roll: %1 its maker&apos;s name and number, %2 x %3 a label&apos;s width across the print head and its length</extracomment>
         <translation>%1: Rolle mit Etiketten zu %2 × %3 mm</translation>
     </message>
     <message>
         <source>Custom: the figures typed in below</source>
-        <extracomment>The last stock of the list: the sheet's figures typed into the fields below it</extracomment>
+        <extracomment>The last stock of the list: the sheet&apos;s figures typed into the fields below it</extracomment>
         <translation>Benutzerdefiniert: die unten eingegebenen Maße</translation>
     </message>
     <message>
         <source>&amp;Stock:</source>
-        <extracomment>A field's label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>Etiketten&amp;format:</translation>
     </message>
     <message>
         <source>Custom stock</source>
-        <extracomment>The box of the custom stock's fields</extracomment>
+        <extracomment>The box of the custom stock&apos;s fields</extracomment>
         <translation>Benutzerdefiniertes Etikettenformat</translation>
     </message>
     <message>
         <source>C&amp;opies of each code:</source>
-        <extracomment>A field's label: how many labels of each code, side by side; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: how many labels of each code, side by side; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>&amp;Kopien je Code:</translation>
     </message>
     <message>
         <source>&amp;First label on the first sheet:</source>
-        <extracomment>A field's label: the first label still free on a partly used sheet; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: the first label still free on a partly used sheet; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>&amp;Erstes Etikett auf dem ersten Blatt:</translation>
     </message>
     <message>
         <source>Printer offset &amp;across:</source>
-        <extracomment>A field's label: how far to move everything right for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: how far to move everything right for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>Druckerversatz nach &amp;rechts:</translation>
     </message>
     <message>
         <source>Printer offset do&amp;wn:</source>
-        <extracomment>A field's label: how far to move everything down for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: how far to move everything down for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>Druckerversatz nach &amp;unten:</translation>
     </message>
     <message>
         <source>Preview page</source>
-        <extracomment>The name of the field that chooses the preview's page, for a screen reader</extracomment>
+        <extracomment>The name of the field that chooses the preview&apos;s page, for a screen reader</extracomment>
         <translation>Vorschauseite</translation>
     </message>
     <message>
         <source>Pa&amp;ge:</source>
-        <extracomment>The label of the preview's page field; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The label of the preview&apos;s page field; the letter after &amp; is its Alt key</extracomment>
         <translation>&amp;Seite:</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <extracomment>The labels dialog's button to the print dialog; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The labels dialog&apos;s button to the print dialog; the letter after &amp; is its Alt key</extracomment>
         <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <extracomment>The labels dialog's button to save the sheets as a PDF; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The labels dialog&apos;s button to save the sheets as a PDF; the letter after &amp; is its Alt key</extracomment>
         <translation>Als &amp;PDF speichern…</translation>
     </message>
     <message>
@@ -1014,47 +972,47 @@ geschrieben.</translation>
     </message>
     <message>
         <source>Page size:</source>
-        <extracomment>A custom stock's field</extracomment>
+        <extracomment>A custom stock&apos;s field</extracomment>
         <translation>Seitengröße:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <extracomment>A custom stock's field: labels across the sheet</extracomment>
+        <extracomment>A custom stock&apos;s field: labels across the sheet</extracomment>
         <translation>Spalten:</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <extracomment>A custom stock's field: labels down the sheet</extracomment>
+        <extracomment>A custom stock&apos;s field: labels down the sheet</extracomment>
         <translation>Reihen:</translation>
     </message>
     <message>
         <source>Label width:</source>
-        <extracomment>A custom stock's field</extracomment>
+        <extracomment>A custom stock&apos;s field</extracomment>
         <translation>Etikettenbreite:</translation>
     </message>
     <message>
         <source>Label height:</source>
-        <extracomment>A custom stock's field</extracomment>
+        <extracomment>A custom stock&apos;s field</extracomment>
         <translation>Etikettenhöhe:</translation>
     </message>
     <message>
         <source>Left margin:</source>
-        <extracomment>A custom stock's field: from the page's left edge to the first column's</extracomment>
+        <extracomment>A custom stock&apos;s field: from the page&apos;s left edge to the first column&apos;s</extracomment>
         <translation>Linker Rand:</translation>
     </message>
     <message>
         <source>Top margin:</source>
-        <extracomment>A custom stock's field: from the page's top edge to the first row's</extracomment>
+        <extracomment>A custom stock&apos;s field: from the page&apos;s top edge to the first row&apos;s</extracomment>
         <translation>Oberer Rand:</translation>
     </message>
     <message>
         <source>Pitch across:</source>
-        <extracomment>A custom stock's field: from one label's left edge to the next one's</extracomment>
+        <extracomment>A custom stock&apos;s field: from one label&apos;s left edge to the next one&apos;s</extracomment>
         <translation>Rastermaß waagerecht:</translation>
     </message>
     <message>
         <source>Pitch down:</source>
-        <extracomment>A custom stock's field: from one label's top edge to the next one's below</extracomment>
+        <extracomment>A custom stock&apos;s field: from one label&apos;s top edge to the next one&apos;s below</extracomment>
         <translation>Rastermaß senkrecht:</translation>
     </message>
     <message>
@@ -1064,7 +1022,7 @@ geschrieben.</translation>
     </message>
     <message>
         <source>Nothing is printed or saved until every line is a code:</source>
-        <extracomment>The status's first line, over the lines of the codes field that are no code</extracomment>
+        <extracomment>The status&apos;s first line, over the lines of the codes field that are no code</extracomment>
         <translation>Nichts wird gedruckt oder gespeichert, bis jede Zeile ein Code ist:</translation>
     </message>
     <message numerus="yes">
@@ -1083,7 +1041,7 @@ geschrieben.</translation>
     <message numerus="yes">
         <source>%n label(s)</source>
         <comment>on sheets</comment>
-        <extracomment>The count of labels in the status: "24 labels on 2 sheets, the bar codes at ..."</extracomment>
+        <extracomment>The count of labels in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
         <translation>
             <numerusform>%n Etikett</numerusform>
             <numerusform>%n Etiketten</numerusform>
@@ -1092,7 +1050,7 @@ geschrieben.</translation>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>labels on</comment>
-        <extracomment>The count of sheets in the status: "24 labels on 2 sheets, the bar codes at ..."</extracomment>
+        <extracomment>The count of sheets in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
         <translation>
             <numerusform>%n Blatt</numerusform>
             <numerusform>%n Blättern</numerusform>
@@ -1100,7 +1058,7 @@ geschrieben.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3.</source>
-        <extracomment>The status: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar codes' size ("the nominal size, 0.33 mm per module")</extracomment>
+        <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm per module&quot;)</extracomment>
         <translation>%1 auf %2, die Strichcodes %3.</translation>
     </message>
     <message>
@@ -1111,15 +1069,15 @@ geschrieben.</translation>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>a PDF has</comment>
-        <extracomment>The count of sheets a PDF has: "A PDF has them all (2 sheets)."</extracomment>
+        <extracomment>The count of sheets a PDF has: &quot;A PDF has them all (2 sheets).&quot;</extracomment>
         <translation>
             <numerusform>%n Blatt</numerusform>
             <numerusform>%n Blätter</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer's printable area. A PDF has them all (%3).</source>
-        <extracomment>%1 is the printer, %2 the labels left blank ("1, 2, 3 and 22"), whose count chooses the form; %3 the sheets a PDF has ("2 sheets")</extracomment>
+        <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer&apos;s printable area. A PDF has them all (%3).</source>
+        <extracomment>%1 is the printer, %2 the labels left blank (&quot;1, 2, 3 and 22&quot;), whose count chooses the form; %3 the sheets a PDF has (&quot;2 sheets&quot;)</extracomment>
         <translation>
             <numerusform>Beim Druck auf %1 bleibt Etikett %2 jedes Blatts leer: Der Strichcode läge außerhalb des druckbaren Bereichs des Druckers. Ein PDF enthält alle (%3).</numerusform>
             <numerusform>Beim Druck auf %1 bleiben die Etiketten %2 jedes Blatts leer: Die Strichcodes lägen außerhalb des druckbaren Bereichs des Druckers. Ein PDF enthält alle (%3).</numerusform>
@@ -1135,12 +1093,12 @@ geschrieben.</translation>
     </message>
     <message>
         <source>no pages yet</source>
-        <extracomment>After the preview's page field while there is nothing to show</extracomment>
+        <extracomment>After the preview&apos;s page field while there is nothing to show</extracomment>
         <translation>noch keine Seiten</translation>
     </message>
     <message numerus="yes">
         <source>of %n page(s)</source>
-        <extracomment>After the preview's page field: "Page: [1] of 2 pages"</extracomment>
+        <extracomment>After the preview&apos;s page field: &quot;Page: [1] of 2 pages&quot;</extracomment>
         <translation>
             <numerusform>von %n Seite</numerusform>
             <numerusform>von %n Seiten</numerusform>
@@ -1148,17 +1106,17 @@ geschrieben.</translation>
     </message>
     <message>
         <source>EAN-13 labels</source>
-        <extracomment>The print job's name in the printer's queue</extracomment>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
         <translation>EAN-13-Etiketten</translation>
     </message>
     <message>
         <source>Print label sheets</source>
-        <extracomment>The print dialog's title, opened from the labels dialog</extracomment>
+        <extracomment>The print dialog&apos;s title, opened from the labels dialog</extracomment>
         <translation>Etikettenblätter drucken</translation>
     </message>
     <message numerus="yes">
         <source>On %1, label(s) %2 of each sheet would have the bar code partly outside the printable area: they are left blank, and the codes go on the labels after them. Print?</source>
-        <extracomment>Asked before printing: %1 is the printer, %2 the labels ("1, 2, 3 and 22"), whose count chooses the form</extracomment>
+        <extracomment>Asked before printing: %1 is the printer, %2 the labels (&quot;1, 2, 3 and 22&quot;), whose count chooses the form</extracomment>
         <translation>
             <numerusform>Auf %1 läge der Strichcode von Etikett %2 jedes Blatts teilweise außerhalb des druckbaren Bereichs: Es bleibt leer, und die Codes kommen auf die Etiketten danach. Drucken?</numerusform>
             <numerusform>Auf %1 lägen die Strichcodes der Etiketten %2 jedes Blatts teilweise außerhalb des druckbaren Bereichs: Sie bleiben leer, und die Codes kommen auf die Etiketten danach. Drucken?</numerusform>
@@ -1171,17 +1129,17 @@ geschrieben.</translation>
     </message>
     <message>
         <source>the codes, the stock or the sizes are not right yet</source>
-        <extracomment>Why nothing was printed, after "Not printed: "</extracomment>
+        <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
         <translation>Codes, Etikettenformat oder Maße stimmen noch nicht</translation>
     </message>
     <message>
-        <source>the printer has no page of the stock's size</source>
-        <extracomment>Why nothing was printed, after "Not printed: "</extracomment>
+        <source>the printer has no page of the stock&apos;s size</source>
+        <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
         <translation>der Drucker bietet die Seitengröße des Etikettenformats nicht an</translation>
     </message>
     <message>
         <source>the printer could not be opened</source>
-        <extracomment>Why nothing was printed, after "Not printed: "</extracomment>
+        <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
         <translation>der Drucker ließ sich nicht öffnen</translation>
     </message>
     <message numerus="yes">
@@ -1199,7 +1157,7 @@ geschrieben.</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <extracomment>The save dialog's file type; the pattern in brackets stays as it is</extracomment>
+        <extracomment>The save dialog&apos;s file type; the pattern in brackets stays as it is</extracomment>
         <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
@@ -1227,7 +1185,7 @@ geschrieben.</translation>
     </message>
     <message>
         <source>&amp;Codes, one per line:</source>
-        <extracomment>A field's label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>&amp;Codes, einer pro Zeile:</translation>
     </message>
     <message>
@@ -1237,45 +1195,45 @@ geschrieben.</translation>
     </message>
     <message numerus="yes">
         <source>The text of %n code(s) is cut short with “…” to fit the labels.</source>
-        <extracomment>The status where some codes' text is too long for the labels even at 6 pt</extracomment>
+        <extracomment>The status where some codes&apos; text is too long for the labels even at 6 pt</extracomment>
         <translation>
             <numerusform>Der Text von %n Code wird mit „…“ gekürzt, damit er auf die Etiketten passt.</numerusform>
             <numerusform>Der Text von %n Codes wird mit „…“ gekürzt, damit er auf die Etiketten passt.</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than the %6 × %7 mm inside a label's 1 mm margins.</source>
-        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar codes' size ("96.1 % of the nominal size, 0.317 mm per module"), %4 x %5 a bar code's size at the nominal size, %6 x %7 a label's less its margins</extracomment>
+        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than the %6 × %7 mm inside a label&apos;s 1 mm margins.</source>
+        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s less its margins</extracomment>
         <translation>%1 auf %2, die Strichcodes %3: In Nenngröße misst ein Strichcode %4 × %5 mm, mehr als die %6 × %7 mm innerhalb der 1-mm-Ränder eines Etiketts.</translation>
     </message>
     <message>
         <source>Open &amp;list…</source>
-        <extracomment>The labels dialog's button that reads the codes from a file, a list or a spreadsheet's table; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The labels dialog&apos;s button that reads the codes from a file, a list or a spreadsheet&apos;s table; the letter after &amp; is its Alt key</extracomment>
         <translation>&amp;Liste öffnen…</translation>
     </message>
     <message>
         <source>Columns of the table</source>
-        <extracomment>The box of the fields that say which of a table's columns go where</extracomment>
+        <extracomment>The box of the fields that say which of a table&apos;s columns go where</extracomment>
         <translation>Spalten der Tabelle</translation>
     </message>
     <message>
         <source>Code:</source>
-        <extracomment>The table's column that holds the codes</extracomment>
+        <extracomment>The table&apos;s column that holds the codes</extracomment>
         <translation>Code:</translation>
     </message>
     <message>
         <source>Quantity:</source>
-        <extracomment>The table's column that says how many labels of each row</extracomment>
+        <extracomment>The table&apos;s column that says how many labels of each row</extracomment>
         <translation>Anzahl:</translation>
     </message>
     <message>
         <source>Text line 1:</source>
-        <extracomment>The table's column printed as the first line of text on each label</extracomment>
+        <extracomment>The table&apos;s column printed as the first line of text on each label</extracomment>
         <translation>Textzeile 1:</translation>
     </message>
     <message>
         <source>Text line 2:</source>
-        <extracomment>The table's column printed as the second line of text on each label</extracomment>
+        <extracomment>The table&apos;s column printed as the second line of text on each label</extracomment>
         <translation>Textzeile 2:</translation>
     </message>
     <message>
@@ -1285,7 +1243,7 @@ geschrieben.</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <extracomment>The preview's buttons, also named so for a screen reader</extracomment>
+        <extracomment>The preview&apos;s buttons, also named so for a screen reader</extracomment>
         <translation>Verkleinern</translation>
     </message>
     <message>
@@ -1294,12 +1252,12 @@ geschrieben.</translation>
     </message>
     <message>
         <source>Fit width</source>
-        <extracomment>The preview's button that makes the page as wide as the preview</extracomment>
+        <extracomment>The preview&apos;s button that makes the page as wide as the preview</extracomment>
         <translation>Seitenbreite</translation>
     </message>
     <message>
         <source>Whole page</source>
-        <extracomment>The preview's button that shows the whole page</extracomment>
+        <extracomment>The preview&apos;s button that shows the whole page</extracomment>
         <translation>Ganze Seite</translation>
     </message>
     <message>
@@ -1314,7 +1272,7 @@ geschrieben.</translation>
     </message>
     <message>
         <source>Lists and tables (*.csv *.tsv *.txt)</source>
-        <extracomment>The open dialog's file types; the patterns in brackets stay as they are</extracomment>
+        <extracomment>The open dialog&apos;s file types; the patterns in brackets stay as they are</extracomment>
         <translation>Listen und Tabellen (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
@@ -1343,17 +1301,17 @@ geschrieben.</translation>
     </message>
     <message>
         <source>Bar width &amp;reduction:</source>
-        <extracomment>A field's label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>&amp;Balkenbreitenreduktion:</translation>
     </message>
     <message>
         <source>&amp;Test page…</source>
-        <extracomment>The labels dialog's button that prints the stock's outlines to check the printer's offset; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The labels dialog&apos;s button that prints the stock&apos;s outlines to check the printer&apos;s offset; the letter after &amp; is its Alt key</extracomment>
         <translation>&amp;Testseite…</translation>
     </message>
     <message>
         <source>EAN-13 labels test page</source>
-        <extracomment>The print job's name in the printer's queue</extracomment>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
         <translation>EAN-13-Etiketten, Testseite</translation>
     </message>
     <message>
@@ -1363,7 +1321,7 @@ geschrieben.</translation>
     </message>
     <message>
         <source>Print a test page</source>
-        <extracomment>The print dialog's title, opened from the labels dialog's Test page button</extracomment>
+        <extracomment>The print dialog&apos;s title, opened from the labels dialog&apos;s Test page button</extracomment>
         <translation>Testseite drucken</translation>
     </message>
     <message>
@@ -1373,17 +1331,17 @@ geschrieben.</translation>
     </message>
     <message>
         <source>Custom roll</source>
-        <extracomment>The box of the custom roll's fields: a label printer's roll, one label a page</extracomment>
+        <extracomment>The box of the custom roll&apos;s fields: a label printer&apos;s roll, one label a page</extracomment>
         <translation>Benutzerdefinierte Rolle</translation>
     </message>
     <message>
         <source>Label length:</source>
-        <extracomment>A custom roll's field: a label's length along the roll, as it comes out of the printer</extracomment>
+        <extracomment>A custom roll&apos;s field: a label&apos;s length along the roll, as it comes out of the printer</extracomment>
         <translation>Etikettenlänge:</translation>
     </message>
     <message>
-        <source>Custom roll: the label's size typed in below</source>
-        <extracomment>A stock of the list: a label printer's roll whose label size is typed into the fields below it</extracomment>
+        <source>Custom roll: the label&apos;s size typed in below</source>
+        <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
         <translation>Benutzerdefinierte Rolle: die unten eingegebene Etikettengröße</translation>
     </message>
 </context>
@@ -1396,7 +1354,7 @@ geschrieben.</translation>
     </message>
     <message numerus="yes">
         <source>No column %1: the list has %n column(s)</source>
-        <extracomment>%1 is the column's number as given; %n the columns the list has</extracomment>
+        <extracomment>%1 is the column&apos;s number as given; %n the columns the list has</extracomment>
         <translation>
             <numerusform>Keine Spalte %1: Die Liste hat %n Spalte</numerusform>
             <numerusform>Keine Spalte %1: Die Liste hat %n Spalten</numerusform>
@@ -1438,12 +1396,12 @@ geschrieben.</translation>
     </message>
     <message>
         <source>More fields (%1) than the header has (%2): a field that holds a tab must be in quotes</source>
-        <extracomment>%1 and %2 are counts of a table's fields (columns)</extracomment>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns)</extracomment>
         <translation>Mehr Felder (%1) als die Kopfzeile (%2): ein Feld mit einem Tabulator muss in Anführungszeichen stehen</translation>
     </message>
     <message>
         <source>More fields (%1) than the header has (%2): a field that holds %3 must be in quotes</source>
-        <extracomment>%1 and %2 are counts of a table's fields (columns), %3 the separator in quotation marks</extracomment>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns), %3 the separator in quotation marks</extracomment>
         <translation>Mehr Felder (%1) als die Kopfzeile (%2): ein Feld mit %3 muss in Anführungszeichen stehen</translation>
     </message>
 </context>
@@ -1451,7 +1409,7 @@ geschrieben.</translation>
     <name>Print</name>
     <message>
         <source>Bar code</source>
-        <extracomment>The print dialog's tab of the bar code's own options</extracomment>
+        <extracomment>The print dialog&apos;s tab of the bar code&apos;s own options</extracomment>
         <translation>Strichcode</translation>
     </message>
     <message>
@@ -1461,7 +1419,7 @@ geschrieben.</translation>
     </message>
     <message>
         <source>Bar width &amp;reduction:</source>
-        <extracomment>A field's label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>A field&apos;s label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key</extracomment>
         <translation>Balkenbreiten&amp;reduktion:</translation>
     </message>
     <message>
@@ -1477,7 +1435,7 @@ geschrieben.</translation>
     </message>
     <message numerus="yes">
         <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer's resolution in dots per inch</extracomment>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
         <translation>
             <numerusform>%1 mm je Modul (%2 %): %Ln Punkt bei %3 dpi</numerusform>
             <numerusform>%1 mm je Modul (%2 %): %Ln Punkte bei %3 dpi</numerusform>
@@ -1491,33 +1449,17 @@ geschrieben.</translation>
             <numerusform>Striche %Ln Punkte schmaler (%1 mm)</numerusform>
         </translation>
     </message>
-<message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer's resolution in dots per inch</extracomment>
-        <translation>
-            <numerusform>%1 mm je Modul (%2 %): %n Punkt bei %3 dpi</numerusform>
-            <numerusform>%1 mm je Modul (%2 %): %n Punkte bei %3 dpi</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
-        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
-        <translation>
-            <numerusform>Striche %n Punkt schmaler (%1 mm)</numerusform>
-            <numerusform>Striche %n Punkte schmaler (%1 mm)</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>SheetPreview</name>
     <message>
         <source>Preview of the sheets</source>
-        <extracomment>The labels dialog's picture of the pages, as a screen reader names it</extracomment>
+        <extracomment>The labels dialog&apos;s picture of the pages, as a screen reader names it</extracomment>
         <translation>Vorschau der Blätter</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <extracomment>The preview's description for a screen reader: the page it shows and the count</extracomment>
+        <extracomment>The preview&apos;s description for a screen reader: the page it shows and the count</extracomment>
         <translation>Seite %1 von %2</translation>
     </message>
 </context>
@@ -1525,7 +1467,7 @@ geschrieben.</translation>
     <name>TForm1</name>
     <message>
         <source>First twelve digits of the article number</source>
-        <extracomment>The input box's name, as a screen reader says it</extracomment>
+        <extracomment>The input box&apos;s name, as a screen reader says it</extracomment>
         <translation>Erste zwölf Ziffern der Artikelnummer</translation>
     </message>
     <message>
@@ -1545,7 +1487,7 @@ geschrieben.</translation>
     </message>
     <message>
         <source>&amp;Make it (Alt+M)</source>
-        <extracomment>A link-like button after the message that a code also reads as a UPC-A number: it makes that number's EAN-13. The letter after &amp; and the one in Alt+ must be the same</extracomment>
+        <extracomment>A link-like button after the message that a code also reads as a UPC-A number: it makes that number&apos;s EAN-13. The letter after &amp; and the one in Alt+ must be the same</extracomment>
         <translation>&amp;Erzeugen (Alt+E)</translation>
     </message>
     <message>
@@ -1555,17 +1497,17 @@ geschrieben.</translation>
     </message>
     <message>
         <source>Make EAN-13 %1</source>
-        <extracomment>The UPC-A offer's name for a screen reader: %1 is the 13-digit code it makes</extracomment>
+        <extracomment>The UPC-A offer&apos;s name for a screen reader: %1 is the 13-digit code it makes</extracomment>
         <translation>EAN-13 %1 erzeugen</translation>
     </message>
     <message>
         <source>%1. Alt+M makes it</source>
-        <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer's (Make it) Alt key</extracomment>
+        <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer&apos;s (Make it) Alt key</extracomment>
         <translation>%1. Alt+E erzeugt diesen Code</translation>
     </message>
     <message>
         <source>Also UPC-A: EAN-13 %1</source>
-        <extracomment>The UPC-A offer's sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
+        <extracomment>The UPC-A offer&apos;s sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
         <translation>Auch UPC-A: EAN-13 %1</translation>
     </message>
     <message>
@@ -1574,27 +1516,27 @@ geschrieben.</translation>
         <translation>Zusatzcode</translation>
     </message>
     <message>
-        <source>The add-on's 2 or 5 digits, or none:</source>
+        <source>The add-on&apos;s 2 or 5 digits, or none:</source>
         <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
         <translation>Die 2 oder 5 Ziffern des Zusatzcodes, oder keine:</translation>
     </message>
     <message>
         <source>UPC-A number, 11 or 12 digits</source>
-        <extracomment>The input box's name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
+        <extracomment>The input box&apos;s name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
         <translation>UPC-A-Nummer, 11 oder 12 Ziffern</translation>
     </message>
     <message>
         <source>UPC-E number, 6 to 8 digits</source>
-        <extracomment>The input box's name while it takes UPC-E numbers</extracomment>
+        <extracomment>The input box&apos;s name while it takes UPC-E numbers</extracomment>
         <translation>UPC-E-Nummer, 6 bis 8 Ziffern</translation>
     </message>
     <message>
         <source>EAN-8 number, 7 or 8 digits</source>
-        <extracomment>The input box's name while it takes EAN-8 numbers</extracomment>
+        <extracomment>The input box&apos;s name while it takes EAN-8 numbers</extracomment>
         <translation>EAN-8-Nummer, 7 oder 8 Ziffern</translation>
     </message>
     <message>
-        <source>The ISBN is not hyphenated: the ISBN agency's ranges are not installed (Debian's python3-stdnum has them)</source>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them)</source>
         <translation>Die ISBN ist nicht gegliedert: die Nummernbereiche der ISBN-Agentur sind nicht installiert (Debians Paket python3-stdnum enthält sie)</translation>
     </message>
 </context>

@@ -101,9 +101,9 @@
             <numerusform>the labels are %1 × %2 mm; a bar code and %n lines of text need at least %3 × %4 mm, even at %5 % of its nominal size (%6 mm per module) and the text at 6 pt</numerusform>
         </translation>
     </message>
-<message numerus="yes">
+    <message numerus="yes">
         <source>%n dot(s) a module, %1 mm at %2 dpi</source>
-        <extracomment>The least module a printer of whole dots prints: "3 dots a module, 0.375 mm at 203 dpi"</extracomment>
+        <extracomment>The least module a printer of whole dots prints: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>
             <numerusform>%n dot a module, %1 mm at %2 dpi</numerusform>
             <numerusform>%n dots a module, %1 mm at %2 dpi</numerusform>
@@ -111,7 +111,7 @@
     </message>
     <message numerus="yes">
         <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 and the text at 6 pt</source>
-        <extracomment>%5 the least module at the printer's resolution: "3 dots a module, 0.375 mm at 203 dpi"</extracomment>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>
             <numerusform>the labels are %1 × %2 mm; a bar code and %n line of text need at least %3 × %4 mm, even at %5 and the text at 6 pt</numerusform>
             <numerusform>the labels are %1 × %2 mm; a bar code and %n lines of text need at least %3 × %4 mm, even at %5 and the text at 6 pt</numerusform>
@@ -131,7 +131,7 @@
     <message numerus="yes">
         <source>%n label(s)</source>
         <comment>on sheets</comment>
-        <extracomment>The count of labels in the status: "24 labels on 2 sheets, the bar codes at ..."</extracomment>
+        <extracomment>The count of labels in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
         <translation>
             <numerusform>%n label</numerusform>
             <numerusform>%n labels</numerusform>
@@ -140,7 +140,7 @@
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>labels on</comment>
-        <extracomment>The count of sheets in the status: "24 labels on 2 sheets, the bar codes at ..."</extracomment>
+        <extracomment>The count of sheets in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
         <translation>
             <numerusform>%n sheet</numerusform>
             <numerusform>%n sheets</numerusform>
@@ -149,18 +149,18 @@
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>a PDF has</comment>
-        <extracomment>The count of sheets a PDF has: "A PDF has them all (2 sheets)."</extracomment>
+        <extracomment>The count of sheets a PDF has: &quot;A PDF has them all (2 sheets).&quot;</extracomment>
         <translation>
             <numerusform>%n sheet</numerusform>
             <numerusform>%n sheets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer's printable area. A PDF has them all (%3).</source>
-        <extracomment>%1 is the printer, %2 the labels left blank ("1, 2, 3 and 22"), whose count chooses the form; %3 the sheets a PDF has ("2 sheets")</extracomment>
+        <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer&apos;s printable area. A PDF has them all (%3).</source>
+        <extracomment>%1 is the printer, %2 the labels left blank (&quot;1, 2, 3 and 22&quot;), whose count chooses the form; %3 the sheets a PDF has (&quot;2 sheets&quot;)</extracomment>
         <translation>
-            <numerusform>Printed on %1, label %2 of each sheet is left blank: the bar code would fall outside the printer's printable area. A PDF has them all (%3).</numerusform>
-            <numerusform>Printed on %1, labels %2 of each sheet are left blank: the bar code would fall outside the printer's printable area. A PDF has them all (%3).</numerusform>
+            <numerusform>Printed on %1, label %2 of each sheet is left blank: the bar code would fall outside the printer&apos;s printable area. A PDF has them all (%3).</numerusform>
+            <numerusform>Printed on %1, labels %2 of each sheet are left blank: the bar code would fall outside the printer&apos;s printable area. A PDF has them all (%3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -173,7 +173,7 @@
     </message>
     <message numerus="yes">
         <source>of %n page(s)</source>
-        <extracomment>After the preview's page field: "Page: [1] of 2 pages"</extracomment>
+        <extracomment>After the preview&apos;s page field: &quot;Page: [1] of 2 pages&quot;</extracomment>
         <translation>
             <numerusform>of %n page</numerusform>
             <numerusform>of %n pages</numerusform>
@@ -181,7 +181,7 @@
     </message>
     <message numerus="yes">
         <source>On %1, label(s) %2 of each sheet would have the bar code partly outside the printable area: they are left blank, and the codes go on the labels after them. Print?</source>
-        <extracomment>Asked before printing: %1 is the printer, %2 the labels ("1, 2, 3 and 22"), whose count chooses the form</extracomment>
+        <extracomment>Asked before printing: %1 is the printer, %2 the labels (&quot;1, 2, 3 and 22&quot;), whose count chooses the form</extracomment>
         <translation>
             <numerusform>On %1, label %2 of each sheet would have the bar code partly outside the printable area: they are left blank, and the codes go on the labels after them. Print?</numerusform>
             <numerusform>On %1, labels %2 of each sheet would have the bar code partly outside the printable area: they are left blank, and the codes go on the labels after them. Print?</numerusform>
@@ -205,7 +205,7 @@
     </message>
     <message numerus="yes">
         <source>The text of %n code(s) is cut short with “…” to fit the labels.</source>
-        <extracomment>The status where some codes' text is too long for the labels even at 6 pt</extracomment>
+        <extracomment>The status where some codes&apos; text is too long for the labels even at 6 pt</extracomment>
         <translation>
             <numerusform>The text of %n code is cut short with “…” to fit the labels.</numerusform>
             <numerusform>The text of %n codes is cut short with “…” to fit the labels.</numerusform>
@@ -216,7 +216,7 @@
     <name>Lists</name>
     <message numerus="yes">
         <source>No column %1: the list has %n column(s)</source>
-        <extracomment>%1 is the column's number as given; %n the columns the list has</extracomment>
+        <extracomment>%1 is the column&apos;s number as given; %n the columns the list has</extracomment>
         <translation>
             <numerusform>No column %1: the list has %n column</numerusform>
             <numerusform>No column %1: the list has %n columns</numerusform>
@@ -227,7 +227,7 @@
     <name>Printing</name>
     <message numerus="yes">
         <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer's resolution in dots per inch</extracomment>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
         <translation>
             <numerusform>%1 mm per module (%2 %): %Ln dot at %3 dpi</numerusform>
             <numerusform>%1 mm per module (%2 %): %Ln dots at %3 dpi</numerusform>
@@ -239,22 +239,6 @@
         <translation>
             <numerusform>bars %Ln dot narrower (%1 mm)</numerusform>
             <numerusform>bars %Ln dots narrower (%1 mm)</numerusform>
-        </translation>
-    </message>
-<message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer's resolution in dots per inch</extracomment>
-        <translation>
-            <numerusform>%1 mm per module (%2 %): %n dot at %3 dpi</numerusform>
-            <numerusform>%1 mm per module (%2 %): %n dots at %3 dpi</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
-        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
-        <translation>
-            <numerusform>bars %n dot narrower (%1 mm)</numerusform>
-            <numerusform>bars %n dots narrower (%1 mm)</numerusform>
         </translation>
     </message>
 </context>

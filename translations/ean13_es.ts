@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Copy bar code</source>
-        <extracomment>An item of the bar code menu and of the input box's menu</extracomment>
+        <extracomment>An item of the bar code menu and of the input box&apos;s menu</extracomment>
         <translation>Copiar código de barras</translation>
     </message>
     <message>
@@ -45,23 +45,23 @@
     </message>
     <message>
         <source>Nothing to save yet: Generate check makes the bar code</source>
-        <extracomment>Ctrl+S before the first bar code; "Generate check" is the button's caption</extracomment>
+        <extracomment>Ctrl+S before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
         <translation>Aún no hay nada que guardar: pulse Calcular dígito de control para crear el código de barras</translation>
     </message>
     <message>
         <source>Nothing to print yet: Generate check makes the bar code</source>
-        <extracomment>Ctrl+P before the first bar code; "Generate check" is the button's caption</extracomment>
+        <extracomment>Ctrl+P before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
         <translation>Aún no hay nada que imprimir: pulse Calcular dígito de control para crear el código de barras</translation>
     </message>
     <message>
         <source>Save bar code as</source>
-        <extracomment>The save dialog's title</extracomment>
+        <extracomment>The save dialog&apos;s title</extracomment>
         <translation>Guardar código de barras como</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <extracomment>Asked before the save replaces a file; %1 is the file's name</extracomment>
+        <extracomment>Asked before the save replaces a file; %1 is the file&apos;s name</extracomment>
         <translation>%1 ya existe.
 ¿Desea reemplazarlo?</translation>
     </message>
@@ -82,12 +82,12 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>EAN-13 %1</source>
-        <extracomment>The print job's name in the printer's queue; %1 is the 13-digit code</extracomment>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue; %1 is the 13-digit code</extracomment>
         <translation>EAN-13 %1</translation>
     </message>
     <message>
         <source>Print bar code</source>
-        <extracomment>The print dialog's title</extracomment>
+        <extracomment>The print dialog&apos;s title</extracomment>
         <translation>Imprimir código de barras</translation>
     </message>
     <message>
@@ -101,8 +101,8 @@ Do you want to replace it?</source>
         <translation>No se ha impreso</translation>
     </message>
     <message>
-        <source>Not printed on %1: the bar code needs %2 × %3 mm; the page's printable area is %4 × %5 mm, and the bar code is never made smaller</source>
-        <extracomment>%1 is the printer; %2 x %3 the bar code's size, %4 x %5 the printable area's</extracomment>
+        <source>Not printed on %1: the bar code needs %2 × %3 mm; the page&apos;s printable area is %4 × %5 mm, and the bar code is never made smaller</source>
+        <extracomment>%1 is the printer; %2 x %3 the bar code&apos;s size, %4 x %5 the printable area&apos;s</extracomment>
         <translation>No se ha impreso en %1: el código de barras necesita %2 × %3 mm y nunca se reduce; el área imprimible de la página es de %4 × %5 mm</translation>
     </message>
     <message>
@@ -112,12 +112,12 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Saved %1; %2 added, as “%3” names no type of SVG, PNG or PDF</source>
-        <extracomment>%1 is the file saved; %2 its type's extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
+        <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
         <translation>Se ha guardado %1; se ha añadido %2, pues «%3» no indica ninguno de los tipos SVG, PNG o PDF</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>%1 is "Sent to" the printer, %2 the module used: "0.375 mm per module (114 %): 3 dots at 203 dpi"</extracomment>
+        <extracomment>%1 is &quot;Sent to&quot; the printer, %2 the module used: &quot;0.375 mm per module (114 %): 3 dots at 203 dpi&quot;</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -130,39 +130,39 @@ Do you want to replace it?</source>
     <name>BarcodeImage</name>
     <message>
         <source>EAN-13 bar code %1</source>
-        <extracomment>The drawn bar code's name for a screen reader; %1 is its 13 digits</extracomment>
+        <extracomment>The drawn bar code&apos;s name for a screen reader; %1 is its 13 digits</extracomment>
         <translation>Código de barras EAN-13 %1</translation>
     </message>
     <message>
         <source>No EAN-13 bar code yet</source>
-        <extracomment>The drawn bar code's name for a screen reader before the first code</extracomment>
+        <extracomment>The drawn bar code&apos;s name for a screen reader before the first code</extracomment>
         <translation>Aún no hay código de barras EAN-13</translation>
     </message>
     <message>
         <source>Ctrl+C copies it on the Generate check button, and in the input box when nothing is selected there (with text selected it copies the text); so does the bar code menu: the Menu key or Shift+F10</source>
-        <extracomment>The drawn bar code's description for a screen reader: how to copy it; "Generate check" is the button's caption, the Menu key the keyboard's</extracomment>
+        <extracomment>The drawn bar code&apos;s description for a screen reader: how to copy it; &quot;Generate check&quot; is the button&apos;s caption, the Menu key the keyboard&apos;s</extracomment>
         <translation>Control+C lo copia desde el botón Calcular dígito de control, y desde el cuadro de entrada cuando no hay nada seleccionado en él (con texto seleccionado, copia el texto); también lo copia el menú del código de barras: la tecla Menú o Mayúsculas+F10</translation>
     </message>
     <message>
         <source>Generate check makes one from the twelve digits typed</source>
-        <extracomment>The drawn bar code's description before the first code; "Generate check" is the button's caption</extracomment>
+        <extracomment>The drawn bar code&apos;s description before the first code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
         <translation>Calcular dígito de control crea uno a partir de los doce dígitos escritos</translation>
     </message>
     <message>
         <source>%1 bar code %2</source>
-        <extracomment>The drawn bar code's name for a screen reader; %1 is its kind (UPC-A, UPC-E, EAN-8 or EAN-13), %2 its digits</extracomment>
+        <extracomment>The drawn bar code&apos;s name for a screen reader; %1 is its kind (UPC-A, UPC-E, EAN-8 or EAN-13), %2 its digits</extracomment>
         <translation>Código de barras %1 %2</translation>
     </message>
     <message>
         <source>, add-on %1</source>
-        <extracomment>After the drawn bar code's name: %1 is the 2 or 5 digits of its add-on</extracomment>
+        <extracomment>After the drawn bar code&apos;s name: %1 is the 2 or 5 digits of its add-on</extracomment>
         <translation>, código adicional %1</translation>
     </message>
 </context>
 <context>
     <name>BookLine</name>
     <message>
-        <source>the ISBN agency's ranges are not installed (Debian's python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
+        <source>the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
         <translation>los rangos de la agencia ISBN no están instalados (el paquete python3-stdnum de Debian los incluye; o indique un RangeMessage.xml con --isbn-ranges)</translation>
     </message>
     <message>
@@ -174,7 +174,7 @@ Do you want to replace it?</source>
         <translation>%1 no contiene rangos ISBN</translation>
     </message>
     <message>
-        <source>%1 is not the ISBN agency's RangeMessage.xml: %2 (line %3)</source>
+        <source>%1 is not the ISBN agency&apos;s RangeMessage.xml: %2 (line %3)</source>
         <translation>%1 no es el RangeMessage.xml de la agencia ISBN: %2 (línea %3)</translation>
     </message>
     <message>
@@ -182,7 +182,7 @@ Do you want to replace it?</source>
         <translation>El ISBN no lleva guiones: %1</translation>
     </message>
     <message>
-        <source>The ISBN is not hyphenated: the ISBN agency's ranges give no group or publisher for %1</source>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges give no group or publisher for %1</source>
         <translation>El ISBN no lleva guiones: los rangos de la agencia ISBN no dan grupo ni editorial para %1</translation>
     </message>
 </context>
@@ -213,7 +213,7 @@ Do you want to replace it?</source>
         <translation>-o escribe un solo código dado como argumento; use -d para varios</translation>
     </message>
     <message>
-        <source>--labels: no stock is named '%1'; --list-stocks lists them</source>
+        <source>--labels: no stock is named &apos;%1&apos;; --list-stocks lists them</source>
         <translation>--labels: ningún modelo de hoja se llama «%1»; --list-stocks los enumera</translation>
     </message>
     <message>
@@ -225,7 +225,7 @@ Do you want to replace it?</source>
         <translation>--labels solo escribe PDF</translation>
     </message>
     <message>
-        <source>a label of %1's sheet</source>
+        <source>a label of %1&apos;s sheet</source>
         <translation>una etiqueta de la hoja %1</translation>
     </message>
     <message>
@@ -233,13 +233,13 @@ Do you want to replace it?</source>
         <translation>un número de copias</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.
+        <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Pruebe «%1 --help» para más información.
 </translation>
     </message>
     <message>
-        <source>-t takes svg, png or pdf, not '%1'</source>
+        <source>-t takes svg, png or pdf, not &apos;%1&apos;</source>
         <translation>-t acepta svg, png o pdf, no «%1»</translation>
     </message>
     <message>
@@ -275,15 +275,15 @@ Do you want to replace it?</source>
         <translation>Muestra esta ayuda.</translation>
     </message>
     <message>
-        <source>Shows the program's name and version.</source>
+        <source>Shows the program&apos;s name and version.</source>
         <translation>Muestra el nombre y la versión del programa.</translation>
     </message>
     <message>
-        <source>Writes the one CODE into FILE; '-' is standard output.</source>
+        <source>Writes the one CODE into FILE; &apos;-&apos; is standard output.</source>
         <translation>Escribe el único CODE en FILE; «-» es la salida estándar.</translation>
     </message>
     <message>
-        <source>svg, png or pdf. Default: FILE's extension, else svg.</source>
+        <source>svg, png or pdf. Default: FILE&apos;s extension, else svg.</source>
         <translation>svg, png o pdf. Predeterminado: la extensión de FILE; si no, svg.</translation>
     </message>
     <message>
@@ -303,7 +303,7 @@ Do you want to replace it?</source>
         <translation>Enumera los modelos de hoja: su nombre, página, columnas x filas, tamaño de etiqueta y los productos compatibles con cada uno.</translation>
     </message>
     <message>
-        <source>%1 takes %2, %3 to %4, not '%5'</source>
+        <source>%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
         <extracomment>%1 is the option (--start, --copies), %2 what it takes, %3 to %4 its least and greatest, %5 the value given</extracomment>
         <translation>%1 acepta %2, de %3 a %4, no «%5»</translation>
     </message>
@@ -326,7 +326,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>column %1: %2</source>
-        <extracomment>%1 is the column's name in the file's header, or its number</extracomment>
+        <extracomment>%1 is the column&apos;s name in the file&apos;s header, or its number</extracomment>
         <translation>columna %1: %2</translation>
     </message>
     <message>
@@ -335,35 +335,35 @@ Do you want to replace it?</source>
         <translation>se piden %1 etiquetas; una ejecución hace como mucho %2</translation>
     </message>
     <message>
-        <source>Reads the codes from FILE: one per line, blank lines and lines starting with # skipped; or a table's column of codes. '-' is standard input.</source>
+        <source>Reads the codes from FILE: one per line, blank lines and lines starting with # skipped; or a table&apos;s column of codes. &apos;-&apos; is standard input.</source>
         <translation>Lee los códigos de FILE: uno por línea, omitiendo las líneas en blanco y las que empiezan por #, o la columna de códigos de una tabla. «-» es la entrada estándar.</translation>
     </message>
     <message>
-        <source>The table's column of codes, by its name in the header line or its number from 1. Default: found by its name or its content.</source>
+        <source>The table&apos;s column of codes, by its name in the header line or its number from 1. Default: found by its name or its content.</source>
         <translation>La columna de códigos de la tabla, por su nombre en la línea de encabezado o su número desde 1. Por omisión: hallada por su nombre o su contenido.</translation>
     </message>
     <message>
-        <source>With --labels: the column that says how many labels of each row's code; 0 leaves the row out.</source>
+        <source>With --labels: the column that says how many labels of each row&apos;s code; 0 leaves the row out.</source>
         <translation>Con --labels: la columna que dice cuántas etiquetas lleva el código de cada fila; 0 omite la fila.</translation>
     </message>
     <message>
-        <source>With --labels: a column whose text each of the row's labels carries as a line. Given twice, two lines.</source>
+        <source>With --labels: a column whose text each of the row&apos;s labels carries as a line. Given twice, two lines.</source>
         <translation>Con --labels: una columna cuyo texto lleva cada etiqueta de la fila como una línea. Dada dos veces, dos líneas.</translation>
     </message>
     <message>
-        <source>%1: no labels to make: every row's quantity is 0</source>
-        <extracomment>%1 is the list's file</extracomment>
+        <source>%1: no labels to make: every row&apos;s quantity is 0</source>
+        <extracomment>%1 is the list&apos;s file</extracomment>
         <translation>%1: no hay etiquetas que hacer: la cantidad de cada fila es 0</translation>
     </message>
     <message>
         <source>A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
 with a header line or none). Its codes are found under a header such as EAN
-or GTIN, or in the first column of codes. For a shop's list with the
-products' names and how many labels of each:
+or GTIN, or in the first column of codes. For a shop&apos;s list with the
+products&apos; names and how many labels of each:
 
   Project1 --labels L7160 -i shop.csv --text-column name
            --quantity-column qty -o sheet.pdf</source>
-        <extracomment>The command line's help, after the one above: keep every line within 79 columns, and the command line and the option names as they are.</extracomment>
+        <extracomment>The command line&apos;s help, after the one above: keep every line within 79 columns, and the command line and the option names as they are.</extracomment>
         <translation>FILE puede ser una tabla tal como la guarda una hoja de cálculo (CSV: coma,
 punto y coma o tabulador, con línea de encabezado o sin ella). Sus códigos se
 buscan bajo un encabezado como EAN o GTIN, o en la primera columna de
@@ -382,19 +382,11 @@ cuántas etiquetas de cada uno:
         </translation>
     </message>
     <message>
-        <source>-s takes ean13, upca, upce or ean8, not '%1'</source>
+        <source>-s takes ean13, upca, upce or ean8, not &apos;%1&apos;</source>
         <translation>-s acepta ean13, upca, upce o ean8, no «%1»</translation>
     </message>
     <message>
-        <source>-i and --labels take EAN-13 codes only</source>
-        <translation>-i y --labels solo aceptan códigos EAN-13</translation>
-    </message>
-    <message>
-        <source>--labels takes no add-ons</source>
-        <translation>--labels no acepta códigos adicionales</translation>
-    </message>
-    <message>
-        <source>made EAN-13 %1; for the UPC-A article's code give --symbology upca</source>
+        <source>made EAN-13 %1; for the UPC-A article&apos;s code give --symbology upca</source>
         <translation>se creó el EAN-13 %1; para el código del artículo UPC-A, indique --symbology upca</translation>
     </message>
     <message>
@@ -410,7 +402,7 @@ cuántas etiquetas de cada uno:
         <translation>Omite la línea ISBN, ISMN o ISSN sobre los códigos de libros, partituras y publicaciones periódicas (978, 979, 977).</translation>
     </message>
     <message>
-        <source>Hyphenates ISBNs by FILE, the ISBN agency's RangeMessage.xml. Default: the ranges of Debian's python3-stdnum.</source>
+        <source>Hyphenates ISBNs by FILE, the ISBN agency&apos;s RangeMessage.xml. Default: the ranges of Debian&apos;s python3-stdnum.</source>
         <translation>Separa los ISBN con guiones según FILE, el RangeMessage.xml de la agencia ISBN. Predeterminado: los rangos de python3-stdnum de Debian.</translation>
     </message>
     <message>
@@ -418,11 +410,11 @@ cuántas etiquetas de cada uno:
         <translation>cada código da un archivo, sin texto: --quantity-column y --text-column no se tienen en cuenta</translation>
     </message>
     <message>
-        <source>a printer's resolution in dpi</source>
+        <source>a printer&apos;s resolution in dpi</source>
         <translation>la resolución de una impresora en ppp</translation>
     </message>
     <message>
-        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not '%2'</source>
+        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not &apos;%2&apos;</source>
         <extracomment>%1 the most in mm, %2 the value given</extracomment>
         <translation>--bar-reduction acepta milímetros, de 0 a %1 (medio módulo), no «%2»</translation>
     </message>
@@ -439,16 +431,16 @@ cuántas etiquetas de cada uno:
         <translation>--offset solo se usa con --labels</translation>
     </message>
     <message>
-        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not '%2'</source>
+        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not &apos;%2&apos;</source>
         <extracomment>%1 the largest offset in mm, %2 the value given</extracomment>
         <translation>--offset acepta X,Y en milímetros, cada uno de -%1 a %1, no «%2»</translation>
     </message>
     <message>
-        <source>Lays the codes out on sheets of STOCK's labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
         <translation>Dispone los códigos en hojas de etiquetas del modelo STOCK, uno por etiqueta, en el PDF que indica -o. Un rollo: su nombre o su tamaño (57x32mm, 2.25x1.25in), una etiqueta por página.</translation>
     </message>
     <message>
-        <source>Moves everything on the labels' pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
+        <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
         <translation>Desplaza todo en las páginas de etiquetas X mm a la derecha e Y mm hacia abajo, para una impresora algo desviada; los valores negativos desplazan a la izquierda y hacia arriba.</translation>
     </message>
     <message>
@@ -460,18 +452,18 @@ cuántas etiquetas de cada uno:
         <translation>--test-page no imprime códigos</translation>
     </message>
     <message>
-        <source>With --labels, a page of the stock's label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
+        <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Con --labels, una página con el contorno de las etiquetas, una cruz en el centro de cada una y una regla, sin códigos: puesta sobre la hoja, muestra el desplazamiento que dar.</translation>
     </message>
     <message>
         <source>Makes EAN-13, UPC-A, UPC-E and EAN-8 bar codes. Without arguments it opens
 its window; with them it writes files and opens none.
 
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE ('-': standard
+  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
                                            output)
   Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
   Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
-                                           ('-': standard input)
+                                           (&apos;-&apos;: standard input)
   Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
            -o FILE.pdf                     sheets of labels, one code per label
   Project1 --list-stocks                   the label stocks --labels takes
@@ -479,7 +471,7 @@ its window; with them it writes files and opens none.
 An EAN-13 CODE is twelve digits, or thirteen ending in their check digit;
 digits of any script, spaces and hyphens are read as in the window. When any
 code is wrong, each is named and nothing is written.</source>
-        <extracomment>The command line's help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
+        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
         <translation>Crea códigos de barras EAN-13, UPC-A, UPC-E y EAN-8. Sin argumentos abre su
 ventana; con ellos escribe archivos y no abre ninguna.
 
@@ -500,14 +492,14 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>-s upca takes 11 or 12 digits, -s upce 6 to 8, -s ean8 7 or 8. CODE+DIGITS,
-or --add-on DIGITS for every code, adds a 2- or 5-digit add-on: a book's
-price, a magazine's issue. A 978 or 979 code carries its ISBN line above the
-symbol (979-0: ISMN), hyphenated by the ranges of Debian's python3-stdnum or
+or --add-on DIGITS for every code, adds a 2- or 5-digit add-on: a book&apos;s
+price, a magazine&apos;s issue. A 978 or 979 code carries its ISBN line above the
+symbol (979-0: ISMN), hyphenated by the ranges of Debian&apos;s python3-stdnum or
 of --isbn-ranges FILE; a 977 code its ISSN. --no-book-line leaves it off.
 
   Project1 -o book.svg 9783161484100+51995
   Project1 -s upca -o can.svg 03600029145</source>
-        <extracomment>The command line's help on the other kinds, add-ons and books' lines: keep every line within 79 columns, and the command lines and the option names as they are.</extracomment>
+        <extracomment>The command line&apos;s help on the other kinds, add-ons and books&apos; lines: keep every line within 79 columns, and the command lines and the option names as they are.</extracomment>
         <translation>-s upca acepta 11 o 12 dígitos, -s upce de 6 a 8, -s ean8 7 u 8. CODE+DIGITS,
 o --add-on DIGITS para cada código, añade un código adicional de 2 o 5
 dígitos: el precio de un libro, el número de una revista. Un código 978 o 979
@@ -518,47 +510,12 @@ ISSN. --no-book-line omite esa línea.
   Project1 -o book.svg 9783161484100+51995
   Project1 -s upca -o can.svg 03600029145</translation>
     </message>
-<message>
-        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
-writes files and opens none.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE ('-': standard
-                                           output)
-  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
-                                           ('-': standard input)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     sheets of labels, one code per label
-  Project1 --list-stocks                   the label stocks --labels takes
-
-A CODE is twelve digits, or thirteen ending in their check digit; digits of
-any script, spaces and hyphens are read as in the window. When any code is
-wrong, each is named and nothing is written.</source>
-        <extracomment>The command line's help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation>Crea códigos de barras EAN-13. Sin argumentos abre su ventana; con ellos
-escribe archivos y no abre ninguna.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   un código en FILE («-»: salida
-                                           estándar)
-  Project1 [-t TYPE] [-d DIR] CODE...      cada código en DIR/&lt;13 dígitos&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      los códigos de FILE, uno por línea
-                                           («-»: entrada estándar)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     hojas de etiquetas, un código por
-                                           etiqueta
-  Project1 --list-stocks                   los modelos de hoja para --labels
-
-Un CODE consta de doce dígitos, o de trece que terminan en su dígito de
-control; los dígitos de cualquier escritura, los espacios y los guiones se
-leen como en la ventana. Si hay códigos incorrectos, se indica cada uno de
-ellos y no se escribe nada.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>FormInterface</name>
     <message>
         <source>%1. %2</source>
-        <extracomment>Heard after a new code: the code's name, then more about it</extracomment>
+        <extracomment>Heard after a new code: the code&apos;s name, then more about it</extracomment>
         <translation>%1. %2</translation>
     </message>
 </context>
@@ -792,11 +749,11 @@ ellos y no se escribe nada.</translation>
         <translation>los márgenes no pueden ser negativos</translation>
     </message>
     <message>
-        <source>the pitch across (%1 mm) is less than a label's width (%2 mm)</source>
+        <source>the pitch across (%1 mm) is less than a label&apos;s width (%2 mm)</source>
         <translation>el paso horizontal (%1 mm) es menor que el ancho de una etiqueta (%2 mm)</translation>
     </message>
     <message>
-        <source>the pitch down (%1 mm) is less than a label's height (%2 mm)</source>
+        <source>the pitch down (%1 mm) is less than a label&apos;s height (%2 mm)</source>
         <translation>el paso vertical (%1 mm) es menor que el alto de una etiqueta (%2 mm)</translation>
     </message>
     <message>
@@ -809,7 +766,7 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>%1, %2 × %3, %4 × %5 mm</source>
-        <extracomment>A label stock: its page, columns x rows, and the label's width x height.</extracomment>
+        <extracomment>A label stock: its page, columns x rows, and the label&apos;s width x height.</extracomment>
         <translation>%1, %2 × %3, %4 × %5 mm</translation>
     </message>
     <message>
@@ -825,7 +782,7 @@ ellos y no se escribe nada.</translation>
         <translation>el número de copias debe ser 1 o más</translation>
     </message>
     <message>
-        <source>the first label must be one of the sheet's 1 to %1</source>
+        <source>the first label must be one of the sheet&apos;s 1 to %1</source>
         <translation>la primera etiqueta debe estar entre la 1 y la %1 de la hoja</translation>
     </message>
     <message>
@@ -838,7 +795,7 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>The last of a list of label numbers: "1, 2 and 3".</extracomment>
+        <extracomment>The last of a list of label numbers: &quot;1, 2 and 3&quot;.</extracomment>
         <translation>%1 y %2</translation>
     </message>
     <message>
@@ -878,34 +835,34 @@ ellos y no se escribe nada.</translation>
         <translation>un rollo de etiquetas de %1 × %2 mm</translation>
     </message>
     <message>
-        <source>the printer's left margin of %1 mm is in the way</source>
+        <source>the printer&apos;s left margin of %1 mm is in the way</source>
         <translation>el margen izquierdo de la impresora, de %1 mm, lo impide</translation>
     </message>
     <message>
-        <source>the printer's top margin of %1 mm is in the way</source>
+        <source>the printer&apos;s top margin of %1 mm is in the way</source>
         <translation>el margen superior de la impresora, de %1 mm, lo impide</translation>
     </message>
     <message>
-        <source>the printer's right margin of %1 mm is in the way</source>
+        <source>the printer&apos;s right margin of %1 mm is in the way</source>
         <translation>el margen derecho de la impresora, de %1 mm, lo impide</translation>
     </message>
     <message>
-        <source>the printer's bottom margin of %1 mm is in the way</source>
+        <source>the printer&apos;s bottom margin of %1 mm is in the way</source>
         <translation>el margen inferior de la impresora, de %1 mm, lo impide</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>%1 says why no label lies within the printer's printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
+        <extracomment>%1 says why no label lies within the printer&apos;s printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
         <translation>%1: %2</translation>
     </message>
-<message>
+    <message>
         <source>bars shortened to %1 mm to fit the label</source>
-        <extracomment>After the module on labels a printer's dots take only with shorter bars</extracomment>
+        <extracomment>After the module on labels a printer&apos;s dots take only with shorter bars</extracomment>
         <translation>barras acortadas a %1 mm para que quepan en la etiqueta</translation>
     </message>
     <message numerus="yes">
         <source>%n dot(s) a module, %1 mm at %2 dpi</source>
-        <extracomment>The least module a printer of whole dots prints: "3 dots a module, 0.375 mm at 203 dpi"</extracomment>
+        <extracomment>The least module a printer of whole dots prints: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>
             <numerusform>%n punto por módulo, %1 mm a %2 ppp</numerusform>
             <numerusform>%n puntos por módulo, %1 mm a %2 ppp</numerusform>
@@ -913,7 +870,7 @@ ellos y no se escribe nada.</translation>
     </message>
     <message numerus="yes">
         <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 and the text at 6 pt</source>
-        <extracomment>%5 the least module at the printer's resolution: "3 dots a module, 0.375 mm at 203 dpi"</extracomment>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>
             <numerusform>las etiquetas miden %1 × %2 mm; un código de barras y %n línea de texto necesitan al menos %3 × %4 mm, incluso con el módulo más pequeño (%5) y el texto a 6 pt</numerusform>
             <numerusform>las etiquetas miden %1 × %2 mm; un código de barras y %n líneas de texto necesitan al menos %3 × %4 mm, incluso con el módulo más pequeño (%5) y el texto a 6 pt</numerusform>
@@ -921,7 +878,7 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5</source>
-        <extracomment>%5 the least module at the printer's resolution: "3 dots a module, 0.375 mm at 203 dpi"</extracomment>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>las etiquetas miden %1 × %2 mm; un código de barras necesita al menos %3 × %4 mm, incluso con el módulo más pequeño (%5)</translation>
     </message>
 </context>
@@ -929,77 +886,77 @@ ellos y no se escribe nada.</translation>
     <name>LabelsDialog</name>
     <message>
         <source> mm</source>
-        <extracomment>After a length in the labels dialog's fields: the unit, millimetres, with its space</extracomment>
+        <extracomment>After a length in the labels dialog&apos;s fields: the unit, millimetres, with its space</extracomment>
         <translation> mm</translation>
     </message>
     <message>
         <source>Print labels</source>
-        <extracomment>The labels dialog's title</extracomment>
+        <extracomment>The labels dialog&apos;s title</extracomment>
         <translation>Imprimir etiquetas</translation>
     </message>
     <message>
         <source>%1: %2, for %3</source>
-        <extracomment>A stock of labels: %1 its maker's name and number, %2 its page, columns, rows and label size, %3 what the maker sells it for</extracomment>
+        <extracomment>A stock of labels: %1 its maker&apos;s name and number, %2 its page, columns, rows and label size, %3 what the maker sells it for</extracomment>
         <translation>%1: %2, para %3</translation>
     </message>
     <message>
         <source>%1: a roll of %2 × %3 mm labels</source>
-        <extracomment>A label printer's roll: %1 its maker's name and number, %2 x %3 a label's width across the print head and its length</extracomment>
+        <extracomment>A label printer&apos;s roll: %1 its maker&apos;s name and number, %2 x %3 a label&apos;s width across the print head and its length</extracomment>
         <translation>%1: rollo de etiquetas de %2 × %3 mm</translation>
     </message>
     <message>
         <source>Custom: the figures typed in below</source>
-        <extracomment>The last stock of the list: the sheet's figures typed into the fields below it</extracomment>
+        <extracomment>The last stock of the list: the sheet&apos;s figures typed into the fields below it</extracomment>
         <translation>Personalizado: las medidas indicadas abajo</translation>
     </message>
     <message>
         <source>&amp;Stock:</source>
-        <extracomment>A field's label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>&amp;Modelo de hoja:</translation>
     </message>
     <message>
         <source>Custom stock</source>
-        <extracomment>The box of the custom stock's fields</extracomment>
+        <extracomment>The box of the custom stock&apos;s fields</extracomment>
         <translation>Modelo personalizado</translation>
     </message>
     <message>
         <source>C&amp;opies of each code:</source>
-        <extracomment>A field's label: how many labels of each code, side by side; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: how many labels of each code, side by side; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>C&amp;opias de cada código:</translation>
     </message>
     <message>
         <source>&amp;First label on the first sheet:</source>
-        <extracomment>A field's label: the first label still free on a partly used sheet; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: the first label still free on a partly used sheet; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>Primera &amp;etiqueta de la primera hoja:</translation>
     </message>
     <message>
         <source>Printer offset &amp;across:</source>
-        <extracomment>A field's label: how far to move everything right for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: how far to move everything right for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>Desplazar la impresión a la de&amp;recha:</translation>
     </message>
     <message>
         <source>Printer offset do&amp;wn:</source>
-        <extracomment>A field's label: how far to move everything down for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: how far to move everything down for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>Desplazar la impresión hacia &amp;abajo:</translation>
     </message>
     <message>
         <source>Preview page</source>
-        <extracomment>The name of the field that chooses the preview's page, for a screen reader</extracomment>
+        <extracomment>The name of the field that chooses the preview&apos;s page, for a screen reader</extracomment>
         <translation>Página de la vista previa</translation>
     </message>
     <message>
         <source>Pa&amp;ge:</source>
-        <extracomment>The label of the preview's page field; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The label of the preview&apos;s page field; the letter after &amp; is its Alt key</extracomment>
         <translation>Pá&amp;gina:</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <extracomment>The labels dialog's button to the print dialog; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The labels dialog&apos;s button to the print dialog; the letter after &amp; is its Alt key</extracomment>
         <translation>Im&amp;primir…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <extracomment>The labels dialog's button to save the sheets as a PDF; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The labels dialog&apos;s button to save the sheets as a PDF; the letter after &amp; is its Alt key</extracomment>
         <translation>Guardar como P&amp;DF…</translation>
     </message>
     <message>
@@ -1014,47 +971,47 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>Page size:</source>
-        <extracomment>A custom stock's field</extracomment>
+        <extracomment>A custom stock&apos;s field</extracomment>
         <translation>Tamaño de página:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <extracomment>A custom stock's field: labels across the sheet</extracomment>
+        <extracomment>A custom stock&apos;s field: labels across the sheet</extracomment>
         <translation>Columnas:</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <extracomment>A custom stock's field: labels down the sheet</extracomment>
+        <extracomment>A custom stock&apos;s field: labels down the sheet</extracomment>
         <translation>Filas:</translation>
     </message>
     <message>
         <source>Label width:</source>
-        <extracomment>A custom stock's field</extracomment>
+        <extracomment>A custom stock&apos;s field</extracomment>
         <translation>Ancho de etiqueta:</translation>
     </message>
     <message>
         <source>Label height:</source>
-        <extracomment>A custom stock's field</extracomment>
+        <extracomment>A custom stock&apos;s field</extracomment>
         <translation>Alto de etiqueta:</translation>
     </message>
     <message>
         <source>Left margin:</source>
-        <extracomment>A custom stock's field: from the page's left edge to the first column's</extracomment>
+        <extracomment>A custom stock&apos;s field: from the page&apos;s left edge to the first column&apos;s</extracomment>
         <translation>Margen izquierdo:</translation>
     </message>
     <message>
         <source>Top margin:</source>
-        <extracomment>A custom stock's field: from the page's top edge to the first row's</extracomment>
+        <extracomment>A custom stock&apos;s field: from the page&apos;s top edge to the first row&apos;s</extracomment>
         <translation>Margen superior:</translation>
     </message>
     <message>
         <source>Pitch across:</source>
-        <extracomment>A custom stock's field: from one label's left edge to the next one's</extracomment>
+        <extracomment>A custom stock&apos;s field: from one label&apos;s left edge to the next one&apos;s</extracomment>
         <translation>Paso horizontal:</translation>
     </message>
     <message>
         <source>Pitch down:</source>
-        <extracomment>A custom stock's field: from one label's top edge to the next one's below</extracomment>
+        <extracomment>A custom stock&apos;s field: from one label&apos;s top edge to the next one&apos;s below</extracomment>
         <translation>Paso vertical:</translation>
     </message>
     <message>
@@ -1064,7 +1021,7 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>Nothing is printed or saved until every line is a code:</source>
-        <extracomment>The status's first line, over the lines of the codes field that are no code</extracomment>
+        <extracomment>The status&apos;s first line, over the lines of the codes field that are no code</extracomment>
         <translation>No se imprime ni se guarda nada hasta que cada línea sea un código:</translation>
     </message>
     <message numerus="yes">
@@ -1083,7 +1040,7 @@ ellos y no se escribe nada.</translation>
     <message numerus="yes">
         <source>%n label(s)</source>
         <comment>on sheets</comment>
-        <extracomment>The count of labels in the status: "24 labels on 2 sheets, the bar codes at ..."</extracomment>
+        <extracomment>The count of labels in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
         <translation>
             <numerusform>%n etiqueta</numerusform>
             <numerusform>%n etiquetas</numerusform>
@@ -1092,7 +1049,7 @@ ellos y no se escribe nada.</translation>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>labels on</comment>
-        <extracomment>The count of sheets in the status: "24 labels on 2 sheets, the bar codes at ..."</extracomment>
+        <extracomment>The count of sheets in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
         <translation>
             <numerusform>%n hoja</numerusform>
             <numerusform>%n hojas</numerusform>
@@ -1100,7 +1057,7 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3.</source>
-        <extracomment>The status: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar codes' size ("the nominal size, 0.33 mm per module")</extracomment>
+        <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm per module&quot;)</extracomment>
         <translation>%1 en %2, los códigos de barras a %3.</translation>
     </message>
     <message>
@@ -1111,15 +1068,15 @@ ellos y no se escribe nada.</translation>
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>a PDF has</comment>
-        <extracomment>The count of sheets a PDF has: "A PDF has them all (2 sheets)."</extracomment>
+        <extracomment>The count of sheets a PDF has: &quot;A PDF has them all (2 sheets).&quot;</extracomment>
         <translation>
             <numerusform>%n hoja</numerusform>
             <numerusform>%n hojas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer's printable area. A PDF has them all (%3).</source>
-        <extracomment>%1 is the printer, %2 the labels left blank ("1, 2, 3 and 22"), whose count chooses the form; %3 the sheets a PDF has ("2 sheets")</extracomment>
+        <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer&apos;s printable area. A PDF has them all (%3).</source>
+        <extracomment>%1 is the printer, %2 the labels left blank (&quot;1, 2, 3 and 22&quot;), whose count chooses the form; %3 the sheets a PDF has (&quot;2 sheets&quot;)</extracomment>
         <translation>
             <numerusform>Al imprimir en %1, la etiqueta %2 de cada hoja queda en blanco: el código de barras caería fuera del área imprimible de la impresora. Un PDF las incluye todas (%3).</numerusform>
             <numerusform>Al imprimir en %1, las etiquetas %2 de cada hoja quedan en blanco: los códigos de barras caerían fuera del área imprimible de la impresora. Un PDF las incluye todas (%3).</numerusform>
@@ -1135,12 +1092,12 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>no pages yet</source>
-        <extracomment>After the preview's page field while there is nothing to show</extracomment>
+        <extracomment>After the preview&apos;s page field while there is nothing to show</extracomment>
         <translation>aún no hay páginas</translation>
     </message>
     <message numerus="yes">
         <source>of %n page(s)</source>
-        <extracomment>After the preview's page field: "Page: [1] of 2 pages"</extracomment>
+        <extracomment>After the preview&apos;s page field: &quot;Page: [1] of 2 pages&quot;</extracomment>
         <translation>
             <numerusform>de %n página</numerusform>
             <numerusform>de %n páginas</numerusform>
@@ -1148,17 +1105,17 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>EAN-13 labels</source>
-        <extracomment>The print job's name in the printer's queue</extracomment>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
         <translation>Etiquetas EAN-13</translation>
     </message>
     <message>
         <source>Print label sheets</source>
-        <extracomment>The print dialog's title, opened from the labels dialog</extracomment>
+        <extracomment>The print dialog&apos;s title, opened from the labels dialog</extracomment>
         <translation>Imprimir hojas de etiquetas</translation>
     </message>
     <message numerus="yes">
         <source>On %1, label(s) %2 of each sheet would have the bar code partly outside the printable area: they are left blank, and the codes go on the labels after them. Print?</source>
-        <extracomment>Asked before printing: %1 is the printer, %2 the labels ("1, 2, 3 and 22"), whose count chooses the form</extracomment>
+        <extracomment>Asked before printing: %1 is the printer, %2 the labels (&quot;1, 2, 3 and 22&quot;), whose count chooses the form</extracomment>
         <translation>
             <numerusform>En %1, la etiqueta %2 de cada hoja tendría el código de barras en parte fuera del área imprimible: se deja en blanco y los códigos pasan a las etiquetas siguientes. ¿Imprimir?</numerusform>
             <numerusform>En %1, las etiquetas %2 de cada hoja tendrían el código de barras en parte fuera del área imprimible: se dejan en blanco y los códigos pasan a las etiquetas siguientes. ¿Imprimir?</numerusform>
@@ -1171,17 +1128,17 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>the codes, the stock or the sizes are not right yet</source>
-        <extracomment>Why nothing was printed, after "Not printed: "</extracomment>
+        <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
         <translation>los códigos, el modelo de hoja o las medidas aún no son correctos</translation>
     </message>
     <message>
-        <source>the printer has no page of the stock's size</source>
-        <extracomment>Why nothing was printed, after "Not printed: "</extracomment>
+        <source>the printer has no page of the stock&apos;s size</source>
+        <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
         <translation>la impresora no tiene páginas del tamaño del modelo de hoja</translation>
     </message>
     <message>
         <source>the printer could not be opened</source>
-        <extracomment>Why nothing was printed, after "Not printed: "</extracomment>
+        <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
         <translation>no se pudo abrir la impresora</translation>
     </message>
     <message numerus="yes">
@@ -1199,7 +1156,7 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <extracomment>The save dialog's file type; the pattern in brackets stays as it is</extracomment>
+        <extracomment>The save dialog&apos;s file type; the pattern in brackets stays as it is</extracomment>
         <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
@@ -1227,7 +1184,7 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>&amp;Codes, one per line:</source>
-        <extracomment>A field's label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>Códigos, &amp;uno por línea:</translation>
     </message>
     <message>
@@ -1237,45 +1194,45 @@ ellos y no se escribe nada.</translation>
     </message>
     <message numerus="yes">
         <source>The text of %n code(s) is cut short with “…” to fit the labels.</source>
-        <extracomment>The status where some codes' text is too long for the labels even at 6 pt</extracomment>
+        <extracomment>The status where some codes&apos; text is too long for the labels even at 6 pt</extracomment>
         <translation>
             <numerusform>El texto de %n código se acorta con «…» para que quepa en las etiquetas.</numerusform>
             <numerusform>El texto de %n códigos se acorta con «…» para que quepa en las etiquetas.</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than the %6 × %7 mm inside a label's 1 mm margins.</source>
-        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar codes' size ("96.1 % of the nominal size, 0.317 mm per module"), %4 x %5 a bar code's size at the nominal size, %6 x %7 a label's less its margins</extracomment>
+        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than the %6 × %7 mm inside a label&apos;s 1 mm margins.</source>
+        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s less its margins</extracomment>
         <translation>%1 en %2, los códigos de barras a %3: a tamaño nominal, un código de barras mide %4 × %5 mm, más que los %6 × %7 mm dentro de los márgenes de 1 mm de una etiqueta.</translation>
     </message>
     <message>
         <source>Open &amp;list…</source>
-        <extracomment>The labels dialog's button that reads the codes from a file, a list or a spreadsheet's table; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The labels dialog&apos;s button that reads the codes from a file, a list or a spreadsheet&apos;s table; the letter after &amp; is its Alt key</extracomment>
         <translation>Abrir &amp;lista…</translation>
     </message>
     <message>
         <source>Columns of the table</source>
-        <extracomment>The box of the fields that say which of a table's columns go where</extracomment>
+        <extracomment>The box of the fields that say which of a table&apos;s columns go where</extracomment>
         <translation>Columnas de la tabla</translation>
     </message>
     <message>
         <source>Code:</source>
-        <extracomment>The table's column that holds the codes</extracomment>
+        <extracomment>The table&apos;s column that holds the codes</extracomment>
         <translation>Código:</translation>
     </message>
     <message>
         <source>Quantity:</source>
-        <extracomment>The table's column that says how many labels of each row</extracomment>
+        <extracomment>The table&apos;s column that says how many labels of each row</extracomment>
         <translation>Cantidad:</translation>
     </message>
     <message>
         <source>Text line 1:</source>
-        <extracomment>The table's column printed as the first line of text on each label</extracomment>
+        <extracomment>The table&apos;s column printed as the first line of text on each label</extracomment>
         <translation>Línea de texto 1:</translation>
     </message>
     <message>
         <source>Text line 2:</source>
-        <extracomment>The table's column printed as the second line of text on each label</extracomment>
+        <extracomment>The table&apos;s column printed as the second line of text on each label</extracomment>
         <translation>Línea de texto 2:</translation>
     </message>
     <message>
@@ -1285,7 +1242,7 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <extracomment>The preview's buttons, also named so for a screen reader</extracomment>
+        <extracomment>The preview&apos;s buttons, also named so for a screen reader</extracomment>
         <translation>Alejar</translation>
     </message>
     <message>
@@ -1294,12 +1251,12 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>Fit width</source>
-        <extracomment>The preview's button that makes the page as wide as the preview</extracomment>
+        <extracomment>The preview&apos;s button that makes the page as wide as the preview</extracomment>
         <translation>Ajustar al ancho</translation>
     </message>
     <message>
         <source>Whole page</source>
-        <extracomment>The preview's button that shows the whole page</extracomment>
+        <extracomment>The preview&apos;s button that shows the whole page</extracomment>
         <translation>Página completa</translation>
     </message>
     <message>
@@ -1314,7 +1271,7 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>Lists and tables (*.csv *.tsv *.txt)</source>
-        <extracomment>The open dialog's file types; the patterns in brackets stay as they are</extracomment>
+        <extracomment>The open dialog&apos;s file types; the patterns in brackets stay as they are</extracomment>
         <translation>Listas y tablas (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
@@ -1343,17 +1300,17 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>Bar width &amp;reduction:</source>
-        <extracomment>A field's label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>Reducción del a&amp;ncho de barra:</translation>
     </message>
     <message>
         <source>&amp;Test page…</source>
-        <extracomment>The labels dialog's button that prints the stock's outlines to check the printer's offset; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The labels dialog&apos;s button that prints the stock&apos;s outlines to check the printer&apos;s offset; the letter after &amp; is its Alt key</extracomment>
         <translation>Página de prue&amp;ba…</translation>
     </message>
     <message>
         <source>EAN-13 labels test page</source>
-        <extracomment>The print job's name in the printer's queue</extracomment>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
         <translation>Etiquetas EAN-13, página de prueba</translation>
     </message>
     <message>
@@ -1363,7 +1320,7 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>Print a test page</source>
-        <extracomment>The print dialog's title, opened from the labels dialog's Test page button</extracomment>
+        <extracomment>The print dialog&apos;s title, opened from the labels dialog&apos;s Test page button</extracomment>
         <translation>Imprimir una página de prueba</translation>
     </message>
     <message>
@@ -1373,17 +1330,17 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>Custom roll</source>
-        <extracomment>The box of the custom roll's fields: a label printer's roll, one label a page</extracomment>
+        <extracomment>The box of the custom roll&apos;s fields: a label printer&apos;s roll, one label a page</extracomment>
         <translation>Rollo personalizado</translation>
     </message>
     <message>
         <source>Label length:</source>
-        <extracomment>A custom roll's field: a label's length along the roll, as it comes out of the printer</extracomment>
+        <extracomment>A custom roll&apos;s field: a label&apos;s length along the roll, as it comes out of the printer</extracomment>
         <translation>Largo de etiqueta:</translation>
     </message>
     <message>
-        <source>Custom roll: the label's size typed in below</source>
-        <extracomment>A stock of the list: a label printer's roll whose label size is typed into the fields below it</extracomment>
+        <source>Custom roll: the label&apos;s size typed in below</source>
+        <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
         <translation>Rollo personalizado: el tamaño de etiqueta indicado abajo</translation>
     </message>
 </context>
@@ -1396,7 +1353,7 @@ ellos y no se escribe nada.</translation>
     </message>
     <message numerus="yes">
         <source>No column %1: the list has %n column(s)</source>
-        <extracomment>%1 is the column's number as given; %n the columns the list has</extracomment>
+        <extracomment>%1 is the column&apos;s number as given; %n the columns the list has</extracomment>
         <translation>
             <numerusform>No hay columna %1: la lista tiene %n columna</numerusform>
             <numerusform>No hay columna %1: la lista tiene %n columnas</numerusform>
@@ -1438,12 +1395,12 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>More fields (%1) than the header has (%2): a field that holds a tab must be in quotes</source>
-        <extracomment>%1 and %2 are counts of a table's fields (columns)</extracomment>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns)</extracomment>
         <translation>Más campos (%1) que el encabezado (%2): un campo con un tabulador debe ir entre comillas</translation>
     </message>
     <message>
         <source>More fields (%1) than the header has (%2): a field that holds %3 must be in quotes</source>
-        <extracomment>%1 and %2 are counts of a table's fields (columns), %3 the separator in quotation marks</extracomment>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns), %3 the separator in quotation marks</extracomment>
         <translation>Más campos (%1) que el encabezado (%2): un campo con %3 debe ir entre comillas</translation>
     </message>
 </context>
@@ -1451,7 +1408,7 @@ ellos y no se escribe nada.</translation>
     <name>Print</name>
     <message>
         <source>Bar code</source>
-        <extracomment>The print dialog's tab of the bar code's own options</extracomment>
+        <extracomment>The print dialog&apos;s tab of the bar code&apos;s own options</extracomment>
         <translation>Código de barras</translation>
     </message>
     <message>
@@ -1461,7 +1418,7 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>Bar width &amp;reduction:</source>
-        <extracomment>A field's label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>A field&apos;s label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key</extracomment>
         <translation>&amp;Reducción del ancho de barra:</translation>
     </message>
     <message>
@@ -1477,7 +1434,7 @@ ellos y no se escribe nada.</translation>
     </message>
     <message numerus="yes">
         <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer's resolution in dots per inch</extracomment>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
         <translation>
             <numerusform>%1 mm por módulo (%2 %): %Ln punto a %3 ppp</numerusform>
             <numerusform>%1 mm por módulo (%2 %): %Ln puntos a %3 ppp</numerusform>
@@ -1491,33 +1448,17 @@ ellos y no se escribe nada.</translation>
             <numerusform>barras %Ln puntos más estrechas (%1 mm)</numerusform>
         </translation>
     </message>
-<message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer's resolution in dots per inch</extracomment>
-        <translation>
-            <numerusform>%1 mm por módulo (%2 %): %n punto a %3 ppp</numerusform>
-            <numerusform>%1 mm por módulo (%2 %): %n puntos a %3 ppp</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
-        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
-        <translation>
-            <numerusform>barras %n punto más estrechas (%1 mm)</numerusform>
-            <numerusform>barras %n puntos más estrechas (%1 mm)</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>SheetPreview</name>
     <message>
         <source>Preview of the sheets</source>
-        <extracomment>The labels dialog's picture of the pages, as a screen reader names it</extracomment>
+        <extracomment>The labels dialog&apos;s picture of the pages, as a screen reader names it</extracomment>
         <translation>Vista previa de las hojas</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <extracomment>The preview's description for a screen reader: the page it shows and the count</extracomment>
+        <extracomment>The preview&apos;s description for a screen reader: the page it shows and the count</extracomment>
         <translation>Página %1 de %2</translation>
     </message>
 </context>
@@ -1525,7 +1466,7 @@ ellos y no se escribe nada.</translation>
     <name>TForm1</name>
     <message>
         <source>First twelve digits of the article number</source>
-        <extracomment>The input box's name, as a screen reader says it</extracomment>
+        <extracomment>The input box&apos;s name, as a screen reader says it</extracomment>
         <translation>Doce primeros dígitos del número de artículo</translation>
     </message>
     <message>
@@ -1545,7 +1486,7 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>&amp;Make it (Alt+M)</source>
-        <extracomment>A link-like button after the message that a code also reads as a UPC-A number: it makes that number's EAN-13. The letter after &amp; and the one in Alt+ must be the same</extracomment>
+        <extracomment>A link-like button after the message that a code also reads as a UPC-A number: it makes that number&apos;s EAN-13. The letter after &amp; and the one in Alt+ must be the same</extracomment>
         <translation>&amp;Crearlo (Alt+C)</translation>
     </message>
     <message>
@@ -1555,17 +1496,17 @@ ellos y no se escribe nada.</translation>
     </message>
     <message>
         <source>Make EAN-13 %1</source>
-        <extracomment>The UPC-A offer's name for a screen reader: %1 is the 13-digit code it makes</extracomment>
+        <extracomment>The UPC-A offer&apos;s name for a screen reader: %1 is the 13-digit code it makes</extracomment>
         <translation>Crear EAN-13 %1</translation>
     </message>
     <message>
         <source>%1. Alt+M makes it</source>
-        <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer's (Make it) Alt key</extracomment>
+        <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer&apos;s (Make it) Alt key</extracomment>
         <translation>%1. Alt+C lo crea</translation>
     </message>
     <message>
         <source>Also UPC-A: EAN-13 %1</source>
-        <extracomment>The UPC-A offer's sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
+        <extracomment>The UPC-A offer&apos;s sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
         <translation>También UPC-A: EAN-13 %1</translation>
     </message>
     <message>
@@ -1574,27 +1515,27 @@ ellos y no se escribe nada.</translation>
         <translation>Código adicional</translation>
     </message>
     <message>
-        <source>The add-on's 2 or 5 digits, or none:</source>
+        <source>The add-on&apos;s 2 or 5 digits, or none:</source>
         <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
         <translation>Los 2 o 5 dígitos del código adicional, o ninguno:</translation>
     </message>
     <message>
         <source>UPC-A number, 11 or 12 digits</source>
-        <extracomment>The input box's name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
+        <extracomment>The input box&apos;s name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
         <translation>Número UPC-A, 11 o 12 dígitos</translation>
     </message>
     <message>
         <source>UPC-E number, 6 to 8 digits</source>
-        <extracomment>The input box's name while it takes UPC-E numbers</extracomment>
+        <extracomment>The input box&apos;s name while it takes UPC-E numbers</extracomment>
         <translation>Número UPC-E, de 6 a 8 dígitos</translation>
     </message>
     <message>
         <source>EAN-8 number, 7 or 8 digits</source>
-        <extracomment>The input box's name while it takes EAN-8 numbers</extracomment>
+        <extracomment>The input box&apos;s name while it takes EAN-8 numbers</extracomment>
         <translation>Número EAN-8, 7 u 8 dígitos</translation>
     </message>
     <message>
-        <source>The ISBN is not hyphenated: the ISBN agency's ranges are not installed (Debian's python3-stdnum has them)</source>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them)</source>
         <translation>El ISBN no lleva guiones: los rangos de la agencia ISBN no están instalados (el paquete python3-stdnum de Debian los incluye)</translation>
     </message>
 </context>

@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Copy bar code</source>
-        <extracomment>An item of the bar code menu and of the input box's menu</extracomment>
+        <extracomment>An item of the bar code menu and of the input box&apos;s menu</extracomment>
         <translation>Skopiuj kod kreskowy</translation>
     </message>
     <message>
@@ -45,23 +45,23 @@
     </message>
     <message>
         <source>Nothing to save yet: Generate check makes the bar code</source>
-        <extracomment>Ctrl+S before the first bar code; "Generate check" is the button's caption</extracomment>
+        <extracomment>Ctrl+S before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
         <translation>Nie ma jeszcze czego zachować: kod kreskowy tworzy przycisk „Oblicz cyfrę kontrolną”</translation>
     </message>
     <message>
         <source>Nothing to print yet: Generate check makes the bar code</source>
-        <extracomment>Ctrl+P before the first bar code; "Generate check" is the button's caption</extracomment>
+        <extracomment>Ctrl+P before the first bar code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
         <translation>Nie ma jeszcze czego wydrukować: kod kreskowy tworzy przycisk „Oblicz cyfrę kontrolną”</translation>
     </message>
     <message>
         <source>Save bar code as</source>
-        <extracomment>The save dialog's title</extracomment>
+        <extracomment>The save dialog&apos;s title</extracomment>
         <translation>Zachowaj kod kreskowy jako</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <extracomment>Asked before the save replaces a file; %1 is the file's name</extracomment>
+        <extracomment>Asked before the save replaces a file; %1 is the file&apos;s name</extracomment>
         <translation>%1 już istnieje.
 Czy chcesz go zastąpić?</translation>
     </message>
@@ -82,12 +82,12 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>EAN-13 %1</source>
-        <extracomment>The print job's name in the printer's queue; %1 is the 13-digit code</extracomment>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue; %1 is the 13-digit code</extracomment>
         <translation>EAN-13 %1</translation>
     </message>
     <message>
         <source>Print bar code</source>
-        <extracomment>The print dialog's title</extracomment>
+        <extracomment>The print dialog&apos;s title</extracomment>
         <translation>Drukowanie kodu kreskowego</translation>
     </message>
     <message>
@@ -101,8 +101,8 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie wydrukowano</translation>
     </message>
     <message>
-        <source>Not printed on %1: the bar code needs %2 × %3 mm; the page's printable area is %4 × %5 mm, and the bar code is never made smaller</source>
-        <extracomment>%1 is the printer; %2 x %3 the bar code's size, %4 x %5 the printable area's</extracomment>
+        <source>Not printed on %1: the bar code needs %2 × %3 mm; the page&apos;s printable area is %4 × %5 mm, and the bar code is never made smaller</source>
+        <extracomment>%1 is the printer; %2 x %3 the bar code&apos;s size, %4 x %5 the printable area&apos;s</extracomment>
         <translation>Nie wydrukowano na %1: kod kreskowy wymaga %2 × %3 mm, obszar wydruku strony ma %4 × %5 mm, a kod kreskowy nigdy nie jest zmniejszany</translation>
     </message>
     <message>
@@ -112,12 +112,12 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Saved %1; %2 added, as “%3” names no type of SVG, PNG or PDF</source>
-        <extracomment>%1 is the file saved; %2 its type's extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
+        <extracomment>%1 is the file saved; %2 its type&apos;s extension (.svg, .png or .pdf), added to %3, the name the user typed</extracomment>
         <translation>Zachowano %1; dodano %2, bo „%3” nie wskazuje typu SVG, PNG ani PDF</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>%1 is "Sent to" the printer, %2 the module used: "0.375 mm per module (114 %): 3 dots at 203 dpi"</extracomment>
+        <extracomment>%1 is &quot;Sent to&quot; the printer, %2 the module used: &quot;0.375 mm per module (114 %): 3 dots at 203 dpi&quot;</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -130,39 +130,39 @@ Czy chcesz go zastąpić?</translation>
     <name>BarcodeImage</name>
     <message>
         <source>EAN-13 bar code %1</source>
-        <extracomment>The drawn bar code's name for a screen reader; %1 is its 13 digits</extracomment>
+        <extracomment>The drawn bar code&apos;s name for a screen reader; %1 is its 13 digits</extracomment>
         <translation>Kod kreskowy EAN-13 %1</translation>
     </message>
     <message>
         <source>No EAN-13 bar code yet</source>
-        <extracomment>The drawn bar code's name for a screen reader before the first code</extracomment>
+        <extracomment>The drawn bar code&apos;s name for a screen reader before the first code</extracomment>
         <translation>Nie ma jeszcze kodu kreskowego EAN-13</translation>
     </message>
     <message>
         <source>Ctrl+C copies it on the Generate check button, and in the input box when nothing is selected there (with text selected it copies the text); so does the bar code menu: the Menu key or Shift+F10</source>
-        <extracomment>The drawn bar code's description for a screen reader: how to copy it; "Generate check" is the button's caption, the Menu key the keyboard's</extracomment>
+        <extracomment>The drawn bar code&apos;s description for a screen reader: how to copy it; &quot;Generate check&quot; is the button&apos;s caption, the Menu key the keyboard&apos;s</extracomment>
         <translation>Ctrl+C kopiuje go, gdy aktywny jest przycisk „Oblicz cyfrę kontrolną”, a w polu tekstowym wtedy, gdy nic w nim nie zaznaczono (przy zaznaczonym tekście kopiuje tekst); to samo robi menu kodu kreskowego: klawisz Menu lub Shift+F10</translation>
     </message>
     <message>
         <source>Generate check makes one from the twelve digits typed</source>
-        <extracomment>The drawn bar code's description before the first code; "Generate check" is the button's caption</extracomment>
+        <extracomment>The drawn bar code&apos;s description before the first code; &quot;Generate check&quot; is the button&apos;s caption</extracomment>
         <translation>Przycisk „Oblicz cyfrę kontrolną” tworzy kod z dwunastu wpisanych cyfr</translation>
     </message>
     <message>
         <source>%1 bar code %2</source>
-        <extracomment>The drawn bar code's name for a screen reader; %1 is its kind (UPC-A, UPC-E, EAN-8 or EAN-13), %2 its digits</extracomment>
+        <extracomment>The drawn bar code&apos;s name for a screen reader; %1 is its kind (UPC-A, UPC-E, EAN-8 or EAN-13), %2 its digits</extracomment>
         <translation>Kod kreskowy %1 %2</translation>
     </message>
     <message>
         <source>, add-on %1</source>
-        <extracomment>After the drawn bar code's name: %1 is the 2 or 5 digits of its add-on</extracomment>
+        <extracomment>After the drawn bar code&apos;s name: %1 is the 2 or 5 digits of its add-on</extracomment>
         <translation>, kod dodatkowy %1</translation>
     </message>
 </context>
 <context>
     <name>BookLine</name>
     <message>
-        <source>the ISBN agency's ranges are not installed (Debian's python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
+        <source>the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them; or name a RangeMessage.xml with --isbn-ranges)</source>
         <translation>zakresy agencji ISBN nie są zainstalowane (zawiera je pakiet Debiana python3-stdnum; można też wskazać plik RangeMessage.xml opcją --isbn-ranges)</translation>
     </message>
     <message>
@@ -174,7 +174,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>%1 nie zawiera zakresów ISBN</translation>
     </message>
     <message>
-        <source>%1 is not the ISBN agency's RangeMessage.xml: %2 (line %3)</source>
+        <source>%1 is not the ISBN agency&apos;s RangeMessage.xml: %2 (line %3)</source>
         <translation>%1 nie jest plikiem RangeMessage.xml agencji ISBN: %2 (wiersz %3)</translation>
     </message>
     <message>
@@ -182,7 +182,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>ISBN nie jest podzielony łącznikami: %1</translation>
     </message>
     <message>
-        <source>The ISBN is not hyphenated: the ISBN agency's ranges give no group or publisher for %1</source>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges give no group or publisher for %1</source>
         <translation>ISBN nie jest podzielony łącznikami: zakresy agencji ISBN nie podają grupy ani wydawcy dla %1</translation>
     </message>
 </context>
@@ -213,7 +213,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>-o zapisuje jeden kod podany jako argument; dla kilku kodów użyj -d</translation>
     </message>
     <message>
-        <source>--labels: no stock is named '%1'; --list-stocks lists them</source>
+        <source>--labels: no stock is named &apos;%1&apos;; --list-stocks lists them</source>
         <translation>--labels: nie ma rodzaju etykiet o nazwie „%1”; wymienia je --list-stocks</translation>
     </message>
     <message>
@@ -225,7 +225,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>--labels zapisuje tylko PDF</translation>
     </message>
     <message>
-        <source>a label of %1's sheet</source>
+        <source>a label of %1&apos;s sheet</source>
         <translation>numer etykiety na arkuszu %1</translation>
     </message>
     <message>
@@ -233,13 +233,13 @@ Czy chcesz go zastąpić?</translation>
         <translation>liczbę kopii</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.
+        <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Więcej informacji daje polecenie „%1 --help”.
 </translation>
     </message>
     <message>
-        <source>-t takes svg, png or pdf, not '%1'</source>
+        <source>-t takes svg, png or pdf, not &apos;%1&apos;</source>
         <translation>-t przyjmuje svg, png lub pdf, a nie „%1”</translation>
     </message>
     <message>
@@ -275,15 +275,15 @@ Czy chcesz go zastąpić?</translation>
         <translation>Wyświetla tę pomoc.</translation>
     </message>
     <message>
-        <source>Shows the program's name and version.</source>
+        <source>Shows the program&apos;s name and version.</source>
         <translation>Wyświetla nazwę i wersję programu.</translation>
     </message>
     <message>
-        <source>Writes the one CODE into FILE; '-' is standard output.</source>
+        <source>Writes the one CODE into FILE; &apos;-&apos; is standard output.</source>
         <translation>Zapisuje jeden kod CODE do pliku FILE; „-” to standardowe wyjście.</translation>
     </message>
     <message>
-        <source>svg, png or pdf. Default: FILE's extension, else svg.</source>
+        <source>svg, png or pdf. Default: FILE&apos;s extension, else svg.</source>
         <translation>svg, png lub pdf. Domyślnie: rozszerzenie pliku FILE, a bez niego svg.</translation>
     </message>
     <message>
@@ -303,7 +303,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Wymienia rodzaje etykiet: nazwę, stronę, kolumny x wiersze, rozmiar etykiety oraz produkty, do których pasuje każdy z nich.</translation>
     </message>
     <message>
-        <source>%1 takes %2, %3 to %4, not '%5'</source>
+        <source>%1 takes %2, %3 to %4, not &apos;%5&apos;</source>
         <extracomment>%1 is the option (--start, --copies), %2 what it takes, %3 to %4 its least and greatest, %5 the value given</extracomment>
         <translation>%1 przyjmuje %2, od %3 do %4, a nie „%5”</translation>
     </message>
@@ -326,7 +326,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>column %1: %2</source>
-        <extracomment>%1 is the column's name in the file's header, or its number</extracomment>
+        <extracomment>%1 is the column&apos;s name in the file&apos;s header, or its number</extracomment>
         <translation>kolumna %1: %2</translation>
     </message>
     <message>
@@ -335,35 +335,35 @@ Czy chcesz go zastąpić?</translation>
         <translation>zażądano %1 etykiet; jedno uruchomienie tworzy najwyżej %2</translation>
     </message>
     <message>
-        <source>Reads the codes from FILE: one per line, blank lines and lines starting with # skipped; or a table's column of codes. '-' is standard input.</source>
+        <source>Reads the codes from FILE: one per line, blank lines and lines starting with # skipped; or a table&apos;s column of codes. &apos;-&apos; is standard input.</source>
         <translation>Czyta kody z pliku FILE: jeden w wierszu, z pominięciem pustych wierszy i wierszy zaczynających się od #, albo kolumnę kodów tabeli. „-” to standardowe wejście.</translation>
     </message>
     <message>
-        <source>The table's column of codes, by its name in the header line or its number from 1. Default: found by its name or its content.</source>
+        <source>The table&apos;s column of codes, by its name in the header line or its number from 1. Default: found by its name or its content.</source>
         <translation>Kolumna kodów w tabeli, według nazwy w wierszu nagłówka lub numeru od 1. Domyślnie: znaleziona po nazwie lub zawartości.</translation>
     </message>
     <message>
-        <source>With --labels: the column that says how many labels of each row's code; 0 leaves the row out.</source>
+        <source>With --labels: the column that says how many labels of each row&apos;s code; 0 leaves the row out.</source>
         <translation>Z --labels: kolumna mówiąca, ile etykiet dostaje kod każdego wiersza; 0 pomija wiersz.</translation>
     </message>
     <message>
-        <source>With --labels: a column whose text each of the row's labels carries as a line. Given twice, two lines.</source>
+        <source>With --labels: a column whose text each of the row&apos;s labels carries as a line. Given twice, two lines.</source>
         <translation>Z --labels: kolumna, której tekst każda etykieta wiersza niesie jako linię. Podana dwa razy: dwie linie.</translation>
     </message>
     <message>
-        <source>%1: no labels to make: every row's quantity is 0</source>
-        <extracomment>%1 is the list's file</extracomment>
+        <source>%1: no labels to make: every row&apos;s quantity is 0</source>
+        <extracomment>%1 is the list&apos;s file</extracomment>
         <translation>%1: brak etykiet do zrobienia: ilość w każdym wierszu wynosi 0</translation>
     </message>
     <message>
         <source>A FILE may be a table as spreadsheets save it (CSV: comma, semicolon or tab,
 with a header line or none). Its codes are found under a header such as EAN
-or GTIN, or in the first column of codes. For a shop's list with the
-products' names and how many labels of each:
+or GTIN, or in the first column of codes. For a shop&apos;s list with the
+products&apos; names and how many labels of each:
 
   Project1 --labels L7160 -i shop.csv --text-column name
            --quantity-column qty -o sheet.pdf</source>
-        <extracomment>The command line's help, after the one above: keep every line within 79 columns, and the command line and the option names as they are.</extracomment>
+        <extracomment>The command line&apos;s help, after the one above: keep every line within 79 columns, and the command line and the option names as they are.</extracomment>
         <translation>FILE może być tabelą zapisaną przez arkusz kalkulacyjny (CSV: przecinek,
 średnik lub tabulator, z wierszem nagłówka lub bez). Kody są szukane pod
 nagłówkiem takim jak EAN lub GTIN albo w pierwszej kolumnie z kodami. Dla
@@ -382,19 +382,11 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         </translation>
     </message>
     <message>
-        <source>-s takes ean13, upca, upce or ean8, not '%1'</source>
+        <source>-s takes ean13, upca, upce or ean8, not &apos;%1&apos;</source>
         <translation>-s przyjmuje ean13, upca, upce lub ean8, a nie „%1”</translation>
     </message>
     <message>
-        <source>-i and --labels take EAN-13 codes only</source>
-        <translation>-i i --labels przyjmują tylko kody EAN-13</translation>
-    </message>
-    <message>
-        <source>--labels takes no add-ons</source>
-        <translation>--labels nie przyjmuje kodów dodatkowych</translation>
-    </message>
-    <message>
-        <source>made EAN-13 %1; for the UPC-A article's code give --symbology upca</source>
+        <source>made EAN-13 %1; for the UPC-A article&apos;s code give --symbology upca</source>
         <translation>utworzono EAN-13 %1; kod artykułu UPC-A daje opcja --symbology upca</translation>
     </message>
     <message>
@@ -410,7 +402,7 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         <translation>Pomija wiersz ISBN, ISMN lub ISSN nad kodami książek, nut i czasopism (978, 979, 977).</translation>
     </message>
     <message>
-        <source>Hyphenates ISBNs by FILE, the ISBN agency's RangeMessage.xml. Default: the ranges of Debian's python3-stdnum.</source>
+        <source>Hyphenates ISBNs by FILE, the ISBN agency&apos;s RangeMessage.xml. Default: the ranges of Debian&apos;s python3-stdnum.</source>
         <translation>Dzieli numery ISBN łącznikami według FILE, pliku RangeMessage.xml agencji ISBN. Domyślnie: zakresy z pakietu Debiana python3-stdnum.</translation>
     </message>
     <message>
@@ -418,11 +410,11 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         <translation>każdy kod daje jeden plik, bez tekstu: --quantity-column i --text-column są pomijane</translation>
     </message>
     <message>
-        <source>a printer's resolution in dpi</source>
+        <source>a printer&apos;s resolution in dpi</source>
         <translation>rozdzielczość drukarki w dpi</translation>
     </message>
     <message>
-        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not '%2'</source>
+        <source>--bar-reduction takes millimetres, 0 to %1 (half a module), not &apos;%2&apos;</source>
         <extracomment>%1 the most in mm, %2 the value given</extracomment>
         <translation>--bar-reduction przyjmuje milimetry, od 0 do %1 (pół modułu), a nie „%2”</translation>
     </message>
@@ -439,16 +431,16 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         <translation>opcji --offset można użyć tylko z --labels</translation>
     </message>
     <message>
-        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not '%2'</source>
+        <source>--offset takes X,Y in millimetres, each from -%1 to %1, not &apos;%2&apos;</source>
         <extracomment>%1 the largest offset in mm, %2 the value given</extracomment>
         <translation>--offset przyjmuje X,Y w milimetrach, każde od -%1 do %1, a nie „%2”</translation>
     </message>
     <message>
-        <source>Lays the codes out on sheets of STOCK's labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
+        <source>Lays the codes out on sheets of STOCK&apos;s labels, one code per label, into the PDF -o names. A roll: its name, or its size (57x32mm, 2.25x1.25in), one label a page.</source>
         <translation>Rozmieszcza kody na arkuszach etykiet rodzaju STOCK, po jednym na etykietę, w pliku PDF z -o. Rolka: jej nazwa lub rozmiar (57x32mm, 2.25x1.25in), jedna etykieta na stronę.</translation>
     </message>
     <message>
-        <source>Moves everything on the labels' pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
+        <source>Moves everything on the labels&apos; pages X mm right and Y mm down, for a printer that lands a little off; negative values move left and up.</source>
         <translation>Przesuwa wszystko na stronach etykiet o X mm w prawo i Y mm w dół, dla drukarki, która drukuje nieco obok; wartości ujemne przesuwają w lewo i w górę.</translation>
     </message>
     <message>
@@ -460,18 +452,18 @@ listy sklepu z nazwami produktów i liczbą etykiet każdego z nich:
         <translation>--test-page nie drukuje kodów</translation>
     </message>
     <message>
-        <source>With --labels, a page of the stock's label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
+        <source>With --labels, a page of the stock&apos;s label outlines, a cross at each centre and a ruler, no codes: held against the stock, it shows the offset to give.</source>
         <translation>Z --labels strona z obrysami etykiet, krzyżykiem w środku każdej i linijką, bez kodów: przyłożona do arkusza pokazuje, jakie przesunięcie podać.</translation>
     </message>
     <message>
         <source>Makes EAN-13, UPC-A, UPC-E and EAN-8 bar codes. Without arguments it opens
 its window; with them it writes files and opens none.
 
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE ('-': standard
+  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE (&apos;-&apos;: standard
                                            output)
   Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
   Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
-                                           ('-': standard input)
+                                           (&apos;-&apos;: standard input)
   Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
            -o FILE.pdf                     sheets of labels, one code per label
   Project1 --list-stocks                   the label stocks --labels takes
@@ -479,7 +471,7 @@ its window; with them it writes files and opens none.
 An EAN-13 CODE is twelve digits, or thirteen ending in their check digit;
 digits of any script, spaces and hyphens are read as in the window. When any
 code is wrong, each is named and nothing is written.</source>
-        <extracomment>The command line's help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
+        <extracomment>The command line&apos;s help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
         <translation>Tworzy kody kreskowe EAN-13, UPC-A, UPC-E i EAN-8. Bez argumentów otwiera
 swoje okno, a z nimi zapisuje pliki i żadnego okna nie otwiera.
 
@@ -499,14 +491,14 @@ nie zapisuje.</translation>
     </message>
     <message>
         <source>-s upca takes 11 or 12 digits, -s upce 6 to 8, -s ean8 7 or 8. CODE+DIGITS,
-or --add-on DIGITS for every code, adds a 2- or 5-digit add-on: a book's
-price, a magazine's issue. A 978 or 979 code carries its ISBN line above the
-symbol (979-0: ISMN), hyphenated by the ranges of Debian's python3-stdnum or
+or --add-on DIGITS for every code, adds a 2- or 5-digit add-on: a book&apos;s
+price, a magazine&apos;s issue. A 978 or 979 code carries its ISBN line above the
+symbol (979-0: ISMN), hyphenated by the ranges of Debian&apos;s python3-stdnum or
 of --isbn-ranges FILE; a 977 code its ISSN. --no-book-line leaves it off.
 
   Project1 -o book.svg 9783161484100+51995
   Project1 -s upca -o can.svg 03600029145</source>
-        <extracomment>The command line's help on the other kinds, add-ons and books' lines: keep every line within 79 columns, and the command lines and the option names as they are.</extracomment>
+        <extracomment>The command line&apos;s help on the other kinds, add-ons and books&apos; lines: keep every line within 79 columns, and the command lines and the option names as they are.</extracomment>
         <translation>-s upca przyjmuje 11 lub 12 cyfr, -s upce od 6 do 8, -s ean8 7 lub 8.
 CODE+DIGITS albo --add-on DIGITS dla każdego kodu dodaje 2- lub 5-cyfrowy kod
 dodatkowy: cenę książki, numer czasopisma. Kod 978 lub 979 ma nad symbolem
@@ -517,45 +509,12 @@ Debiana python3-stdnum albo z --isbn-ranges FILE; kod 977 – swój ISSN.
   Project1 -o book.svg 9783161484100+51995
   Project1 -s upca -o can.svg 03600029145</translation>
     </message>
-<message>
-        <source>Makes EAN-13 bar codes. Without arguments it opens its window; with them it
-writes files and opens none.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   one code into FILE ('-': standard
-                                           output)
-  Project1 [-t TYPE] [-d DIR] CODE...      each code into DIR/&lt;13 digits&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      the codes of FILE, one per line
-                                           ('-': standard input)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     sheets of labels, one code per label
-  Project1 --list-stocks                   the label stocks --labels takes
-
-A CODE is twelve digits, or thirteen ending in their check digit; digits of
-any script, spaces and hyphens are read as in the window. When any code is
-wrong, each is named and nothing is written.</source>
-        <extracomment>The command line's help: keep every line within 79 columns, and the command lines (Project1 ...) and the option names as they are.</extracomment>
-        <translation>Tworzy kody kreskowe EAN-13. Bez argumentów otwiera swoje okno, a z nimi
-zapisuje pliki i żadnego okna nie otwiera.
-
-  Project1 [-t svg|png|pdf] -o FILE CODE   jeden kod do pliku FILE („-”:
-                                           standardowe wyjście)
-  Project1 [-t TYPE] [-d DIR] CODE...      każdy kod do DIR/&lt;13 cyfr&gt;.TYPE
-  Project1 [-t TYPE] [-d DIR] -i FILE      kody z pliku FILE, jeden w wierszu
-                                           („-”: standardowe wejście)
-  Project1 --labels STOCK [--start N] [--copies N] (-i FILE | CODE...)
-           -o FILE.pdf                     arkusze etykiet, jeden kod na każdej
-  Project1 --list-stocks                   rodzaje etykiet dla --labels
-
-CODE to dwanaście cyfr albo trzynaście zakończonych cyfrą kontrolną; cyfry
-dowolnego pisma, spacje i łączniki są odczytywane tak jak w oknie. Jeśli
-któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapisuje.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>FormInterface</name>
     <message>
         <source>%1. %2</source>
-        <extracomment>Heard after a new code: the code's name, then more about it</extracomment>
+        <extracomment>Heard after a new code: the code&apos;s name, then more about it</extracomment>
         <translation>%1. %2</translation>
     </message>
 </context>
@@ -800,11 +759,11 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <translation>marginesy nie mogą być ujemne</translation>
     </message>
     <message>
-        <source>the pitch across (%1 mm) is less than a label's width (%2 mm)</source>
+        <source>the pitch across (%1 mm) is less than a label&apos;s width (%2 mm)</source>
         <translation>rozstaw w poziomie (%1 mm) jest mniejszy niż szerokość etykiety (%2 mm)</translation>
     </message>
     <message>
-        <source>the pitch down (%1 mm) is less than a label's height (%2 mm)</source>
+        <source>the pitch down (%1 mm) is less than a label&apos;s height (%2 mm)</source>
         <translation>rozstaw w pionie (%1 mm) jest mniejszy niż wysokość etykiety (%2 mm)</translation>
     </message>
     <message>
@@ -817,7 +776,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>%1, %2 × %3, %4 × %5 mm</source>
-        <extracomment>A label stock: its page, columns x rows, and the label's width x height.</extracomment>
+        <extracomment>A label stock: its page, columns x rows, and the label&apos;s width x height.</extracomment>
         <translation>%1, %2 × %3, %4 × %5 mm</translation>
     </message>
     <message>
@@ -833,7 +792,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <translation>liczba kopii musi wynosić co najmniej 1</translation>
     </message>
     <message>
-        <source>the first label must be one of the sheet's 1 to %1</source>
+        <source>the first label must be one of the sheet&apos;s 1 to %1</source>
         <translation>pierwsza etykieta musi być jedną z etykiet arkusza, od 1 do %1</translation>
     </message>
     <message>
@@ -846,7 +805,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>The last of a list of label numbers: "1, 2 and 3".</extracomment>
+        <extracomment>The last of a list of label numbers: &quot;1, 2 and 3&quot;.</extracomment>
         <translation>%1 i %2</translation>
     </message>
     <message>
@@ -887,34 +846,34 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <translation>rolka etykiet %1 × %2 mm</translation>
     </message>
     <message>
-        <source>the printer's left margin of %1 mm is in the way</source>
+        <source>the printer&apos;s left margin of %1 mm is in the way</source>
         <translation>przeszkadza lewy margines drukarki o szerokości %1 mm</translation>
     </message>
     <message>
-        <source>the printer's top margin of %1 mm is in the way</source>
+        <source>the printer&apos;s top margin of %1 mm is in the way</source>
         <translation>przeszkadza górny margines drukarki o szerokości %1 mm</translation>
     </message>
     <message>
-        <source>the printer's right margin of %1 mm is in the way</source>
+        <source>the printer&apos;s right margin of %1 mm is in the way</source>
         <translation>przeszkadza prawy margines drukarki o szerokości %1 mm</translation>
     </message>
     <message>
-        <source>the printer's bottom margin of %1 mm is in the way</source>
+        <source>the printer&apos;s bottom margin of %1 mm is in the way</source>
         <translation>przeszkadza dolny margines drukarki o szerokości %1 mm</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>%1 says why no label lies within the printer's printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
+        <extracomment>%1 says why no label lies within the printer&apos;s printable area, %2 which of its margins are in the way, separated by semicolons</extracomment>
         <translation>%1: %2</translation>
     </message>
-<message>
+    <message>
         <source>bars shortened to %1 mm to fit the label</source>
-        <extracomment>After the module on labels a printer's dots take only with shorter bars</extracomment>
+        <extracomment>After the module on labels a printer&apos;s dots take only with shorter bars</extracomment>
         <translation>kreski skrócone do %1 mm, aby zmieściły się na etykiecie</translation>
     </message>
     <message numerus="yes">
         <source>%n dot(s) a module, %1 mm at %2 dpi</source>
-        <extracomment>The least module a printer of whole dots prints: "3 dots a module, 0.375 mm at 203 dpi"</extracomment>
+        <extracomment>The least module a printer of whole dots prints: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>
             <numerusform>%n punkt na moduł, %1 mm przy %2 dpi</numerusform>
             <numerusform>%n punkty na moduł, %1 mm przy %2 dpi</numerusform>
@@ -923,7 +882,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message numerus="yes">
         <source>the labels are %1 × %2 mm; a bar code and %n line(s) of text need at least %3 × %4 mm, even at %5 and the text at 6 pt</source>
-        <extracomment>%5 the least module at the printer's resolution: "3 dots a module, 0.375 mm at 203 dpi"</extracomment>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>
             <numerusform>etykiety mają %1 × %2 mm; kod kreskowy i %n wiersz tekstu wymagają co najmniej %3 × %4 mm, nawet przy najmniejszym module (%5) i tekście 6 pt</numerusform>
             <numerusform>etykiety mają %1 × %2 mm; kod kreskowy i %n wiersze tekstu wymagają co najmniej %3 × %4 mm, nawet przy najmniejszym module (%5) i tekście 6 pt</numerusform>
@@ -932,7 +891,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>the labels are %1 × %2 mm; a bar code needs at least %3 × %4 mm, even at %5</source>
-        <extracomment>%5 the least module at the printer's resolution: "3 dots a module, 0.375 mm at 203 dpi"</extracomment>
+        <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>etykiety mają %1 × %2 mm; kod kreskowy wymaga co najmniej %3 × %4 mm, nawet przy najmniejszym module (%5)</translation>
     </message>
 </context>
@@ -940,77 +899,77 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <name>LabelsDialog</name>
     <message>
         <source> mm</source>
-        <extracomment>After a length in the labels dialog's fields: the unit, millimetres, with its space</extracomment>
+        <extracomment>After a length in the labels dialog&apos;s fields: the unit, millimetres, with its space</extracomment>
         <translation> mm</translation>
     </message>
     <message>
         <source>Print labels</source>
-        <extracomment>The labels dialog's title</extracomment>
+        <extracomment>The labels dialog&apos;s title</extracomment>
         <translation>Drukowanie etykiet</translation>
     </message>
     <message>
         <source>%1: %2, for %3</source>
-        <extracomment>A stock of labels: %1 its maker's name and number, %2 its page, columns, rows and label size, %3 what the maker sells it for</extracomment>
+        <extracomment>A stock of labels: %1 its maker&apos;s name and number, %2 its page, columns, rows and label size, %3 what the maker sells it for</extracomment>
         <translation>%1: %2, do %3</translation>
     </message>
     <message>
         <source>%1: a roll of %2 × %3 mm labels</source>
-        <extracomment>A label printer's roll: %1 its maker's name and number, %2 x %3 a label's width across the print head and its length</extracomment>
+        <extracomment>A label printer&apos;s roll: %1 its maker&apos;s name and number, %2 x %3 a label&apos;s width across the print head and its length</extracomment>
         <translation>%1: rolka etykiet %2 × %3 mm</translation>
     </message>
     <message>
         <source>Custom: the figures typed in below</source>
-        <extracomment>The last stock of the list: the sheet's figures typed into the fields below it</extracomment>
+        <extracomment>The last stock of the list: the sheet&apos;s figures typed into the fields below it</extracomment>
         <translation>Własny: wymiary wpisane poniżej</translation>
     </message>
     <message>
         <source>&amp;Stock:</source>
-        <extracomment>A field's label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>&amp;Rodzaj etykiet:</translation>
     </message>
     <message>
         <source>Custom stock</source>
-        <extracomment>The box of the custom stock's fields</extracomment>
+        <extracomment>The box of the custom stock&apos;s fields</extracomment>
         <translation>Własny rodzaj etykiet</translation>
     </message>
     <message>
         <source>C&amp;opies of each code:</source>
-        <extracomment>A field's label: how many labels of each code, side by side; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: how many labels of each code, side by side; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>&amp;Liczba kopii każdego kodu:</translation>
     </message>
     <message>
         <source>&amp;First label on the first sheet:</source>
-        <extracomment>A field's label: the first label still free on a partly used sheet; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: the first label still free on a partly used sheet; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>Pierwsza &amp;etykieta na 1. arkuszu:</translation>
     </message>
     <message>
         <source>Printer offset &amp;across:</source>
-        <extracomment>A field's label: how far to move everything right for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: how far to move everything right for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>Przesunięcie wydruku w &amp;poziomie:</translation>
     </message>
     <message>
         <source>Printer offset do&amp;wn:</source>
-        <extracomment>A field's label: how far to move everything down for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: how far to move everything down for a printer that lands a little off; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>Przesunięcie wydruku w pio&amp;nie:</translation>
     </message>
     <message>
         <source>Preview page</source>
-        <extracomment>The name of the field that chooses the preview's page, for a screen reader</extracomment>
+        <extracomment>The name of the field that chooses the preview&apos;s page, for a screen reader</extracomment>
         <translation>Strona podglądu</translation>
     </message>
     <message>
         <source>Pa&amp;ge:</source>
-        <extracomment>The label of the preview's page field; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The label of the preview&apos;s page field; the letter after &amp; is its Alt key</extracomment>
         <translation>&amp;Strona:</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <extracomment>The labels dialog's button to the print dialog; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The labels dialog&apos;s button to the print dialog; the letter after &amp; is its Alt key</extracomment>
         <translation>Wy&amp;drukuj…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <extracomment>The labels dialog's button to save the sheets as a PDF; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The labels dialog&apos;s button to save the sheets as a PDF; the letter after &amp; is its Alt key</extracomment>
         <translation>Zachowaj jako PD&amp;F…</translation>
     </message>
     <message>
@@ -1025,47 +984,47 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>Page size:</source>
-        <extracomment>A custom stock's field</extracomment>
+        <extracomment>A custom stock&apos;s field</extracomment>
         <translation>Rozmiar strony:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <extracomment>A custom stock's field: labels across the sheet</extracomment>
+        <extracomment>A custom stock&apos;s field: labels across the sheet</extracomment>
         <translation>Kolumny:</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <extracomment>A custom stock's field: labels down the sheet</extracomment>
+        <extracomment>A custom stock&apos;s field: labels down the sheet</extracomment>
         <translation>Rzędy:</translation>
     </message>
     <message>
         <source>Label width:</source>
-        <extracomment>A custom stock's field</extracomment>
+        <extracomment>A custom stock&apos;s field</extracomment>
         <translation>Szerokość etykiety:</translation>
     </message>
     <message>
         <source>Label height:</source>
-        <extracomment>A custom stock's field</extracomment>
+        <extracomment>A custom stock&apos;s field</extracomment>
         <translation>Wysokość etykiety:</translation>
     </message>
     <message>
         <source>Left margin:</source>
-        <extracomment>A custom stock's field: from the page's left edge to the first column's</extracomment>
+        <extracomment>A custom stock&apos;s field: from the page&apos;s left edge to the first column&apos;s</extracomment>
         <translation>Margines lewy:</translation>
     </message>
     <message>
         <source>Top margin:</source>
-        <extracomment>A custom stock's field: from the page's top edge to the first row's</extracomment>
+        <extracomment>A custom stock&apos;s field: from the page&apos;s top edge to the first row&apos;s</extracomment>
         <translation>Margines górny:</translation>
     </message>
     <message>
         <source>Pitch across:</source>
-        <extracomment>A custom stock's field: from one label's left edge to the next one's</extracomment>
+        <extracomment>A custom stock&apos;s field: from one label&apos;s left edge to the next one&apos;s</extracomment>
         <translation>Rozstaw w poziomie:</translation>
     </message>
     <message>
         <source>Pitch down:</source>
-        <extracomment>A custom stock's field: from one label's top edge to the next one's below</extracomment>
+        <extracomment>A custom stock&apos;s field: from one label&apos;s top edge to the next one&apos;s below</extracomment>
         <translation>Rozstaw w pionie:</translation>
     </message>
     <message>
@@ -1075,7 +1034,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>Nothing is printed or saved until every line is a code:</source>
-        <extracomment>The status's first line, over the lines of the codes field that are no code</extracomment>
+        <extracomment>The status&apos;s first line, over the lines of the codes field that are no code</extracomment>
         <translation>Nic nie zostanie wydrukowane ani zachowane, dopóki każdy wiersz nie będzie kodem:</translation>
     </message>
     <message numerus="yes">
@@ -1095,7 +1054,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <message numerus="yes">
         <source>%n label(s)</source>
         <comment>on sheets</comment>
-        <extracomment>The count of labels in the status: "24 labels on 2 sheets, the bar codes at ..."</extracomment>
+        <extracomment>The count of labels in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
         <translation>
             <numerusform>%n etykieta</numerusform>
             <numerusform>%n etykiety</numerusform>
@@ -1105,7 +1064,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>labels on</comment>
-        <extracomment>The count of sheets in the status: "24 labels on 2 sheets, the bar codes at ..."</extracomment>
+        <extracomment>The count of sheets in the status: &quot;24 labels on 2 sheets, the bar codes at ...&quot;</extracomment>
         <translation>
             <numerusform>%n arkuszu</numerusform>
             <numerusform>%n arkuszach</numerusform>
@@ -1114,7 +1073,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>%1 on %2, the bar codes at %3.</source>
-        <extracomment>The status: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar codes' size ("the nominal size, 0.33 mm per module")</extracomment>
+        <extracomment>The status: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;the nominal size, 0.33 mm per module&quot;)</extracomment>
         <translation>%1 na %2; kody kreskowe: %3.</translation>
     </message>
     <message>
@@ -1125,7 +1084,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <message numerus="yes">
         <source>%n sheet(s)</source>
         <comment>a PDF has</comment>
-        <extracomment>The count of sheets a PDF has: "A PDF has them all (2 sheets)."</extracomment>
+        <extracomment>The count of sheets a PDF has: &quot;A PDF has them all (2 sheets).&quot;</extracomment>
         <translation>
             <numerusform>%n arkusz</numerusform>
             <numerusform>%n arkusze</numerusform>
@@ -1133,8 +1092,8 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         </translation>
     </message>
     <message numerus="yes">
-        <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer's printable area. A PDF has them all (%3).</source>
-        <extracomment>%1 is the printer, %2 the labels left blank ("1, 2, 3 and 22"), whose count chooses the form; %3 the sheets a PDF has ("2 sheets")</extracomment>
+        <source>Printed on %1, label(s) %2 of each sheet is/are left blank: the bar code would fall outside the printer&apos;s printable area. A PDF has them all (%3).</source>
+        <extracomment>%1 is the printer, %2 the labels left blank (&quot;1, 2, 3 and 22&quot;), whose count chooses the form; %3 the sheets a PDF has (&quot;2 sheets&quot;)</extracomment>
         <translation>
             <numerusform>Przy druku na %1 etykieta %2 każdego arkusza zostaje pusta: kod kreskowy wypadłby poza obszar wydruku drukarki. Plik PDF zawiera wszystkie etykiety (%3).</numerusform>
             <numerusform>Przy druku na %1 etykiety %2 każdego arkusza zostają puste: kody kreskowe wypadłyby poza obszar wydruku drukarki. Plik PDF zawiera wszystkie etykiety (%3).</numerusform>
@@ -1152,12 +1111,12 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>no pages yet</source>
-        <extracomment>After the preview's page field while there is nothing to show</extracomment>
+        <extracomment>After the preview&apos;s page field while there is nothing to show</extracomment>
         <translation>na razie brak stron</translation>
     </message>
     <message numerus="yes">
         <source>of %n page(s)</source>
-        <extracomment>After the preview's page field: "Page: [1] of 2 pages"</extracomment>
+        <extracomment>After the preview&apos;s page field: &quot;Page: [1] of 2 pages&quot;</extracomment>
         <translation>
             <numerusform>z %n strony</numerusform>
             <numerusform>z %n stron</numerusform>
@@ -1166,17 +1125,17 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>EAN-13 labels</source>
-        <extracomment>The print job's name in the printer's queue</extracomment>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
         <translation>Etykiety EAN-13</translation>
     </message>
     <message>
         <source>Print label sheets</source>
-        <extracomment>The print dialog's title, opened from the labels dialog</extracomment>
+        <extracomment>The print dialog&apos;s title, opened from the labels dialog</extracomment>
         <translation>Drukowanie arkuszy etykiet</translation>
     </message>
     <message numerus="yes">
         <source>On %1, label(s) %2 of each sheet would have the bar code partly outside the printable area: they are left blank, and the codes go on the labels after them. Print?</source>
-        <extracomment>Asked before printing: %1 is the printer, %2 the labels ("1, 2, 3 and 22"), whose count chooses the form</extracomment>
+        <extracomment>Asked before printing: %1 is the printer, %2 the labels (&quot;1, 2, 3 and 22&quot;), whose count chooses the form</extracomment>
         <translation>
             <numerusform>Na drukarce %1 etykieta %2 każdego arkusza miałaby kod kreskowy częściowo poza obszarem wydruku: zostanie pusta, a kody trafią na kolejne etykiety. Wydrukować?</numerusform>
             <numerusform>Na drukarce %1 etykiety %2 każdego arkusza miałyby kod kreskowy częściowo poza obszarem wydruku: zostaną puste, a kody trafią na kolejne etykiety. Wydrukować?</numerusform>
@@ -1190,17 +1149,17 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>the codes, the stock or the sizes are not right yet</source>
-        <extracomment>Why nothing was printed, after "Not printed: "</extracomment>
+        <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
         <translation>kody, rodzaj etykiet lub wymiary nie są jeszcze poprawne</translation>
     </message>
     <message>
-        <source>the printer has no page of the stock's size</source>
-        <extracomment>Why nothing was printed, after "Not printed: "</extracomment>
+        <source>the printer has no page of the stock&apos;s size</source>
+        <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
         <translation>drukarka nie obsługuje rozmiaru strony tego rodzaju etykiet</translation>
     </message>
     <message>
         <source>the printer could not be opened</source>
-        <extracomment>Why nothing was printed, after "Not printed: "</extracomment>
+        <extracomment>Why nothing was printed, after &quot;Not printed: &quot;</extracomment>
         <translation>nie udało się otworzyć drukarki</translation>
     </message>
     <message numerus="yes">
@@ -1219,7 +1178,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <extracomment>The save dialog's file type; the pattern in brackets stays as it is</extracomment>
+        <extracomment>The save dialog&apos;s file type; the pattern in brackets stays as it is</extracomment>
         <translation>Dokument PDF (*.pdf)</translation>
     </message>
     <message>
@@ -1248,7 +1207,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>&amp;Codes, one per line:</source>
-        <extracomment>A field's label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>&amp;Kody, jeden w wierszu:</translation>
     </message>
     <message>
@@ -1258,7 +1217,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message numerus="yes">
         <source>The text of %n code(s) is cut short with “…” to fit the labels.</source>
-        <extracomment>The status where some codes' text is too long for the labels even at 6 pt</extracomment>
+        <extracomment>The status where some codes&apos; text is too long for the labels even at 6 pt</extracomment>
         <translation>
             <numerusform>Tekst %n kodu skrócono znakiem „…”, by zmieścił się na etykietach.</numerusform>
             <numerusform>Tekst %n kodów skrócono znakiem „…”, by zmieścił się na etykietach.</numerusform>
@@ -1266,38 +1225,38 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         </translation>
     </message>
     <message>
-        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than the %6 × %7 mm inside a label's 1 mm margins.</source>
-        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar codes' size ("96.1 % of the nominal size, 0.317 mm per module"), %4 x %5 a bar code's size at the nominal size, %6 x %7 a label's less its margins</extracomment>
+        <source>%1 on %2, the bar codes at %3: at the nominal size a bar code is %4 × %5 mm, larger than the %6 × %7 mm inside a label&apos;s 1 mm margins.</source>
+        <extracomment>The status where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the sheets (&quot;2 sheets&quot;), %3 the bar codes&apos; size (&quot;96.1 % of the nominal size, 0.317 mm per module&quot;), %4 x %5 a bar code&apos;s size at the nominal size, %6 x %7 a label&apos;s less its margins</extracomment>
         <translation>%1 na %2; kody kreskowe: %3, bo w rozmiarze nominalnym kod kreskowy ma %4 × %5 mm, więcej niż %6 × %7 mm wewnątrz marginesów etykiety po 1 mm.</translation>
     </message>
     <message>
         <source>Open &amp;list…</source>
-        <extracomment>The labels dialog's button that reads the codes from a file, a list or a spreadsheet's table; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The labels dialog&apos;s button that reads the codes from a file, a list or a spreadsheet&apos;s table; the letter after &amp; is its Alt key</extracomment>
         <translation>&amp;Otwórz listę…</translation>
     </message>
     <message>
         <source>Columns of the table</source>
-        <extracomment>The box of the fields that say which of a table's columns go where</extracomment>
+        <extracomment>The box of the fields that say which of a table&apos;s columns go where</extracomment>
         <translation>Kolumny tabeli</translation>
     </message>
     <message>
         <source>Code:</source>
-        <extracomment>The table's column that holds the codes</extracomment>
+        <extracomment>The table&apos;s column that holds the codes</extracomment>
         <translation>Kod:</translation>
     </message>
     <message>
         <source>Quantity:</source>
-        <extracomment>The table's column that says how many labels of each row</extracomment>
+        <extracomment>The table&apos;s column that says how many labels of each row</extracomment>
         <translation>Ilość:</translation>
     </message>
     <message>
         <source>Text line 1:</source>
-        <extracomment>The table's column printed as the first line of text on each label</extracomment>
+        <extracomment>The table&apos;s column printed as the first line of text on each label</extracomment>
         <translation>Wiersz tekstu 1:</translation>
     </message>
     <message>
         <source>Text line 2:</source>
-        <extracomment>The table's column printed as the second line of text on each label</extracomment>
+        <extracomment>The table&apos;s column printed as the second line of text on each label</extracomment>
         <translation>Wiersz tekstu 2:</translation>
     </message>
     <message>
@@ -1307,7 +1266,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>Zoom out</source>
-        <extracomment>The preview's buttons, also named so for a screen reader</extracomment>
+        <extracomment>The preview&apos;s buttons, also named so for a screen reader</extracomment>
         <translation>Pomniejsz</translation>
     </message>
     <message>
@@ -1316,12 +1275,12 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>Fit width</source>
-        <extracomment>The preview's button that makes the page as wide as the preview</extracomment>
+        <extracomment>The preview&apos;s button that makes the page as wide as the preview</extracomment>
         <translation>Dopasuj do szerokości</translation>
     </message>
     <message>
         <source>Whole page</source>
-        <extracomment>The preview's button that shows the whole page</extracomment>
+        <extracomment>The preview&apos;s button that shows the whole page</extracomment>
         <translation>Cała strona</translation>
     </message>
     <message>
@@ -1336,7 +1295,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>Lists and tables (*.csv *.tsv *.txt)</source>
-        <extracomment>The open dialog's file types; the patterns in brackets stay as they are</extracomment>
+        <extracomment>The open dialog&apos;s file types; the patterns in brackets stay as they are</extracomment>
         <translation>Listy i tabele (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
@@ -1365,17 +1324,17 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>Bar width &amp;reduction:</source>
-        <extracomment>A field's label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
+        <extracomment>A field&apos;s label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key, which no other field of the dialog has</extracomment>
         <translation>&amp;Zwężenie kresek:</translation>
     </message>
     <message>
         <source>&amp;Test page…</source>
-        <extracomment>The labels dialog's button that prints the stock's outlines to check the printer's offset; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>The labels dialog&apos;s button that prints the stock&apos;s outlines to check the printer&apos;s offset; the letter after &amp; is its Alt key</extracomment>
         <translation>Strona &amp;testowa…</translation>
     </message>
     <message>
         <source>EAN-13 labels test page</source>
-        <extracomment>The print job's name in the printer's queue</extracomment>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
         <translation>Etykiety EAN-13, strona testowa</translation>
     </message>
     <message>
@@ -1385,7 +1344,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>Print a test page</source>
-        <extracomment>The print dialog's title, opened from the labels dialog's Test page button</extracomment>
+        <extracomment>The print dialog&apos;s title, opened from the labels dialog&apos;s Test page button</extracomment>
         <translation>Drukowanie strony testowej</translation>
     </message>
     <message>
@@ -1395,17 +1354,17 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>Custom roll</source>
-        <extracomment>The box of the custom roll's fields: a label printer's roll, one label a page</extracomment>
+        <extracomment>The box of the custom roll&apos;s fields: a label printer&apos;s roll, one label a page</extracomment>
         <translation>Własna rolka</translation>
     </message>
     <message>
         <source>Label length:</source>
-        <extracomment>A custom roll's field: a label's length along the roll, as it comes out of the printer</extracomment>
+        <extracomment>A custom roll&apos;s field: a label&apos;s length along the roll, as it comes out of the printer</extracomment>
         <translation>Długość etykiety:</translation>
     </message>
     <message>
-        <source>Custom roll: the label's size typed in below</source>
-        <extracomment>A stock of the list: a label printer's roll whose label size is typed into the fields below it</extracomment>
+        <source>Custom roll: the label&apos;s size typed in below</source>
+        <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
         <translation>Własna rolka: rozmiar etykiety wpisany poniżej</translation>
     </message>
 </context>
@@ -1418,7 +1377,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message numerus="yes">
         <source>No column %1: the list has %n column(s)</source>
-        <extracomment>%1 is the column's number as given; %n the columns the list has</extracomment>
+        <extracomment>%1 is the column&apos;s number as given; %n the columns the list has</extracomment>
         <translation>
             <numerusform>Brak kolumny %1: lista ma %n kolumnę</numerusform>
             <numerusform>Brak kolumny %1: lista ma %n kolumny</numerusform>
@@ -1461,12 +1420,12 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>More fields (%1) than the header has (%2): a field that holds a tab must be in quotes</source>
-        <extracomment>%1 and %2 are counts of a table's fields (columns)</extracomment>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns)</extracomment>
         <translation>Więcej pól (%1) niż w nagłówku (%2): pole zawierające tabulator musi być w cudzysłowie</translation>
     </message>
     <message>
         <source>More fields (%1) than the header has (%2): a field that holds %3 must be in quotes</source>
-        <extracomment>%1 and %2 are counts of a table's fields (columns), %3 the separator in quotation marks</extracomment>
+        <extracomment>%1 and %2 are counts of a table&apos;s fields (columns), %3 the separator in quotation marks</extracomment>
         <translation>Więcej pól (%1) niż w nagłówku (%2): pole zawierające %3 musi być w cudzysłowie</translation>
     </message>
 </context>
@@ -1474,7 +1433,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <name>Print</name>
     <message>
         <source>Bar code</source>
-        <extracomment>The print dialog's tab of the bar code's own options</extracomment>
+        <extracomment>The print dialog&apos;s tab of the bar code&apos;s own options</extracomment>
         <translation>Kod kreskowy</translation>
     </message>
     <message>
@@ -1484,7 +1443,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>Bar width &amp;reduction:</source>
-        <extracomment>A field's label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key</extracomment>
+        <extracomment>A field&apos;s label: how much narrower to print every bar, for a printer that prints bars too wide; the letter after &amp; is its Alt key</extracomment>
         <translation>&amp;Zwężenie kresek:</translation>
     </message>
     <message>
@@ -1500,7 +1459,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message numerus="yes">
         <source>%1 mm per module (%2 %): %Ln dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer's resolution in dots per inch</extracomment>
+        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %Ln dots, %3 the printer&apos;s resolution in dots per inch</extracomment>
         <translation>
             <numerusform>%1 mm na moduł (%2%): %Ln punkt przy %3 dpi</numerusform>
             <numerusform>%1 mm na moduł (%2%): %Ln punkty przy %3 dpi</numerusform>
@@ -1516,35 +1475,17 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
             <numerusform>kreski węższe o %Ln punktów (%1 mm)</numerusform>
         </translation>
     </message>
-<message numerus="yes">
-        <source>%1 mm per module (%2 %): %n dot(s) at %3 dpi</source>
-        <extracomment>%1 the module in mm, %2 its share of the nominal 0.33 mm, %n dots, %3 the printer's resolution in dots per inch</extracomment>
-        <translation>
-            <numerusform>%1 mm na moduł (%2%): %n punkt przy %3 dpi</numerusform>
-            <numerusform>%1 mm na moduł (%2%): %n punkty przy %3 dpi</numerusform>
-            <numerusform>%1 mm na moduł (%2%): %n punktów przy %3 dpi</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>bars %n dot(s) narrower (%1 mm)</source>
-        <extracomment>After the module: the bar width reduction in dots and in mm</extracomment>
-        <translation>
-            <numerusform>kreski węższe o %n punkt (%1 mm)</numerusform>
-            <numerusform>kreski węższe o %n punkty (%1 mm)</numerusform>
-            <numerusform>kreski węższe o %n punktów (%1 mm)</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>SheetPreview</name>
     <message>
         <source>Preview of the sheets</source>
-        <extracomment>The labels dialog's picture of the pages, as a screen reader names it</extracomment>
+        <extracomment>The labels dialog&apos;s picture of the pages, as a screen reader names it</extracomment>
         <translation>Podgląd arkuszy</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <extracomment>The preview's description for a screen reader: the page it shows and the count</extracomment>
+        <extracomment>The preview&apos;s description for a screen reader: the page it shows and the count</extracomment>
         <translation>Strona %1 z %2</translation>
     </message>
 </context>
@@ -1552,7 +1493,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     <name>TForm1</name>
     <message>
         <source>First twelve digits of the article number</source>
-        <extracomment>The input box's name, as a screen reader says it</extracomment>
+        <extracomment>The input box&apos;s name, as a screen reader says it</extracomment>
         <translation>Pierwsze dwanaście cyfr numeru artykułu</translation>
     </message>
     <message>
@@ -1572,7 +1513,7 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>&amp;Make it (Alt+M)</source>
-        <extracomment>A link-like button after the message that a code also reads as a UPC-A number: it makes that number's EAN-13. The letter after &amp; and the one in Alt+ must be the same</extracomment>
+        <extracomment>A link-like button after the message that a code also reads as a UPC-A number: it makes that number&apos;s EAN-13. The letter after &amp; and the one in Alt+ must be the same</extracomment>
         <translation>&amp;Utwórz go (Alt+U)</translation>
     </message>
     <message>
@@ -1582,17 +1523,17 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
     </message>
     <message>
         <source>Make EAN-13 %1</source>
-        <extracomment>The UPC-A offer's name for a screen reader: %1 is the 13-digit code it makes</extracomment>
+        <extracomment>The UPC-A offer&apos;s name for a screen reader: %1 is the 13-digit code it makes</extracomment>
         <translation>Utwórz EAN-13 %1</translation>
     </message>
     <message>
         <source>%1. Alt+M makes it</source>
-        <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer's (Make it) Alt key</extracomment>
+        <extracomment>Heard after a new code: %1 says that the twelve digits also read as a UPC-A number and names its EAN-13; the key is the UPC-A offer&apos;s (Make it) Alt key</extracomment>
         <translation>%1. Alt+U tworzy ten kod</translation>
     </message>
     <message>
         <source>Also UPC-A: EAN-13 %1</source>
-        <extracomment>The UPC-A offer's sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
+        <extracomment>The UPC-A offer&apos;s sentence made short to fit the message line; %1 is the 13-digit code the offer makes. The code must stay whole</extracomment>
         <translation>Również UPC-A: EAN-13 %1</translation>
     </message>
     <message>
@@ -1601,27 +1542,27 @@ któryś kod jest błędny, program wskazuje każdy błędny i niczego nie zapis
         <translation>Kod dodatkowy</translation>
     </message>
     <message>
-        <source>The add-on's 2 or 5 digits, or none:</source>
+        <source>The add-on&apos;s 2 or 5 digits, or none:</source>
         <extracomment>In the add-on dialog: books carry a 5-digit price, magazines a 2-digit issue</extracomment>
         <translation>2 lub 5 cyfr kodu dodatkowego albo żadnej:</translation>
     </message>
     <message>
         <source>UPC-A number, 11 or 12 digits</source>
-        <extracomment>The input box's name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
+        <extracomment>The input box&apos;s name, as a screen reader says it, while it takes UPC-A numbers</extracomment>
         <translation>Numer UPC-A, 11 lub 12 cyfr</translation>
     </message>
     <message>
         <source>UPC-E number, 6 to 8 digits</source>
-        <extracomment>The input box's name while it takes UPC-E numbers</extracomment>
+        <extracomment>The input box&apos;s name while it takes UPC-E numbers</extracomment>
         <translation>Numer UPC-E, od 6 do 8 cyfr</translation>
     </message>
     <message>
         <source>EAN-8 number, 7 or 8 digits</source>
-        <extracomment>The input box's name while it takes EAN-8 numbers</extracomment>
+        <extracomment>The input box&apos;s name while it takes EAN-8 numbers</extracomment>
         <translation>Numer EAN-8, 7 lub 8 cyfr</translation>
     </message>
     <message>
-        <source>The ISBN is not hyphenated: the ISBN agency's ranges are not installed (Debian's python3-stdnum has them)</source>
+        <source>The ISBN is not hyphenated: the ISBN agency&apos;s ranges are not installed (Debian&apos;s python3-stdnum has them)</source>
         <translation>ISBN nie jest podzielony łącznikami: zakresy agencji ISBN nie są zainstalowane (zawiera je pakiet Debiana python3-stdnum)</translation>
     </message>
 </context>
