@@ -102,8 +102,10 @@ QByteArray svg(const Code& code, const Target& target)
     generator.setViewBox(QRect(QPoint(0, 0), units));
     generator.setResolution(d.dpi); // a unit a dot
     generator.setTitle(title(code));
-    generator.setDescription(
-        QStringLiteral("EAN-13 bar code at %1 dots a module for %2 dpi").arg(d.module).arg(d.dpi));
+    generator.setDescription(QStringLiteral("%1 bar code at %2 dots a module for %3 dpi")
+                                 .arg(kindName(code.kind))
+                                 .arg(d.module)
+                                 .arg(d.dpi));
     QPainter painter(&generator);
     draw(painter, d.module, code, d.reduction);
     painter.end();

@@ -783,7 +783,14 @@ QByteArray pdf(const Job& job, const Layout& layout)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setPageLayout(QPageLayout(job.stock.page, QPageLayout::Portrait, QMarginsF()));
-    writer.setTitle(QStringLiteral("EAN-13 labels, %1").arg(job.stock.name));
+    // The codes' kind where they are all of one, as the single symbol's file says it.
+    const bool oneKind = std::all_of(job.codes.begin(), job.codes.end(),
+        [&job](const symbol::Code& code) { return code.kind == job.codes.front().kind; });
+    writer.setTitle(
+        QStringLiteral("%1 labels, %2")
+            .arg(oneKind && !job.codes.empty() ? symbol::kindName(job.codes.front().kind)
+                                               : QStringLiteral("Bar code"),
+                job.stock.name));
     writer.setCreator(QStringLiteral("Project1"));
     QPainter painter(&writer);
     paintPages(painter, job, layout, [&writer] { return writer.newPage(); });

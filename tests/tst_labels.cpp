@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -708,6 +709,22 @@ void TestLabels::family()
     const QString err = QString::fromUtf8(project1.readAllStandardError());
     QVERIFY2(project1.exitCode() == 0, qPrintable(err));
     QVERIFY2(err.isEmpty(), qPrintable(err));
+
+    // The file's title names the kind the labels carry.
+    const qsizetype symbology = arguments.indexOf(QStringLiteral("-s"));
+    const QString kind = symbology < 0
+        ? QStringLiteral("EAN-13")
+        : QHash<QString, QString> {
+              { "upca", "UPC-A" }, { "upce", "UPC-E" }, { "ean8", "EAN-8" }
+          }.value(arguments.value(symbology + 1));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), { pdf });
+    QVERIFY(info.waitForFinished(30000));
+    const QString title
+        = QRegularExpression(QStringLiteral("^Title: *(.*)$"), QRegularExpression::MultilineOption)
+              .match(QString::fromUtf8(info.readAllStandardOutput()))
+              .captured(1);
+    QVERIFY2(title.startsWith(kind + QStringLiteral(" labels, ")), qPrintable(title));
 
     constexpr double dpi = 600;
     const double pixel = 25.4 / dpi;
