@@ -79,8 +79,6 @@ private:
     // the line is not hyphenated, where it is not.
     symbol::Code withAddOnAndLine(symbol::Code code, QString& note);
     void showCode(symbol::Code code);
-    // The box's room for the kind: the most digits it takes, but never fewer than it holds.
-    void fitBox();
     int kindLength() const;
     // The box's name for a screen reader: what the kind takes.
     QString boxName() const;
