@@ -851,9 +851,9 @@ void TestLabelsDialog::fitsTheScreen_data()
     }
 }
 
-// At its largest (the custom stock's fields, a table's columns, bad lines in the status) the
-// dialog, with room for a title bar and borders, fits a 1024 x 768 screen and the screen it is on,
-// and every control's text fits the control.
+// At its largest (a custom stock's fields, a table's columns, bad rows in the status) the dialog,
+// with room for a title bar and borders, fits a 1024 x 768 screen and the screen it is on, and
+// every control's text fits the control: with the custom sheet's fields, and with the roll's.
 void TestLabelsDialog::fitsTheScreen()
 {
     QFETCH(QString, language);
@@ -870,34 +870,44 @@ void TestLabelsDialog::fitsTheScreen()
     openForm();
     LabelsDialog* dialog = open();
     QVERIFY(dialog);
-    field<QComboBox>("stock")->setCurrentIndex(field<QComboBox>("stock")->count() - 1);
-    QVERIFY(field<QGroupBox>("custom")->isVisible());
-    QStringList bad;
+    // The shop's table, then rows of every field whose code's check digit is wrong
+    // (400638133393 takes 1).
+    QStringList rows { QString::fromUtf8(shopTable).trimmed() };
     for (int k = 0; k < 40; ++k) {
-        bad << QStringLiteral("12345 ") + QString::number(k);
+        rows << QStringLiteral("\"Red mug %1\";4006381333932;%1").arg(k + 1);
     }
-    field<QPlainTextEdit>("codes")->setPlainText(
-        QString::fromUtf8(shopTable) + bad.join(QLatin1Char('\n')));
-    QTest::qWait(0);
+    field<QPlainTextEdit>("codes")->setPlainText(rows.join(QStringLiteral("\r\n")));
 
     const QSize frame(16, 48); // as the dialog keeps room for a window manager's frame
-    const QSize size = dialog->size();
     const QRect available = dialog->screen()->availableGeometry();
-    // The custom roll's fields instead of the sheet's: fewer, and their own texts.
-    field<QComboBox>("stock")->setCurrentIndex(field<QComboBox>("stock")->count() - 2);
-    QVERIFY(field<QGroupBox>("customRoll")->isVisible());
-    QTest::qWait(0);
-    const QStringList rollCut = cutTexts(*dialog);
-    const bool rollFits = available.contains(dialog->frameGeometry());
-    field<QComboBox>("stock")->setCurrentIndex(field<QComboBox>("stock")->count() - 1);
+    QStringList faults;
+    const int last = field<QComboBox>("stock")->count() - 1;
+    // The custom sheet is the list's last stock, the custom roll the one before it.
+    for (const auto& [stock, fields] :
+        { std::pair { last, "custom" }, std::pair { last - 1, "customRoll" } }) {
+        field<QComboBox>("stock")->setCurrentIndex(stock);
+        QTest::qWait(0);
+        const QString where = QLatin1String(fields) + QStringLiteral(": ");
+        if (!field<QGroupBox>(fields)->isVisible() || !field<QGroupBox>("table")->isVisible()) {
+            faults << where + QStringLiteral("the stock's fields or the table's columns hidden");
+        }
+        // Its first line, six bad rows and how many more.
+        if (dialog->status().count(QLatin1Char('\n')) < 7) {
+            faults << where + dialog->status();
+        }
+        const QSize size = dialog->size();
+        if (size.width() + frame.width() > 1024 || size.height() + frame.height() > 768) {
+            faults << where + QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        }
+        if (!available.contains(dialog->frameGeometry())) {
+            faults << where + QStringLiteral("off the screen");
+        }
+        for (const QString& cut : cutTexts(*dialog)) {
+            faults << where + cut;
+        }
+    }
     QApplication::setFont(before);
-    QVERIFY2(size.width() + frame.width() <= 1024 && size.height() + frame.height() <= 768,
-        qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
-    QVERIFY(available.contains(dialog->frameGeometry()));
-    const QStringList cut = cutTexts(*dialog);
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
-    QVERIFY(rollFits);
-    QVERIFY2(rollCut.isEmpty(), qPrintable(rollCut.join(QLatin1Char('\n'))));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 // Many bad lines, then few: the dialog stays within the screen, and shrinks back to its size.
