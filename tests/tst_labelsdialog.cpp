@@ -895,6 +895,11 @@ void TestLabelsDialog::fitsTheScreen()
         if (dialog->status().count(QLatin1Char('\n')) < 7) {
             faults << where + dialog->status();
         }
+        // The codes still show four lines.
+        auto* codes = field<QPlainTextEdit>("codes");
+        if (codes->viewport()->height() < 4 * codes->fontMetrics().lineSpacing()) {
+            faults << where + QStringLiteral("codes %1 px").arg(codes->viewport()->height());
+        }
         const QSize size = dialog->size();
         if (size.width() + frame.width() > 1024 || size.height() + frame.height() > 768) {
             faults << where + QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
@@ -910,7 +915,8 @@ void TestLabelsDialog::fitsTheScreen()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-// Many bad lines, then few: the dialog stays within the screen, and shrinks back to its size.
+// Many bad lines, then few: the dialog stays within the screen, and shrinks back to its size; so
+// it does from its largest.
 void TestLabelsDialog::givesTheRoomBack()
 {
     LabelsDialog* dialog = open();
@@ -927,6 +933,17 @@ void TestLabelsDialog::givesTheRoomBack()
     QVERIFY(available.contains(dialog->frameGeometry()));
     QVERIFY(dialog->height() >= few.height());
     QVERIFY(dialog->height() <= 768 - 48);
+    field<QPlainTextEdit>("codes")->setPlainText(QStringLiteral("400638133393"));
+    QCOMPARE(dialog->size(), few);
+
+    // At its largest, a custom sheet and a table, and back to the first stock and one code.
+    auto* stock = field<QComboBox>("stock");
+    const int first = stock->currentIndex();
+    stock->setCurrentIndex(stock->count() - 1);
+    field<QPlainTextEdit>("codes")->setPlainText(QString::fromUtf8(shopTable));
+    QVERIFY(field<QGroupBox>("table")->isVisible() && field<QGroupBox>("custom")->isVisible());
+    QVERIFY(dialog->height() > few.height());
+    stock->setCurrentIndex(first);
     field<QPlainTextEdit>("codes")->setPlainText(QStringLiteral("400638133393"));
     QCOMPARE(dialog->size(), few);
 }
