@@ -851,9 +851,9 @@ void TestLabelsDialog::fitsTheScreen_data()
     }
 }
 
-// At its largest (the custom stock's fields, a table's columns, bad lines in the status) the
-// dialog, with room for a title bar and borders, fits a 1024 x 768 screen and the screen it is on,
-// and every control's text fits the control.
+// At its largest (a custom stock's fields, a table's columns, bad rows in the status) the dialog,
+// with room for a title bar and borders, fits a 1024 x 768 screen and the screen it is on, and
+// every control's text fits the control: with the custom sheet's fields, and with the roll's.
 void TestLabelsDialog::fitsTheScreen()
 {
     QFETCH(QString, language);
@@ -870,37 +870,53 @@ void TestLabelsDialog::fitsTheScreen()
     openForm();
     LabelsDialog* dialog = open();
     QVERIFY(dialog);
-    field<QComboBox>("stock")->setCurrentIndex(field<QComboBox>("stock")->count() - 1);
-    QVERIFY(field<QGroupBox>("custom")->isVisible());
-    QStringList bad;
+    // The shop's table, then rows of every field whose code's check digit is wrong
+    // (400638133393 takes 1).
+    QStringList rows { QString::fromUtf8(shopTable).trimmed() };
     for (int k = 0; k < 40; ++k) {
-        bad << QStringLiteral("12345 ") + QString::number(k);
+        rows << QStringLiteral("\"Red mug %1\";4006381333932;%1").arg(k + 1);
     }
-    field<QPlainTextEdit>("codes")->setPlainText(
-        QString::fromUtf8(shopTable) + bad.join(QLatin1Char('\n')));
-    QTest::qWait(0);
+    field<QPlainTextEdit>("codes")->setPlainText(rows.join(QStringLiteral("\r\n")));
 
     const QSize frame(16, 48); // as the dialog keeps room for a window manager's frame
-    const QSize size = dialog->size();
     const QRect available = dialog->screen()->availableGeometry();
-    // The custom roll's fields instead of the sheet's: fewer, and their own texts.
-    field<QComboBox>("stock")->setCurrentIndex(field<QComboBox>("stock")->count() - 2);
-    QVERIFY(field<QGroupBox>("customRoll")->isVisible());
-    QTest::qWait(0);
-    const QStringList rollCut = cutTexts(*dialog);
-    const bool rollFits = available.contains(dialog->frameGeometry());
-    field<QComboBox>("stock")->setCurrentIndex(field<QComboBox>("stock")->count() - 1);
+    QStringList faults;
+    const int last = field<QComboBox>("stock")->count() - 1;
+    // The custom sheet is the list's last stock, the custom roll the one before it.
+    for (const auto& [stock, fields] :
+        { std::pair { last, "custom" }, std::pair { last - 1, "customRoll" } }) {
+        field<QComboBox>("stock")->setCurrentIndex(stock);
+        QTest::qWait(0);
+        const QString where = QLatin1String(fields) + QStringLiteral(": ");
+        if (!field<QGroupBox>(fields)->isVisible() || !field<QGroupBox>("table")->isVisible()) {
+            faults << where + QStringLiteral("the stock's fields or the table's columns hidden");
+        }
+        // Its first line, six bad rows and how many more.
+        if (dialog->status().count(QLatin1Char('\n')) < 7) {
+            faults << where + dialog->status();
+        }
+        // The codes still show four lines.
+        auto* codes = field<QPlainTextEdit>("codes");
+        if (codes->viewport()->height() < 4 * codes->fontMetrics().lineSpacing()) {
+            faults << where + QStringLiteral("codes %1 px").arg(codes->viewport()->height());
+        }
+        const QSize size = dialog->size();
+        if (size.width() + frame.width() > 1024 || size.height() + frame.height() > 768) {
+            faults << where + QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        }
+        if (!available.contains(dialog->frameGeometry())) {
+            faults << where + QStringLiteral("off the screen");
+        }
+        for (const QString& cut : cutTexts(*dialog)) {
+            faults << where + cut;
+        }
+    }
     QApplication::setFont(before);
-    QVERIFY2(size.width() + frame.width() <= 1024 && size.height() + frame.height() <= 768,
-        qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
-    QVERIFY(available.contains(dialog->frameGeometry()));
-    const QStringList cut = cutTexts(*dialog);
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
-    QVERIFY(rollFits);
-    QVERIFY2(rollCut.isEmpty(), qPrintable(rollCut.join(QLatin1Char('\n'))));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-// Many bad lines, then few: the dialog stays within the screen, and shrinks back to its size.
+// Many bad lines, then few: the dialog stays within the screen, and shrinks back to its size; so
+// it does from its largest.
 void TestLabelsDialog::givesTheRoomBack()
 {
     LabelsDialog* dialog = open();
@@ -917,6 +933,17 @@ void TestLabelsDialog::givesTheRoomBack()
     QVERIFY(available.contains(dialog->frameGeometry()));
     QVERIFY(dialog->height() >= few.height());
     QVERIFY(dialog->height() <= 768 - 48);
+    field<QPlainTextEdit>("codes")->setPlainText(QStringLiteral("400638133393"));
+    QCOMPARE(dialog->size(), few);
+
+    // At its largest, a custom sheet and a table, and back to the first stock and one code.
+    auto* stock = field<QComboBox>("stock");
+    const int first = stock->currentIndex();
+    stock->setCurrentIndex(stock->count() - 1);
+    field<QPlainTextEdit>("codes")->setPlainText(QString::fromUtf8(shopTable));
+    QVERIFY(field<QGroupBox>("table")->isVisible() && field<QGroupBox>("custom")->isVisible());
+    QVERIFY(dialog->height() > few.height());
+    stock->setCurrentIndex(first);
     field<QPlainTextEdit>("codes")->setPlainText(QStringLiteral("400638133393"));
     QCOMPARE(dialog->size(), few);
 }

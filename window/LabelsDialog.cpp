@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <algorithm>
@@ -154,6 +155,11 @@ LabelsDialog::LabelsDialog(
     ui_->statusArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui_->statusArea->setMinimumHeight(3 * fontMetrics().lineSpacing());
     ui_->statusArea->setMaximumHeight(10 * fontMetrics().lineSpacing());
+    // The codes take the height the other fields leave, down to four lines, so that with a custom
+    // stock's fields and a table's columns the dialog still fits a 1024 x 768 screen.
+    ui_->codes->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    ui_->codes->setMinimumHeight(4 * ui_->codes->fontMetrics().lineSpacing()
+        + 2 * (ui_->codes->frameWidth() + int(ui_->codes->document()->documentMargin())));
     for (const labels::Stock& stock : labels::stocks()) {
         //: A stock of labels: %1 its maker's name and number, %2 its page, columns, rows and
         //: label size, %3 what the maker sells it for

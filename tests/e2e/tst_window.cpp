@@ -333,6 +333,7 @@ private slots:
     void printsOnEnter();
     void labelsFromTheKeyboard_data();
     void labelsFromTheKeyboard();
+    void labelsDialogOnTheScreen_data();
     void labelsDialogOnTheScreen();
     void carriesIcon();
     void destroyedFromOutsideEnds();
@@ -1306,10 +1307,19 @@ void TestWindow::labelsFromTheKeyboard()
     QVERIFY(labelsheet::measure(page, 600, grid.label(5)).blank);
 }
 
+void TestWindow::labelsDialogOnTheScreen_data()
+{
+    QTest::addColumn<bool>("largest");
+    QTest::newRow("as it opens") << false;
+    QTest::newRow("a custom sheet and a table with bad rows") << true;
+}
+
 // Ctrl+L: the labels dialog, its frame and all, within the 1024 x 768 screen with the desktop's
-// face, centred over the window as far as the screen leaves room.
+// face, centred over the window as far as the screen leaves room; and still within it at its
+// largest, with the custom sheet's fields, a table's columns and a status of bad rows.
 void TestWindow::labelsDialogOnTheScreen()
 {
+    QFETCH(bool, largest);
     STEP(openWindow());
     STEP(syncBox());
     STEP(keys({ "ctrl+l" }));
@@ -1343,6 +1353,37 @@ void TestWindow::labelsDialogOnTheScreen()
     QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("frame %1").arg(rectName(frame))));
     QVERIFY2((frame.topLeft() - expected.topLeft()).manhattanLength() <= 2,
         qPrintable(QStringLiteral("frame %1, not %2").arg(rectName(frame), rectName(expected))));
+    if (largest) {
+        // The shop's table and rows whose check digit is wrong (400638133393 takes 1).
+        QByteArray table = "Name;EAN;Qty\r\n\"Blue mug\";400638133393;3\r\nTea;0123456789012;2\r\n";
+        for (int k = 1; k <= 40; ++k) {
+            table += "\"Red mug " + QByteArray::number(k) + "\";4006381333932;1\r\n";
+        }
+        const QString path = home_.filePath(QStringLiteral("largest.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(table) == table.size());
+        file.close();
+        // The dialog resized, and then standing still.
+        const auto resizedFrom = [&](QSize before) {
+            return poll([&] {
+                frame = frameOf(dialog);
+                return frame.size() != before && !x_.grabSteady(dialog).isNull();
+            });
+        };
+        // The stock list's last entry, the custom sheet; then Open list…, the file's whole path,
+        // last, as the keyboard's focus need not come back to the dialog without a manager.
+        STEP(keys({ "alt+s", "End" }));
+        QVERIFY2(resizedFrom(frame.size()),
+            qPrintable(QStringLiteral("no custom fields: frame %1").arg(rectName(frame))));
+        const QSize sheet = frame.size();
+        STEP(keys({ "alt+l" }));
+        STEP(answer(QStringLiteral("Open list"), path, { "Return" }));
+        QVERIFY2(resizedFrom(sheet),
+            qPrintable(QStringLiteral("no table's columns: frame %1").arg(rectName(frame))));
+        frame = frameOf(dialog);
+        QVERIFY2(
+            screen.contains(frame), qPrintable(QStringLiteral("frame %1").arg(rectName(frame))));
+    }
     STEP(keys({ "Escape" }));
 }
 
