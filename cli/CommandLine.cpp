@@ -637,6 +637,9 @@ namespace {
                                 "lists them")
                                  .arg(ltr(parser_.value(labels_))));
             }
+            if (const QString why = labels::whyNotAStock(*stock); !why.isEmpty()) {
+                return usage(QStringLiteral("--labels %1: %2").arg(ltr(stock->name), why));
+            }
             if (!parser_.isSet(output_)) {
                 return usage(tr("--labels writes one PDF: give -o FILE.pdf"));
             }
@@ -758,6 +761,9 @@ namespace {
                 return usage(tr("--labels: no stock is named '%1'; --list-stocks "
                                 "lists them")
                                  .arg(ltr(parser_.value(labels_))));
+            }
+            if (const QString why = labels::whyNotAStock(*stock); !why.isEmpty()) {
+                return usage(QStringLiteral("--labels %1: %2").arg(ltr(stock->name), why));
             }
             if (!parser_.isSet(output_)) {
                 return usage(tr("--labels writes one PDF: give -o FILE.pdf"));

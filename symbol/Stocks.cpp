@@ -215,11 +215,7 @@ std::optional<Stock> findRoll(const QString& name)
     const double unit
         = match.captured(3).compare(QLatin1String("in"), Qt::CaseInsensitive) == 0 ? in : 1;
     const QSizeF label(number(1) * unit, number(2) * unit);
-    // A page of a few metres is a typing slip, as is one of nothing.
-    if (label.width() <= 0 || label.height() <= 0 || label.width() > 1000
-        || label.height() > 1000) {
-        return std::nullopt;
-    }
+    // A size of nothing or of metres is a roll still, which whyNotAStock refuses with why.
     return roll(name, label,
         Labels::tr("a roll of %1 × %2 mm labels").arg(mm(label.width()), mm(label.height())));
 }
@@ -233,6 +229,10 @@ QString whyNotAStock(const Stock& s)
     }
     if (s.label.width() <= 0 || s.label.height() <= 0) {
         return Labels::tr("a label needs a width and a height");
+    }
+    // A label of metres is a typing slip.
+    if (s.label.width() > largestLabel || s.label.height() > largestLabel) {
+        return Labels::tr("a label is at most %1 mm each way").arg(mm(largestLabel));
     }
     if (s.margin.x() < 0 || s.margin.y() < 0) {
         return Labels::tr("the margins cannot be less than nothing");

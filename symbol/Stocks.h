@@ -37,14 +37,16 @@ const Stock* findStock(const QString& name);
 // head first. The label printers' common rolls, then any roll named by its size.
 const std::vector<Stock>& rolls();
 // The roll of that name, in any case: one of rolls(), or a size, "57x32mm", "2.25x1.25in" (a point
-// or a comma before decimals); nothing for any other name.
+// or a comma before decimals), which whyNotAStock may refuse; nothing for any other name.
 std::optional<Stock> findRoll(const QString& name);
 
 // "A4", "Letter", or a custom page's size: "100 × 150 mm".
 QString pageName(const QPageSize& page);
 
-// Why figures typed in make no stock (a count of nothing, labels wider than their pitch, a sheet
-// larger than its page); empty when they make one.
+// The longest a label may be each way, mm.
+constexpr double largestLabel = 1000;
+// Why figures typed in make no stock (a count of nothing, a label of metres, labels wider than
+// their pitch, a sheet larger than its page); empty when they make one.
 QString whyNotAStock(const Stock& stock);
 
 // A length in mm with up to two decimals, none of them a trailing zero: 63.5, 66.68, 70.

@@ -85,8 +85,6 @@ void TestRolls::named_data()
     QTest::newRow("no unit") << "57x32" << QSizeF();
     QTest::newRow("another unit") << "57x32cm" << QSizeF();
     QTest::newRow("no width") << "x32mm" << QSizeF();
-    QTest::newRow("nothing wide") << "0x32mm" << QSizeF();
-    QTest::newRow("two metres") << "2000x32mm" << QSizeF();
     QTest::newRow("more after") << "57x32mmm" << QSizeF();
     QTest::newRow("a sheet's name") << "L7160" << QSizeF();
 }
@@ -297,6 +295,14 @@ void TestRolls::testPageUsage_data()
                              << "--labels writes one PDF: give -o FILE.pdf";
     QTest::newRow("no stock") << QStringList { "--labels", "57x32", "--test-page", "-o", "t.pdf" }
                               << "--labels: no stock is named '57x32'; --list-stocks lists them";
+    QTest::newRow("a roll of nothing") << QStringList { "--labels", "0x32mm", "--test-page", "-o",
+        "t.pdf" } << "--labels 0x32mm: a label needs a width and a height";
+    QTest::newRow("a roll of two metres, its labels")
+        << QStringList { "--labels", "2000x32mm", "-o", "t.pdf", "400638133393" }
+        << "--labels 2000x32mm: a label is at most 1,000 mm each way";
+    QTest::newRow("a roll of two metres, its test page")
+        << QStringList { "--labels", "32x2000mm", "--test-page", "-o", "t.pdf" }
+        << "--labels 32x2000mm: a label is at most 1,000 mm each way";
 }
 
 void TestRolls::testPageUsage()

@@ -938,6 +938,10 @@ ISSN. ويحذف --no-book-line هذا السطر.
         <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>مقاس الملصقات %1 × %2 mm؛ والرمز الشريطي يحتاج إلى %3 × %4 mm على الأقل، حتى بأصغر وحدة (%5)</translation>
     </message>
+    <message>
+        <source>a label is at most %1 mm each way</source>
+        <translation>لا يتجاوز الملصق %1 مم في كل اتجاه</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>

@@ -882,6 +882,10 @@ Zeile weg.
         <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>die Etiketten messen %1 × %2 mm; ein Strichcode braucht mindestens %3 × %4 mm, selbst beim kleinsten Modul (%5)</translation>
     </message>
+    <message>
+        <source>a label is at most %1 mm each way</source>
+        <translation>ein Etikett misst höchstens %1 mm in jede Richtung</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>

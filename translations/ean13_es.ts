@@ -881,6 +881,10 @@ ISSN. --no-book-line omite esa línea.
         <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>las etiquetas miden %1 × %2 mm; un código de barras necesita al menos %3 × %4 mm, incluso con el módulo más pequeño (%5)</translation>
     </message>
+    <message>
+        <source>a label is at most %1 mm each way</source>
+        <translation>una etiqueta mide como máximo %1 mm en cada sentido</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>

@@ -884,6 +884,10 @@ FILE&#xa0;; un code 977, son ISSN. --no-book-line omet cette ligne.
         <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>les étiquettes mesurent %1 × %2&#xa0;mm&#xa0;; un code-barres demande au moins %3 × %4&#xa0;mm, même au plus petit module (%5)</translation>
     </message>
+    <message>
+        <source>a label is at most %1 mm each way</source>
+        <translation>une étiquette mesure au plus %1 mm dans chaque sens</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>

@@ -894,6 +894,10 @@ Debiana python3-stdnum albo z --isbn-ranges FILE; kod 977 – swój ISSN.
         <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>etykiety mają %1 × %2 mm; kod kreskowy wymaga co najmniej %3 × %4 mm, nawet przy najmniejszym module (%5)</translation>
     </message>
+    <message>
+        <source>a label is at most %1 mm each way</source>
+        <translation>etykieta może mieć najwyżej %1 mm w każdą stronę</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>

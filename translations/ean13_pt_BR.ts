@@ -879,6 +879,10 @@ FILE; um código 977, seu ISSN. --no-book-line omite essa linha.
         <extracomment>%5 the least module at the printer&apos;s resolution: &quot;3 dots a module, 0.375 mm at 203 dpi&quot;</extracomment>
         <translation>as etiquetas têm %1 × %2 mm; um código de barras precisa de pelo menos %3 × %4 mm, mesmo com o menor módulo (%5)</translation>
     </message>
+    <message>
+        <source>a label is at most %1 mm each way</source>
+        <translation>uma etiqueta mede no máximo %1 mm em cada direção</translation>
+    </message>
 </context>
 <context>
     <name>LabelsDialog</name>
