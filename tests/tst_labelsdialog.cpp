@@ -510,12 +510,12 @@ void TestLabelsDialog::customRoll_data()
     QTest::addColumn<bool>("turned");
     QTest::addColumn<QString>("said"); // the status, as the command line says it for --labels
     QTest::newRow("57 x 32 mm") << 57.0 << 32.0 << "57x32mm" << false
-                                << "2 labels on 2 sheets, the bar codes at the nominal size, 0.33 "
+                                << "2 labels, one a page, the bar codes at the nominal size, 0.33 "
                                    "mm per module.";
     // 36.5 mm less the 1 mm margins is narrower than the 37.29 mm of a nominal symbol.
     QTest::newRow("36.5 x 89 mm, turned")
         << 36.5 << 89.0 << "36.5x89mm" << true
-        << "2 labels on 2 sheets, the bar codes at the nominal size, 0.33 mm per module.";
+        << "2 labels, one a page, the bar codes at the nominal size, 0.33 mm per module.";
     // At 80 % (0.264 mm) the symbol is 113 modules wide, 29.83 mm, and 2 mm of margins more.
     QTest::newRow("too small")
         << 20.0 << 15.0 << "20x15mm" << false
@@ -523,7 +523,7 @@ void TestLabelsDialog::customRoll_data()
            "31.83 \u00d7 23.52 mm, even at 80 % of its nominal size (0.264 mm per module).";
     // The fields stop at what --labels takes: 1000 mm.
     QTest::newRow("two metres") << 2000.0 << 60.0 << "1000x60mm" << false
-                                << "2 labels on 2 sheets, the bar codes at the nominal size, 0.33 "
+                                << "2 labels, one a page, the bar codes at the nominal size, 0.33 "
                                    "mm per module.";
 }
 

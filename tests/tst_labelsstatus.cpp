@@ -114,6 +114,19 @@ void TestLabelsStatus::status_data()
         << "1 label on 1 sheet, the bar codes at 0.375 mm per module (114 %): 3 dots at 203 dpi; "
            "bars shortened to 25.1 mm to fit the label.";
 
+    // On a roll each label is its own page: no sheets said.
+    f.perSheet = 1;
+    f.pdf = layout(24, 24);
+    f.printed = f.pdf;
+    QTest::newRow("a roll") << f << "24 labels, one a page, " + nominal;
+    f.printed = layout(1, 1, 300);
+    QTest::newRow("a roll, below nominal")
+        << f
+        << "1 label, one a page, the bar codes at 90.9 % of the nominal size, 0.300 mm per "
+           "module: at the nominal size a bar code is 37.29 \u00d7 # mm, larger than the 58 "
+           "\u00d7 18 mm inside a label's 1 mm margins.";
+    f.perSheet = 0;
+
     // Printed, the preview's count; the PDF's, its own.
     f.pdf = layout(5, 1);
     f.printed = layout(5, 2);

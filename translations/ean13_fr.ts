@@ -1350,6 +1350,16 @@ FILE&#xa0;; un code 977, son ISSN. --no-book-line omet cette ligne.
         <extracomment>A stock of the list: a label printer&apos;s roll whose label size is typed into the fields below it</extracomment>
         <translation>Rouleau personnalisé&#xa0;: la taille d&apos;étiquette saisie ci-dessous</translation>
     </message>
+    <message>
+        <source>%1, one a page, the bar codes at %2.</source>
+        <extracomment>The status on a roll, each label its own page: %1 the labels (&quot;24 labels&quot;), %2 the bar codes&apos; size (&quot;the nominal size, 0.33 mm per module&quot;)</extracomment>
+        <translation>%1, une par page, les codes-barres à %2.</translation>
+    </message>
+    <message>
+        <source>%1, one a page, the bar codes at %2: at the nominal size a bar code is %3 × %4 mm, larger than the %5 × %6 mm inside a label&apos;s 1 mm margins.</source>
+        <extracomment>The status on a roll, each label its own page, where the labels take the bar codes only below their nominal size: %1 the labels (&quot;24 labels&quot;), %2 the bar codes&apos; size, %3 x %4 a bar code&apos;s size at the nominal size, %5 x %6 a label&apos;s less its margins</extracomment>
+        <translation>%1, une par page, les codes-barres à %2&#xa0;: à la taille nominale, un code-barres mesure %3 × %4&#xa0;mm, plus que les %5 × %6&#xa0;mm à l&apos;intérieur des marges de 1&#xa0;mm d&apos;une étiquette.</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>

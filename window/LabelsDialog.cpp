@@ -534,6 +534,7 @@ void LabelsDialog::refresh()
     ready_ = !bad && !job_.codes.empty() && pdfLayout_.error.isEmpty();
 
     facts.label = job_.stock.label;
+    facts.perSheet = job_.stock.perSheet();
     facts.pdf = pdfLayout_;
     facts.printed = printLayout_;
     facts.printer = printer_->printerName();

@@ -17,7 +17,8 @@ namespace {
     constexpr int shownLines = 6;
 
     // "24 labels on 2 sheets, the bar codes at ...": the size said, and why where below nominal.
-    QString placed(const Layout& shown, QSizeF label)
+    // A roll's labels are each a page of their own: no sheets to count.
+    QString placed(const Layout& shown, QSizeF label, bool roll)
     {
         //: The count of labels in the status: "24 labels on 2 sheets, the bar codes at ..."
         const QString labelCount
@@ -27,6 +28,11 @@ namespace {
         const QString fit = describe(shown.fit);
         // On a printer's dots the description says the dots and any shortened bars: no nominal
         // size to compare with.
+        if ((shown.fit.module == nominalModule || shown.fit.dots > 0) && roll) {
+            //: The status on a roll, each label its own page: %1 the labels ("24 labels"), %2 the
+            //: bar codes' size ("the nominal size, 0.33 mm per module")
+            return LabelsDialog::tr("%1, one a page, the bar codes at %2.").arg(labelCount, fit);
+        }
         if (shown.fit.module == nominalModule || shown.fit.dots > 0) {
             //: The status: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar
             //: codes' size ("the nominal size, 0.33 mm per module")
@@ -39,6 +45,18 @@ namespace {
         const QLocale locale;
         // The ink keeps 1 mm from every edge: what the bar code has is the label less that.
         const QSizeF inside = label - QSizeF(2.0 * inkMargin, 2.0 * inkMargin) / unitsPerMm;
+        if (roll) {
+            //: The status on a roll, each label its own page, where the labels take the bar
+            //: codes only below their nominal size: %1 the labels ("24 labels"), %2 the bar
+            //: codes' size, %3 x %4 a bar code's size at the nominal size, %5 x %6 a label's
+            //: less its margins
+            return LabelsDialog::tr("%1, one a page, the bar codes at %2: at the nominal size a "
+                                    "bar code is %3 × %4 mm, larger than the %5 × %6 mm "
+                                    "inside a label's 1 mm margins.")
+                .arg(labelCount, fit, locale.toString(nominal.width() / 1000.0, 'f', 2),
+                    locale.toString(nominal.height() / 1000.0, 'f', 2), mm(inside.width()),
+                    mm(inside.height()));
+        }
         //: The status where the labels take the bar codes only below their nominal size:
         //: %1 the labels ("24 labels"), %2 the sheets ("2 sheets"), %3 the bar codes' size
         //: ("96.1 % of the nominal size, 0.317 mm per module"), %4 x %5 a bar code's size at
@@ -104,7 +122,8 @@ QString status(const StatusFacts& facts)
         lines << LabelsDialog::tr("Nothing can be printed: %1.").arg(facts.pdf.error);
     } else {
         // Said as the preview shows them: as printed, or as a PDF where the printer takes none.
-        lines << placed(facts.printed.error.isEmpty() ? facts.printed : facts.pdf, facts.label);
+        lines << placed(facts.printed.error.isEmpty() ? facts.printed : facts.pdf, facts.label,
+            facts.perSheet == 1);
         if (!facts.pdf.cut.empty()) {
             //: The status where some codes' text is too long for the labels even at 6 pt
             lines << LabelsDialog::tr("The text of %n code(s) is cut short with \u201c\u2026\u201d "

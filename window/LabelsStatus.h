@@ -17,6 +17,7 @@ struct StatusFacts {
     QString listError; // why the table as a whole cannot be read, or nothing
     QString listRead; // why the list file opened last could not be read, or nothing
     QSizeF label; // the stock's label, mm
+    int perSheet = 0; // labels a page: a roll's 1
     Layout pdf; // the job as a PDF has it
     Layout printed; // the job on the printer, its printable area leaving some labels blank
     QString printer; // the printer's name
