@@ -134,25 +134,6 @@ namespace {
                         : std::pair<QString, QString>(text.left(plus), text.mid(plus + 1));
     }
 
-    // "ean13", "EAN-13", "upc-a", ...
-    std::optional<ean::Kind> kindNamed(const QString& name)
-    {
-        const QString key = name.toLower().remove(QLatin1Char('-'));
-        if (key == QLatin1String("ean13")) {
-            return ean::Kind::Ean13;
-        }
-        if (key == QLatin1String("upca")) {
-            return ean::Kind::UpcA;
-        }
-        if (key == QLatin1String("upce")) {
-            return ean::Kind::UpcE;
-        }
-        if (key == QLatin1String("ean8")) {
-            return ean::Kind::Ean8;
-        }
-        return std::nullopt;
-    }
-
     class Command {
         Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
@@ -434,7 +415,7 @@ namespace {
         int chooseFamily()
         {
             if (parser_.isSet(symbology_)) {
-                const std::optional<ean::Kind> kind = kindNamed(parser_.value(symbology_));
+                const std::optional<ean::Kind> kind = symbol::kindNamed(parser_.value(symbology_));
                 if (!kind) {
                     return usage(tr("-s takes ean13, upca, upce or ean8, not '%1'")
                                      .arg(ltr(parser_.value(symbology_))));

@@ -295,6 +295,18 @@ QString kindName(ean::Kind kind)
     return QStringLiteral("EAN-13");
 }
 
+std::optional<ean::Kind> kindNamed(const QString& name)
+{
+    const QString key = QString(name).remove(QLatin1Char('-'));
+    for (const ean::Kind kind :
+        { ean::Kind::Ean13, ean::Kind::UpcA, ean::Kind::UpcE, ean::Kind::Ean8 }) {
+        if (key.compare(kindName(kind).remove(QLatin1Char('-')), Qt::CaseInsensitive) == 0) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
 QSize size(int module) { return size(module, Code {}); }
 
 QSize size(int module, const Code& code)

@@ -39,6 +39,9 @@ std::optional<Code> make(ean::Kind kind, const std::string& digits, const std::s
     ean::Refusal* why = nullptr);
 // "EAN-13", "UPC-A", "UPC-E" or "EAN-8".
 QString kindName(ean::Kind kind);
+// The kind of a name in any case, with or without its hyphen: "ean13", "UPC-A", "upc-e"; nothing
+// for any other.
+std::optional<ean::Kind> kindNamed(const QString& name);
 // A file's name for the code, without its extension: its digits, and "+" and its add-on's.
 QString fileStem(const Code& code);
 

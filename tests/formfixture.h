@@ -4,6 +4,7 @@
 #include "testcodes.h"
 #include "translations/Translations.h"
 #include "window/Gestures.h"
+#include "window/Saving.h"
 #include "window/Unit1.h"
 
 #include <QAbstractButton>
@@ -34,7 +35,7 @@ protected:
         // What the window remembers, kept apart from the user's and forgotten between tests.
         static QTemporaryDir settings;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-        QSettings(QStringLiteral("Project1"), QStringLiteral("Project1")).clear();
+        saving::settings()->clear();
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));

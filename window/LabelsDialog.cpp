@@ -188,11 +188,7 @@ LabelsDialog::LabelsDialog(
                 QString(label->text()).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed());
         }
     }
-    // Kept between runs where the program keeps its settings: its organisation's and name's.
-    const QString application = QCoreApplication::applicationName();
-    const QString organisation = QCoreApplication::organizationName();
-    settings_ = std::make_unique<QSettings>(
-        organisation.isEmpty() ? application : organisation, application);
+    settings_ = saving::settings();
     restore();
 
     //: The preview's buttons, also named so for a screen reader

@@ -1,5 +1,7 @@
 #include "Print.h"
 
+#include "Saving.h"
+
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -19,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -291,25 +292,17 @@ namespace {
                               : QStringLiteral("print/printers/%1/reduction")
                                     .arg(QString::fromLatin1(QUrl::toPercentEncoding(name)));
     }
-
-    std::unique_ptr<QSettings> settings()
-    {
-        const QString application = QCoreApplication::applicationName();
-        const QString organisation = QCoreApplication::organizationName();
-        return std::make_unique<QSettings>(
-            organisation.isEmpty() ? application : organisation, application);
-    }
 } // namespace
 
 double keptReduction(const QPrinter& printer)
 {
     // Never more than the field takes, whatever the file says.
-    return std::clamp(settings()->value(reductionKey(printer)).toDouble(), 0.0, 0.15);
+    return std::clamp(saving::settings()->value(reductionKey(printer)).toDouble(), 0.0, 0.15);
 }
 
 void keepReduction(const QPrinter& printer, double reduction)
 {
-    settings()->setValue(reductionKey(printer), reduction);
+    saving::settings()->setValue(reductionKey(printer), reduction);
 }
 
 QWidget* optionsTab(QPrintDialog& dialog)

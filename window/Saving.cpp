@@ -6,9 +6,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace saving {
+
+std::unique_ptr<QSettings> settings()
+{
+    const QString application = QCoreApplication::applicationName();
+    const QString organisation = QCoreApplication::organizationName();
+    return std::make_unique<QSettings>(
+        organisation.isEmpty() ? application : organisation, application);
+}
 
 QString withSuffix(
     QWidget* parent, const QString& title, const QString& path, const QString& suffix)

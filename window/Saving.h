@@ -3,9 +3,16 @@
 
 #include <QString>
 
+#include <memory>
+
+class QSettings;
 class QWidget;
 
 namespace saving {
+
+// Where the program keeps what it remembers between runs: under its organisation's name and its
+// own, or its own twice where it has no organisation.
+std::unique_ptr<QSettings> settings();
 
 // The path a save dialog gave, with `.suffix` added: for a name typed with an extension that names
 // no type of the save, which is kept, as a dot in a name is often no extension at all ("label.v2",

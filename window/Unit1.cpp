@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Drawing.h"
 #include "Gestures.h"
+#include "Saving.h"
 #include "encoding/ean13_utl.h"
 #include "input/Bidi.h"
 #include "input/Input.h"
@@ -21,28 +22,14 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
 
 TForm1* Form1;
 std::string ean_bars;
 
 namespace {
 
-// The kind is remembered as the command line names it.
+// The kind is remembered by its name, which the command line's -s takes too.
 const char kindKey[] = "window/kind";
-const char* const kindNames[] = { "ean13", "upca", "upce", "ean8" };
-
-QString settingOf(ean::Kind kind) { return QLatin1String(kindNames[int(kind)]); }
-
-ean::Kind kindOfSetting(const QString& name)
-{
-    for (int k = 0; k < int(std::size(kindNames)); ++k) {
-        if (name == QLatin1String(kindNames[k])) {
-            return ean::Kind(k);
-        }
-    }
-    return ean::Kind::Ean13;
-}
 
 } // namespace
 
@@ -81,15 +68,14 @@ TForm1::TForm1(QWidget* parent)
         return ean12inPaste(sender, text, room);
     };
     ean12in->OnChange = [this](TObject* sender) { ean12inChange(sender); };
-    const QSettings settings(QStringLiteral("Project1"), QStringLiteral("Project1"));
-    setKind(kindOfSetting(settings.value(QLatin1String(kindKey)).toString()));
+    setKind(symbol::kindNamed(saving::settings()->value(QLatin1String(kindKey)).toString())
+                .value_or(ean::Kind::Ean13));
     fitToScreen();
 }
 
 void TForm1::chooseKind(ean::Kind kind)
 {
-    QSettings(QStringLiteral("Project1"), QStringLiteral("Project1"))
-        .setValue(QLatin1String(kindKey), settingOf(kind));
+    saving::settings()->setValue(QLatin1String(kindKey), symbol::kindName(kind));
     setKind(kind);
 }
 
