@@ -386,23 +386,33 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    Fit fitFor(const Stock& stock, int textLines, int dpi, const Shapes& shapes)
+    {
+        const QSize label(units(stock.label.width()), units(stock.label.height()));
+        Fit f = fitOn(label, textLines, dpi, shapes);
+        // A label narrower than the symbol takes it, and its text, turned, where they stand larger
+        // so.
+        if (label.width() - 2 * inkMargin < extentOf(nominalModule, shapes).width) {
+            Fit turned = fitOn(label.transposed(), textLines, dpi, shapes);
+            // Turned, also where it keeps the bars taller at the same module.
+            if (turned.module > f.module
+                || (turned.module == f.module && turned.shorter < f.shorter)) {
+                turned.turned = true;
+                turned.needs = f.needs;
+                f = turned;
+            }
+        }
+        f.nominal = moduleSize(nominalModule, shapes);
+        return f;
+    }
+
+} // namespace
+
 Fit fit(const Stock& stock, int textLines, int dpi, const std::vector<symbol::Code>& codes)
 {
-    const Shapes shapes = shapesOf(codes);
-    const QSize label(units(stock.label.width()), units(stock.label.height()));
-    Fit f = fitOn(label, textLines, dpi, shapes);
-    // A label narrower than the symbol takes it, and its text, turned, where they stand larger so.
-    if (label.width() - 2 * inkMargin < extentOf(nominalModule, shapes).width) {
-        Fit turned = fitOn(label.transposed(), textLines, dpi, shapes);
-        // Turned, also where it keeps the bars taller at the same module.
-        if (turned.module > f.module || (turned.module == f.module && turned.shorter < f.shorter)) {
-            turned.turned = true;
-            turned.needs = f.needs;
-            f = turned;
-        }
-    }
-    f.nominal = moduleSize(nominalModule, shapes);
-    return f;
+    return fitFor(stock, textLines, dpi, shapesOf(codes));
 }
 
 QString shortened(const Fit& fit)
@@ -444,7 +454,7 @@ Layout layOut(const Job& job)
         lines = std::max(lines, int(textOf(job, code).size()));
     }
     const Shapes shapes = shapesOf(job.codes);
-    layout.fit = fit(stock, lines, job.dpi, job.codes);
+    layout.fit = fitFor(stock, lines, job.dpi, shapes);
     if (layout.fit.module == 0 && layout.fit.dpi > 0) {
         // At a resolution 0.264 mm cannot be printed: the least module is whole dots.
         const symbol::Dots least = symbol::dots(layout.fit.dpi, 0, 0.8);
