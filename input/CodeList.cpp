@@ -315,8 +315,10 @@ namespace {
         read.line = line;
         read.column = list.codeColumn;
         if (const QString why = whyTooLong(row, headerFields, list.separator); !why.isEmpty()) {
+            // Its fields moved: none is read, but every row has its text columns.
             read.column = 0;
             read.message = why;
+            read.texts = QStringList(list.textColumns.size(), QString());
             return read;
         }
         const QString code = field(list.codeColumn);
